@@ -1,0 +1,39 @@
+#include "app/screen_table.hpp"
+
+#include "shell/main_menu.hpp"
+
+namespace {
+
+// Functions not built yet come straight back to the main menu.
+Next backToMainMenu(Ui&, int) { return {Screen::mainMenu}; }
+
+}  // namespace
+
+ScreenFunction screenFunction(Screen screen) {
+  switch (screen) {
+    case Screen::start:
+      return showStart;
+    case Screen::mainMenu:
+      return showMainMenu;
+    case Screen::exitProgram:
+    case Screen::setUpContest:
+    case Screen::index:
+    case Screen::qsoEntry:
+    case Screen::correctionsMenu:
+    case Screen::qrbQuery:
+    case Screen::qthConversion:
+    case Screen::correctQso:
+    case Screen::restoreData:
+    case Screen::endOfWork:
+    case Screen::printLogSetup:
+    case Screen::enterOperatorData:
+    case Screen::reviewOperatorData:
+    case Screen::printLogSheets:
+    case Screen::askAnotherCopy:
+    case Screen::storedContestList:
+    case Screen::summaryDialog:
+    case Screen::printSummarySheet:
+      return backToMainMenu;
+  }
+  return backToMainMenu;
+}

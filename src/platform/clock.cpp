@@ -1,0 +1,38 @@
+#include "platform/clock.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+std::tm localNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  return parts;
+}
+
+}  // namespace
+
+std::string SystemClock::dateText() {
+  std::tm now = localNow();
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.tm_mon + 1, now.tm_mday,
+                now.tm_year + 1900);
+  return text;
+}
+
+std::string SystemClock::timeText() {
+  std::tm now = localNow();
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
+  return text;
+}
+
+int SystemClock::millisecondsToNextSecond() {
+  using namespace std::chrono;
+  auto sinceEpoch = system_clock::now().time_since_epoch();
+  auto intoSecond = duration_cast<milliseconds>(sinceEpoch) % seconds(1);
+  return static_cast<int>(1000 - intoSecond.count()) + 1;
+}

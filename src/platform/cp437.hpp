@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text inside the program is code page 437, one byte a character.
+// Source literals are UTF-8 and pass through cp437() once.
+std::string cp437(std::string_view utf8);
+
+// The Unicode character a code page 437 byte shows as.
+char32_t unicodeOfCp437(unsigned char byte);
+
+// The code page 437 byte of a Unicode character, or -1 when it has none.
+int cp437OfUnicode(char32_t character);
+
+// A CP437 text as UTF-8, for showing on a terminal or in a test message.
+std::string utf8OfCp437(std::string_view text);

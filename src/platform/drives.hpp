@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Drive letters A to I name directories. C: is the directory the program runs
+// in; TRAFILOG_DRIVE_A ... TRAFILOG_DRIVE_I map a letter elsewhere, and an
+// unmapped letter is the current directory too.
+std::filesystem::path driveDirectory(char letter);
+
+// The host path of a program file name: "A:V05'06'8", "V05'06'8.DA2" (the
+// current drive) or "C:DIR.DAT". Names are matched without regard to case; a
+// name that does not exist yet is given in upper case.
+std::filesystem::path hostPath(std::string_view dosName);
+
+// Whether a typed text can be part of a file name without leaving the
+// drive's directory: no slash, backslash, colon, control character or other
+// character a DOS name cannot hold.
+bool isSafeNamePart(std::string_view text);

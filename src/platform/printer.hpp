@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Where printed lines go: the printer or a print file. Each line is sent as
+// its CP437 bytes followed by CR LF, nothing else.
+class LineSink {
+ public:
+  virtual ~LineSink() = default;
+  virtual void writeLine(std::string_view cp437Line) = 0;
+};
+
+// The printer: by default the file LPT1.PRN in the current directory
+// (appended to); TRAFILOG_PRINTER may name a device or file, or "|command"
+// that receives the bytes on its standard input. Opening makes no test of the
+// printer.
+std::unique_ptr<LineSink> openPrinter(std::string_view place);
+
+// A print file on a data drive, created or emptied; it is filled under a
+// temporary name and renamed into place when closed.
+std::unique_ptr<LineSink> createPrintFile(std::string_view dosName, std::string_view place);

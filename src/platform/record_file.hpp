@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A file of fixed-length records, numbered from 1. Every write is durable
+// before it returns: the record and the file length survive a power cut.
+// Failures throw FatalStop with the system's Italian text.
+class RecordFile {
+ public:
+  explicit RecordFile(int recordLength) : recordLength_(recordLength) {}
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  ~RecordFile();
+
+  // Opens the file for reading and writing, creating it empty when missing.
+  void open(std::string_view dosName, std::string_view place);
+  void close();
+  bool isOpen() const { return descriptor_ >= 0; }
+
+  void write(long recordNumber, std::string_view record, std::string_view place);
+  // The record's bytes; a record past the end reads as blanks.
+  std::string read(long recordNumber, std::string_view place);
+  long long byteLength(std::string_view place) const;
+
+ private:
+  int recordLength_;
+  int descriptor_ = -1;
+  std::string name_;
+};

@@ -1,0 +1,89 @@
+#include "shell/clock_calendar.hpp"
+
+#include <array>
+
+#include "shell/number_text.hpp"
+
+namespace {
+
+void drawTimeZoneQuestion(Ui& ui) {
+  ui.setColour(13, 8);
+  ui.locate(20, 8);
+  ui.printText("Con questa opzione si modifica solo l' orologio di questo programma:");
+  ui.locate(21, 8);
+  ui.printText("non si modifica quello del PC .");
+  ui.setColour(15, 0);
+}
+
+void drawLocalTime(Ui& ui) {
+  ui.locate(10, 10);
+  ui.printText("Ora locale :  " + ui.clock().timeText() + "  del  " + ui.clock().dateText());
+  ui.locate(12, 10);
+  ui.setColour(31, 0);
+  ui.printText("IMMISSIONE ORA UTC :");
+  ui.locate(14, 10);
+  ui.setColour(15, 0);
+  ui.printText(" ora < S >olare (-1)  < L >egale (-2)  < N > NON modifica ora");
+  ui.locate(16, 18);
+  ui.setColour(15, 4);
+  ui.printText("  Premi   S / L / N : ");
+  ui.setColour(15, 0);
+}
+
+}  // namespace
+
+void askTimeZone(Ui& ui) {
+  drawTimeZoneQuestion(ui);
+  for (;;) {
+    drawLocalTime(ui);
+    Key key = upperCased(ui.pollKeyUntilNextSecond());
+    if (key.empty()) continue;
+    ui.state.keyBuffer = key;
+    if (key == "S" || key == "L" || key == "N") {
+      ui.state.utcOffsetHours = key == "S" ? 1 : key == "L" ? 2 : 0;
+      return;
+    }
+    ui.beep();
+    drawTimeZoneQuestion(ui);
+  }
+}
+
+void utcTime(Ui& ui) {
+  std::string time = ui.clock().timeText();
+  int hour = static_cast<int>(numberValue(time.substr(0, 2))) - ui.state.utcOffsetHours;
+  if (hour < 0) hour += 24;
+  std::string hourText = std::to_string(hour);
+  if (hourText.size() < 2) hourText = "0" + hourText;
+  ui.state.utcTimeText = hourText + time.substr(3, 2);
+}
+
+void showUtcClock(Ui& ui) {
+  utcTime(ui);
+  ui.locate(8, 8);
+  ui.printText("Ora UTC :");
+  ui.locate(9, 8);
+  ui.setColour(14, 0);
+  const std::string& utc = ui.state.utcTimeText;
+  ui.printText(utc.substr(0, 2) + ":" + utc.substr(2, 2));
+  ui.setColour(15, 0);
+}
+
+void readSystemDate(Ui& ui) {
+  std::string date = ui.clock().dateText();
+  ui.state.todayDay = date.substr(3, 2);
+  ui.state.todayMonth = date.substr(0, 2);
+  ui.state.todayYear = date.substr(6, 4);
+}
+
+std::string italianMonthName(int monthNumber) {
+  static const std::array<const char*, 12> names = {
+      "GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
+      "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
+  if (monthNumber < 1 || monthNumber > 12) return {};
+  return names[monthNumber - 1];
+}
+
+void monthName(Ui& ui) {
+  std::string name = italianMonthName(ui.state.monthNumber);
+  if (!name.empty()) ui.state.monthName = name;
+}

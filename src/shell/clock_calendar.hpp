@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "shell/screen.hpp"
+
+// The time-zone question inside a frame the caller has drawn; sets
+// utcOffsetHours (S 1, L 2, N 0). The local time shown keeps running.
+void askTimeZone(Ui& ui);
+
+// Sets utcTimeText: the local hour less utcOffsetHours (the date is not
+// adjusted) and the minutes, four digits.
+void utcTime(Ui& ui);
+
+// utcTime, then "Ora UTC :" at row 8 and the time at row 9, column 8.
+void showUtcClock(Ui& ui);
+
+// Sets todayDay, todayMonth and todayYear from the system date.
+void readSystemDate(Ui& ui);
+
+// The Italian name of a month 1-12, or an empty text for any other number.
+std::string italianMonthName(int monthNumber);
+
+// Sets the program's monthName from monthNumber; any other number leaves it.
+void monthName(Ui& ui);

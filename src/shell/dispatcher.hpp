@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/next_screen.hpp"
+#include "shell/screen.hpp"
+
+using ScreenFunction = Next (*)(Ui& ui, int stage);
+using ScreenLookup = ScreenFunction (*)(Screen screen);
+
+// Runs screens from `first` until one returns exitProgram. A fatal stop shows
+// its text and place, waits for a key and ends the run. Returns the program's
+// exit status: 0 after "USCITA", non-zero after a fatal stop.
+int runScreens(Ui& ui, ScreenLookup lookup, Next first);
+
+// The fatal stop's screen: the text and the place on a new row, then
+// "Premere un tasto per tornare al sistema" and a key.
+void showFatalStop(Ui& ui, const std::string& text, const std::string& place);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/clock.hpp"
+#include "platform/console.hpp"
+#include "state/program_state.hpp"
+
+// The screen and keyboard operations every screen is described with, over
+// one console, one clock and the program state. Rows and columns are
+// 1-based; texts are code page 437 (pass non-ASCII literals through cp437()).
+class Ui {
+ public:
+  Ui(Console& console, Clock& clock, ProgramState& programState)
+      : console_(console), clock_(clock), state(programState) {}
+
+  Console& console() { return console_; }
+  Clock& clock() { return clock_; }
+
+  void locate(int row, int column);
+  void setColour(int foreground, int background);
+  void printText(std::string_view text);
+  // numberText of the value and one blank.
+  void printNumber(float value);
+  void printLine(std::string_view text = {});
+
+  // Line input with the prompt and "? "; refused lines ask again with
+  // "Ricominciare da capo".
+  std::string readLine(std::string_view prompt);
+  float readNumber(std::string_view prompt);
+
+  // Waits for a key and returns it upper-cased; it goes to keyBuffer.
+  Key waitKey();
+  // Waits for a key and returns it as typed.
+  Key readKey();
+  // The key waiting, or an empty key at once.
+  Key pollKey();
+  // Waits for a key until the clock's next second, for screens that redraw
+  // a running clock between polls; an empty key when the second passed.
+  Key pollKeyUntilNextSecond();
+  void beep();
+
+  void clearScreen();
+  void clearRows(int firstRow, int lastRow);
+  void drawFrame();
+
+ private:
+  void putCharacter(unsigned char character);
+  void newRow();
+  std::string editLine();
+
+  Console& console_;
+  Clock& clock_;
+
+ public:
+  ProgramState& state;
+};
+
+// The shared pause: "Premi un tasto per proseguire" at row 22 and any key.
+void pressKeyPause(Ui& ui);
+
+inline constexpr int maxLineLength = 255;

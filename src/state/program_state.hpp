@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/console.hpp"
+#include "platform/printer.hpp"
+#include "platform/record_file.hpp"
+#include "state/contest_state.hpp"
+#include "state/log_print_setup.hpp"
+#include "state/operator_data.hpp"
+#include "state/sheet_print_state.hpp"
+#include "state/summary_answers.hpp"
+
+inline constexpr int qsoRecordLength = 37;
+
+// What the contest totals file holds, as read back.
+struct ContestTotalsTexts {
+  std::string qrbTotalText;   // line 6
+  std::string qsoCountText;   // line 7
+  std::string bestCallText;   // line 8
+  std::string qrbBestText;    // line 9
+};
+
+// Everything that lives until the next main-menu reset, which is
+// `state = ProgramState{}`: every number 0, every text empty, every file
+// closed. The screen, cursor and colours live in the console and survive it.
+struct ProgramState {
+  ContestState contest;
+  LogPrintSetup printSetup;
+  OperatorData operatorData;
+  std::string operatorFileName;
+  SheetPrintState sheetPrint;
+  SummaryAnswers summary;
+
+  // Shared by several functions
+  std::string driveLetter;        // "C:" as found, then the chosen letter
+  std::string contestBaseName;
+  std::string companionFileName;
+  ContestTotalsTexts da1;
+  int utcOffsetHours = 0;
+  std::string utcTimeText;
+  std::string todayDay, todayMonth, todayYear;
+  int monthNumber = 0;
+  std::string monthName;
+  Key keyBuffer;
+  std::string blankLine;
+  int returnFlag = 0;
+
+  // Open files
+  RecordFile contestLog{qsoRecordLength};
+  std::unique_ptr<LineSink> printer;
+  std::unique_ptr<LineSink> printFile;
+  LineSink* printTarget = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "support/scripted_console.hpp"
+
+#include "platform/cp437.hpp"
+
+void ScriptedConsole::type(const std::string& text) {
+  for (char c : text) keys_.push_back(Key(1, c));
+}
+
+void ScriptedConsole::line(const std::string& text) {
+  type(text);
+  enter();
+}
+
+Key ScriptedConsole::pollKey() {
+  if (keys_.empty()) throw ScriptExhausted();
+  Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+Key ScriptedConsole::waitKeyFor(int milliseconds) {
+  if (milliseconds >= 0 && !idleGiven_) {
+    idleGiven_ = true;
+    return {};
+  }
+  idleGiven_ = false;
+  return pollKey();
+}
+
+std::string ScriptedConsole::row(int r, int from, int to) const {
+  std::string text;
+  for (int c = from; c <= to; ++c) text += static_cast<char>(cell(r, c).character);
+  return text;
+}
+
+std::string ScriptedConsole::rowUtf8(int r) const { return utf8OfCp437(row(r)); }
+
+std::string ScriptedConsole::screenText() const {
+  std::string text;
+  for (int r = 1; r <= screenRows; ++r) text += rowUtf8(r) + "\n";
+  return text;
+}
+
+std::pair<int, int> ScriptedConsole::colourAt(int r, int c) const {
+  return {cell(r, c).foreground, cell(r, c).background};
+}
