@@ -40,6 +40,7 @@ struct ContestState {
   BestQso maxQso;
   int restoreBlocked = 0;
   int dupeFlag = 0;
+  int enterAtOnce = 0;  // the index goes straight to QSO entry
   // Entry n-1 is the call of contact n, 10 characters.
   std::array<std::string, workedCallsCapacity> workedCalls;
 

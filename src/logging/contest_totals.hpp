@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/program_state.hpp"
+
+// The nine lines of a contest totals file, as read back (no leading or
+// trailing blanks).
+struct ContestTotals {
+  std::string year, month, day, ownCall, ownLocator;
+  std::string qrbTotalText, qsoCountText, bestCallText, qrbBestText;
+};
+
+// What a scan of the whole log gives, to tell whether a totals file is
+// still true of it.
+struct LogFigures {
+  long records = 0;
+  float qrbTotal = 0;
+  float qrbMax = 0;
+  long firstMaxRecord = 0;  // 0 when no record has a QRB above 0
+};
+
+// The file's nine items, or nothing when it is missing or shorter.
+std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName);
+
+// Whether a whole totals file agrees with the log: line 7 is the record
+// count, line 6 the total and line 9 the largest QRB of the log.
+bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures);
+
+// Writes the nine lines beside the open contest log file.
+void writeContestTotals(ProgramState& state);
+
+// Reads companionFileName (first set from contestBaseName when
+// `fromBaseName`), filling the identity, the da1 texts, qrbTotal, qrbMax and
+// the best call. Missing or short files are the fatal stop.
+void readContestTotals(ProgramState& state, bool fromBaseName);
