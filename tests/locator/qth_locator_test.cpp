@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -96,6 +97,19 @@ TEST(PositionToLocator, SubSquareLetterIsRoundedNotCutDown) {
   // The second half of an odd degree counts its minutes from the square's
   // western edge.
   EXPECT_EQ(positionToLocator(45, 1.5f), std::string(1, '\0') + "JN05SA");
+}
+
+TEST(PositionToLocator, AnyFloatGivesSevenCharacters) {
+  const float values[] = {0.0f, -0.0f, 1e30f, -1e30f, std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()};
+  for (float latitude : values) {
+    for (float longitude : values) {
+      std::string result = positionToLocator(latitude, longitude);
+      EXPECT_EQ(result.size(), 7u);
+      EXPECT_EQ(result[0], '\0');
+    }
+  }
 }
 
 }  // namespace
