@@ -1,5 +1,6 @@
 #include "app/screen_table.hpp"
 
+#include "archive/stored_contest_list.hpp"
 #include "shell/main_menu.hpp"
 
 namespace {
@@ -15,6 +16,8 @@ ScreenFunction screenFunction(Screen screen) {
       return showStart;
     case Screen::mainMenu:
       return showMainMenu;
+    case Screen::storedContestList:
+      return listStoredContests;
     case Screen::exitProgram:
     case Screen::setUpContest:
     case Screen::index:
@@ -30,7 +33,6 @@ ScreenFunction screenFunction(Screen screen) {
     case Screen::reviewOperatorData:
     case Screen::printLogSheets:
     case Screen::askAnotherCopy:
-    case Screen::storedContestList:
     case Screen::summaryDialog:
     case Screen::printSummarySheet:
       return backToMainMenu;
