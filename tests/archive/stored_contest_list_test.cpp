@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 
 #include "support/scripted_console.hpp"
@@ -21,9 +20,7 @@ class StoredContestList : public ::testing::Test {
   void makeFile(const std::string& name) { std::ofstream(dir / name) << std::string(37, 'x'); }
   void makeContests(int count) {
     for (int day = 1; day <= count; ++day) {
-      char name[16];
-      std::snprintf(name, sizeof name, "V%02d'06'8", day);
-      makeFile(name);
+      makeFile("V" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "'06'8");
     }
   }
   // Runs the screen until it waits for a key the script does not hold.
