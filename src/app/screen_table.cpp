@@ -1,5 +1,8 @@
 #include "app/screen_table.hpp"
 
+#include "logging/index_menu.hpp"
+#include "logging/qso_entry.hpp"
+#include "logging/set_up_contest.hpp"
 #include "shell/main_menu.hpp"
 
 namespace {
@@ -15,10 +18,13 @@ ScreenFunction screenFunction(Screen screen) {
       return showStart;
     case Screen::mainMenu:
       return showMainMenu;
-    case Screen::exitProgram:
     case Screen::setUpContest:
+      return setUpContest;
     case Screen::index:
+      return showIndex;
     case Screen::qsoEntry:
+      return enterQso;
+    case Screen::exitProgram:
     case Screen::correctionsMenu:
     case Screen::qrbQuery:
     case Screen::qthConversion:
