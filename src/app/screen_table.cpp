@@ -1,6 +1,9 @@
 #include "app/screen_table.hpp"
 
 #include "archive/stored_contest_list.hpp"
+#include "logging/index_menu.hpp"
+#include "logging/qso_entry.hpp"
+#include "logging/set_up_contest.hpp"
 #include "shell/main_menu.hpp"
 
 namespace {
@@ -18,10 +21,13 @@ ScreenFunction screenFunction(Screen screen) {
       return showMainMenu;
     case Screen::storedContestList:
       return listStoredContests;
-    case Screen::exitProgram:
     case Screen::setUpContest:
+      return setUpContest;
     case Screen::index:
+      return showIndex;
     case Screen::qsoEntry:
+      return enterQso;
+    case Screen::exitProgram:
     case Screen::correctionsMenu:
     case Screen::qrbQuery:
     case Screen::qthConversion:
