@@ -49,11 +49,12 @@ std::optional<ContestBand> defaultBand(char bandLetter) {
   return std::nullopt;
 }
 
-std::string bandNames() {
+std::string bandNames(std::string_view lineStart) {
   std::string names;
-  for (const KnownBand& band : knownBands) {
-    if (!names.empty()) names += ", ";
-    names += band.ediName;
+  for (std::size_t at = 0; at < knownBands.size(); ++at) {
+    if (at % 6 == 0) names += (at == 0 ? "" : ",\n") + std::string(lineStart);
+    else names += ", ";
+    names += knownBands[at].ediName;
   }
   return names;
 }

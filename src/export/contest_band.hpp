@@ -18,5 +18,6 @@ std::optional<ContestBand> bandNamed(std::string_view text);
 // whose band must be named.
 std::optional<ContestBand> defaultBand(char bandLetter);
 
-// Every band name an option accepts, for the help text.
-std::string bandNames();
+// The EDI names of the known bands for the help text, six a line, each line
+// beginning with `lineStart`.
+std::string bandNames(std::string_view lineStart);
