@@ -78,7 +78,8 @@ TEST(ExportedModes, ToneDigitsGiveTheModeCodeAndTheReports) {
   for (const Case& c : cases) {
     std::vector<QsoRecord> records = {
         record("1200", "I1AAA     ", c.sent, c.received, "JN45AA", "  100")};
-    const ExportedContact& contact = exportedLog(records, {2008, 6, 12}).contacts[0];
+    ExportedLog log = exportedLog(records, {2008, 6, 12});
+    const ExportedContact& contact = log.contacts[0];
     EXPECT_EQ(ediModeCode(contact.toneSent, contact.toneReceived), c.mode) << c.sent;
     EXPECT_EQ(contact.rstSent, c.rstSent);
     EXPECT_EQ(contact.rstReceived, c.rstReceived);
