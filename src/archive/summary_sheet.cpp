@@ -28,6 +28,7 @@ void printSheet(Ui& ui) {
   ui.printLine("Stampa in corso di esecuzione :");
   const std::unique_ptr<LineSink> printer = openPrinter(place);
   for (const std::string& line : summarySheetLines(ui.state)) printer->writeLine(line);
+  printer->close(place);
 }
 
 }  // namespace

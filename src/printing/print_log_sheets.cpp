@@ -152,6 +152,7 @@ void fillLastSheet(ProgramState& state) {
 // further copies go to the printer.
 void finishPrintFile(ProgramState& state) {
   if (!state.printFile || state.printTarget != state.printFile.get()) return;
+  state.printFile->close(place);
   state.printFile.reset();
   state.printTarget = state.printer.get();
 }

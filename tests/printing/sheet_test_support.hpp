@@ -13,6 +13,8 @@
 class CapturedLines : public LineSink {
  public:
   void writeLine(std::string_view cp437Line) override { lines.emplace_back(cp437Line); }
+  void close(std::string_view) override { ++closes; }
+  int closes = 0;
   std::vector<std::string> lines;
 };
 
