@@ -15,11 +15,9 @@ constexpr float lastYear = 2099;
 const std::string fortyBlanks(40, ' ');
 
 // Day, month and year become part of the contest's file names, so an answer
-// that a file name cannot hold (a full stop would start the extension) is
-// refused like any wrong answer.
-bool fitsFileName(const std::string& answer) {
-  return answer.empty() || (isSafeNamePart(answer) && answer.find('.') == std::string::npos);
-}
+// that a file name cannot hold is refused like any wrong answer; an empty one
+// takes today's value.
+bool fitsFileName(const std::string& answer) { return answer.empty() || isSafeNamePart(answer); }
 
 // The answer at (row, 32), entry from column 34.
 std::string readNamePart(Ui& ui, int row) {
