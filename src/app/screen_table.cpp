@@ -1,6 +1,7 @@
 #include "app/screen_table.hpp"
 
 #include "archive/stored_contest_list.hpp"
+#include "archive/summary_dialog.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/qso_entry.hpp"
 #include "logging/set_up_contest.hpp"
@@ -27,6 +28,8 @@ ScreenFunction screenFunction(Screen screen) {
       return showIndex;
     case Screen::qsoEntry:
       return enterQso;
+    case Screen::summaryDialog:
+      return summaryDialog;
     case Screen::exitProgram:
     case Screen::correctionsMenu:
     case Screen::qrbQuery:
@@ -39,7 +42,6 @@ ScreenFunction screenFunction(Screen screen) {
     case Screen::reviewOperatorData:
     case Screen::printLogSheets:
     case Screen::askAnotherCopy:
-    case Screen::summaryDialog:
     case Screen::printSummarySheet:
       return backToMainMenu;
   }
