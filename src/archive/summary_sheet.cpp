@@ -3,6 +3,7 @@
 #include "archive/summary_sheet_lines.hpp"
 #include "logging/contest_totals.hpp"
 #include "platform/printer.hpp"
+#include "shell/number_text.hpp"
 #include "shell/text_items.hpp"
 
 namespace {
@@ -12,7 +13,7 @@ const char* const place = "STAMPA RIEPILOGATIVO";
 void loadCompanionFiles(ProgramState& state) {
   const SummaryAnswers& answers = state.summary;
   state.contestBaseName = answers.rangeLetter + answers.summaryDay + "'" + answers.summaryMonth +
-                          "'" + answers.summaryYear.substr(answers.summaryYear.size() - 1);
+                          "'" + lastCharacters(answers.summaryYear, 1);
   state.companionFileName = state.contestBaseName + ".DA1";
   readContestTotals(state, false);
   readLogSummaryFile(state);

@@ -1,6 +1,7 @@
 #include "printing/print_log_sheets.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "logging/contest_log.hpp"
 #include "logging/contest_totals.hpp"
@@ -118,9 +119,9 @@ void printRecord(ProgramState& state, long recordNumber, const QsoRecord& record
   run.lastSerial = numberValue(record.rstSent.substr(3, 3));
 }
 
+// Sheets end after the serial numbers 40, 80, ... 960.
 bool isSheetEnd(float serial) {
-  return serial >= 40 && serial <= 960 && static_cast<long>(serial) % 40 == 0 &&
-         serial == static_cast<float>(static_cast<long>(serial));
+  return serial >= 40 && serial <= 960 && std::fmod(serial, 40.0F) == 0;
 }
 
 // Prints every record; false when the log ended on a full sheet, which then
