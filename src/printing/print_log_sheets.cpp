@@ -172,7 +172,7 @@ Next printLogSheets(Ui& ui, int) {
   const std::string logName = state.driveLetter + ":" + state.contestBaseName;
   long long byteLength = 0;
   if (fileExists(logName)) {
-    state.contestLog.open(logName, place);
+    state.contestLog.openForReading(logName, place);
     byteLength = state.contestLog.byteLength(place);
   }
   if (byteLength % qsoRecordLength != 0) {
