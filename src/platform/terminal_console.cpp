@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <curses.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <term.h>
 #include <termios.h>
@@ -69,10 +70,17 @@ bool terminalGone(bool endedEarly) {
   return endedEarly && (input.revents & POLLIN);
 }
 
+// Box characters and accented letters need a UTF-8 locale; when the one
+// given is not, the terminal is taken to be UTF-8 all the same.
+void chooseLocale() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
-  std::setlocale(LC_ALL, "");
+  chooseLocale();
   terminalModesSaved = tcgetattr(STDIN_FILENO, &savedTerminalModes) == 0;
   initscr();
   raw();  // Ctrl-C, Ctrl-Z and the like are keys; signals from outside still end the program
