@@ -189,6 +189,7 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
     }
     if (kind == KEY_CODE_YES && character == KEY_RESIZE) {
       forgetShown();
+      tooSmallShown_ = false;
       clear();
     } else if (!windowTooSmall()) {
       Key key = kind == KEY_CODE_YES ? pcKeyOfCursesCode(static_cast<int>(character))

@@ -27,6 +27,9 @@ TEST(TerminalEndToEnd, SmallWindowShowsAMessageAndTheMenuComesBack) {
   ASSERT_TRUE(session.waitFor("Finestra troppo piccola")) << session.screen();
   session.type("0");  // unseen, so not taken
   EXPECT_EQ(session.waitForExit(std::chrono::milliseconds(300)), std::nullopt);
+  session.resize(79, 30);
+  EXPECT_FALSE(session.waitForGone("Finestra troppo piccola", std::chrono::milliseconds(300)))
+      << "still too narrow: " << session.screen();
 
   session.resize(100, 30);
   ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
