@@ -1,16 +1,17 @@
 #include "platform/terminal_console.hpp"
 
-#include <chrono>
-#include <cerrno>
-#include <clocale>
-#include <csignal>
-#include <cstring>
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstring>
 
 #include "platform/cp437.hpp"
 #include "platform/terminal_mapping.hpp"
@@ -173,7 +174,8 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
     present();
     int wait = -1;
     if (milliseconds >= 0) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now());
+      auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now());
       wait = left.count() > 0 ? static_cast<int>(left.count()) : 0;
     }
     timeout(wait);

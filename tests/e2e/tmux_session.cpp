@@ -1,5 +1,7 @@
 #include "e2e/tmux_session.hpp"
 
+#include <unistd.h>
+
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -7,7 +9,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -23,7 +24,8 @@ std::string run(const std::string& command) {
   std::string output;
   std::array<char, 4096> buffer;
   std::size_t got;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), got);
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    output.append(buffer.data(), got);
   int status = pclose(pipe);
   if (status != 0) throw std::runtime_error("failed: " + command);
   return output;
@@ -51,7 +53,8 @@ std::atomic<int> sessionCount{0};
 }  // namespace
 
 TmuxSession::TmuxSession(const std::filesystem::path& workingDirectory,
-                         const std::map<std::string, std::string>& environment, int columns, int rows) {
+                         const std::map<std::string, std::string>& environment, int columns,
+                         int rows) {
   std::string id = std::to_string(getpid()) + "-" + std::to_string(sessionCount++);
   socket_ = "trafilog-e2e-" + id;
   scratch_ = std::filesystem::temp_directory_path() / ("trafilog-e2e-" + id);
@@ -71,28 +74,35 @@ TmuxSession::TmuxSession(const std::filesystem::path& workingDirectory,
                                         "echo $code >\"$2/status.tmp\"\n"
                                         "mv \"$2/status.tmp\" \"$2/status\"\n";
   std::string wrapper = "sh " + shellQuoted((scratch_ / "run.sh").string()) + " " +
-                        shellQuoted(workingDirectory.string()) + " " + shellQuoted(scratch_.string()) +
-                        " " + shellQuoted(TRAFILOG_BINARY);
+                        shellQuoted(workingDirectory.string()) + " " +
+                        shellQuoted(scratch_.string()) + " " + shellQuoted(TRAFILOG_BINARY);
   std::string variables = " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8";
-  for (const auto& [name, value] : environment) variables += " -e " + shellQuoted(name + "=" + value);
+  for (const auto& [name, value] : environment)
+    variables += " -e " + shellQuoted(name + "=" + value);
   tmux("-f " + shellQuoted((scratch_ / "tmux.conf").string()) + " new-session -d -s e2e -x " +
        std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
        shellQuoted(workingDirectory.string()) + variables + " " + shellQuoted(wrapper));
 }
 
 TmuxSession::~TmuxSession() {
-  std::system(("env -u TMUX tmux -L " + shellQuoted(socket_) + " kill-server >/dev/null 2>&1").c_str());
+  std::system(
+      ("env -u TMUX tmux -L " + shellQuoted(socket_) + " kill-server >/dev/null 2>&1").c_str());
   std::error_code ignored;
   std::filesystem::remove_all(scratch_, ignored);
 }
 
 std::string TmuxSession::tmux(const std::string& arguments) const {
-  return run("env -u TMUX LC_ALL=C.UTF-8 tmux -u -L " + shellQuoted(socket_) + " " + arguments + " 2>&1");
+  return run("env -u TMUX LC_ALL=C.UTF-8 tmux -u -L " + shellQuoted(socket_) + " " + arguments +
+             " 2>&1");
 }
 
-void TmuxSession::type(const std::string& text) { tmux("send-keys -t e2e -l -- " + shellQuoted(text)); }
+void TmuxSession::type(const std::string& text) {
+  tmux("send-keys -t e2e -l -- " + shellQuoted(text));
+}
 
-void TmuxSession::press(const std::string& keyName) { tmux("send-keys -t e2e " + shellQuoted(keyName)); }
+void TmuxSession::press(const std::string& keyName) {
+  tmux("send-keys -t e2e " + shellQuoted(keyName));
+}
 
 std::string TmuxSession::screen() const { return tmux("capture-pane -p -t e2e"); }
 
@@ -116,7 +126,8 @@ bool TmuxSession::waitForGone(const std::string& text, std::chrono::milliseconds
 }
 
 std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds limit) const {
-  if (!waitUntil(limit, [&] { return std::filesystem::exists(scratch_ / "status"); })) return std::nullopt;
+  if (!waitUntil(limit, [&] { return std::filesystem::exists(scratch_ / "status"); }))
+    return std::nullopt;
   return std::stoi(fileText(scratch_ / "status"));
 }
 

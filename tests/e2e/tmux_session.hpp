@@ -24,8 +24,8 @@ class TmuxSession {
   // environment (TRAFILOG_DRIVE_A, TRAFILOG_PRINTER...), in a window of the
   // given size.
   explicit TmuxSession(const std::filesystem::path& workingDirectory,
-                       const std::map<std::string, std::string>& environment = {},
-                       int columns = 80, int rows = 25);
+                       const std::map<std::string, std::string>& environment = {}, int columns = 80,
+                       int rows = 25);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;

@@ -16,8 +16,13 @@ TEST_F(ClockCalendar, TimeZoneAnswers) {
     int offset;
     int beeps;
   } cases[] = {
-      {{"S"}, 1, 0}, {{"s"}, 1, 0}, {{"L"}, 2, 0},         {{"l"}, 2, 0},
-      {{"N"}, 0, 0}, {{"n"}, 0, 0}, {{"x", "1", keys::up, "L"}, 2, 3},
+      {{"S"}, 1, 0},
+      {{"s"}, 1, 0},
+      {{"L"}, 2, 0},
+      {{"l"}, 2, 0},
+      {{"N"}, 0, 0},
+      {{"n"}, 0, 0},
+      {{"x", "1", keys::up, "L"}, 2, 3},
   };
   for (const Case& c : cases) {
     state.utcOffsetHours = 5;
@@ -37,7 +42,8 @@ TEST_F(ClockCalendar, TimeZoneQuestionRowsAndRunningLocalTime) {
   EXPECT_NE(console.row(10, 24, 31), "14:30:00") << "the local time runs";
   EXPECT_EQ(console.row(10, 32, 49), "  del  06-05-2026 ");
   EXPECT_EQ(console.row(12, 10, 29), "IMMISSIONE ORA UTC :");
-  EXPECT_EQ(console.row(14, 10, 70), " ora < S >olare (-1)  < L >egale (-2)  < N > NON modifica ora");
+  EXPECT_EQ(console.row(14, 10, 70),
+            " ora < S >olare (-1)  < L >egale (-2)  < N > NON modifica ora");
   EXPECT_EQ(console.row(16, 18, 39), "  Premi   S / L / N : ");
   EXPECT_EQ(console.row(20, 8, 75),
             "Con questa opzione si modifica solo l' orologio di questo programma:");

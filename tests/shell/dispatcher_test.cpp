@@ -22,7 +22,9 @@ Next endingMenu(Ui&, int) { return {Screen::exitProgram}; }
 Next failingScreen(Ui&, int) { throw FatalStop("Disco pieno", "QSO entry"); }
 
 ScreenFunction chain(Screen screen) {
-  return screen == Screen::start ? countingStart : screen == Screen::mainMenu ? endingMenu : failingScreen;
+  return screen == Screen::start      ? countingStart
+         : screen == Screen::mainMenu ? endingMenu
+                                      : failingScreen;
 }
 
 }  // namespace

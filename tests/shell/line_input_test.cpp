@@ -41,11 +41,25 @@ TEST(LineEntry, TakesANumberApart) {
     const char* line;
     std::optional<float> value;
   } cases[] = {
-      {"", 0.0f},        {"  ", 0.0f},       {"59", 59.0f},     {" 59 ", 59.0f},
-      {"-3.5", -3.5f},   {"+7", 7.0f},       {".5", 0.5f},      {"1E3", 1000.0f},
-      {"08", 8.0f},      {"5A", std::nullopt}, {"5 9", std::nullopt}, {"1,2", std::nullopt},
-      {"A", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"\"5\"", std::nullopt},
-      {"1.2.3", std::nullopt}, {"0x10", std::nullopt}, {"inf", std::nullopt},
+      {"", 0.0f},
+      {"  ", 0.0f},
+      {"59", 59.0f},
+      {" 59 ", 59.0f},
+      {"-3.5", -3.5f},
+      {"+7", 7.0f},
+      {".5", 0.5f},
+      {"1E3", 1000.0f},
+      {"08", 8.0f},
+      {"5A", std::nullopt},
+      {"5 9", std::nullopt},
+      {"1,2", std::nullopt},
+      {"A", std::nullopt},
+      {"-", std::nullopt},
+      {".", std::nullopt},
+      {"\"5\"", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"0x10", std::nullopt},
+      {"inf", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(parseNumberEntry(c.line), c.value) << c.line;
 }
@@ -139,7 +153,8 @@ TEST_F(LineInput, NumberEntries) {
     for (const std::string& line : c.lines) console.line(line);
     EXPECT_EQ(ui.readNumber("Numero "), c.value);
     int refusals = 0;
-    for (int row = 1; row <= screenRows; ++row) refusals += console.row(row, 1, 20) == "Ricominciare da capo";
+    for (int row = 1; row <= screenRows; ++row)
+      refusals += console.row(row, 1, 20) == "Ricominciare da capo";
     EXPECT_EQ(refusals, c.refusals) << c.lines.front();
     EXPECT_EQ(console.keysLeft(), 0u);
   }

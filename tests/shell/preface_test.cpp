@@ -63,7 +63,11 @@ TEST_F(Preface, BodyRowsColoursAndBlankRows) {
       {1, nullptr, 6, 21, {5, 23}},
       {2, "Principali caratteristiche di 'SCRIVI LOG' :", 7, 21, {5, 23}},
       {3, "Principali caratteristiche di 'STAMPA LOG' :", 7, 19, {5, 20, 21, 23}},
-      {4, "Principali caratteristiche di 'STAMPA RIEPILOGATIVO' :", 7, 9, {5, 10, 11, 17, 18, 21, 23}},
+      {4,
+       "Principali caratteristiche di 'STAMPA RIEPILOGATIVO' :",
+       7,
+       9,
+       {5, 10, 11, 17, 18, 21, 23}},
   };
   for (const Page& p : pages) {
     SCOPED_TRACE(p.number);
@@ -98,7 +102,8 @@ TEST_F(Preface, NotesStandWhereTheyBelong) {
   }
   std::string page3;
   for (int row = 7; row <= 19; ++row) page3 += console.row(row);
-  EXPECT_EQ(page3.find("SORT.EXE"), std::string::npos) << "no outside sorting program is needed here";
+  EXPECT_EQ(page3.find("SORT.EXE"), std::string::npos)
+      << "no outside sorting program is needed here";
   EXPECT_NE(page3.find(".CPY"), std::string::npos);
 
   showPage(4);

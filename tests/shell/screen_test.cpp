@@ -103,7 +103,11 @@ TEST_F(ScreenLayer, ClearRowsKeepsTheFrameAndColumnTwo) {
   ui.setColour(7, 1);
   ui.clearRows(8, 15);
   for (int row = 8; row <= 15; ++row) {
-    EXPECT_EQ(console.row(row), "\xBA" "x" + std::string(77, ' ') + "\xBA") << row;
+    EXPECT_EQ(console.row(row),
+              "\xBA"
+              "x" +
+                  std::string(77, ' ') + "\xBA")
+        << row;
     EXPECT_EQ(console.colourAt(row, 3), std::make_pair(7, 1));
     EXPECT_EQ(console.colourAt(row, 80), std::make_pair(2, 0));
   }
@@ -121,8 +125,14 @@ TEST_F(ScreenLayer, WaitKeyUpperCasesLettersOnlyAndKeepsTheKey) {
     Key typed;
     Key returned;
   } cases[] = {
-      {"v", "V"},     {"V", "V"},         {"z", "Z"},           {"1", "1"},
-      {"\x85", "\x85"}, {keys::up, keys::up}, {keys::f1, keys::f1}, {Key{'\0', 's'}, Key{'\0', 's'}},
+      {"v", "V"},
+      {"V", "V"},
+      {"z", "Z"},
+      {"1", "1"},
+      {"\x85", "\x85"},
+      {keys::up, keys::up},
+      {keys::f1, keys::f1},
+      {Key{'\0', 's'}, Key{'\0', 's'}},
       {keys::escape, keys::escape},
   };
   for (const Case& c : cases) {
