@@ -62,14 +62,19 @@ void installEndingSignals() {
   }
 }
 
-// After a read that gave no key: whether the terminal has gone (hung up, or
-// at end of input although the wait was not over).
-bool terminalGone(bool endedEarly) {
+enum class InputState { hungUp, waiting, quiet };
+
+// What the terminal's input looks like after a read that gave no key.
+InputState inputState() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  if (poll(&input, 1, 0) < 0) return errno != EINTR;
-  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
-  return endedEarly && (input.revents & POLLIN);
+  if (poll(&input, 1, 0) < 0) return errno == EINTR ? InputState::quiet : InputState::hungUp;
+  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) return InputState::hungUp;
+  return (input.revents & POLLIN) ? InputState::waiting : InputState::quiet;
 }
+
+// Reads in a row that end early with no key although input is waiting mean
+// the input is at its end; one such read may be a key that came just then.
+constexpr int readsAtEndOfInput = 3;
 
 // Box characters and accented letters need a UTF-8 locale; when the one
 // given is not, the terminal is taken to be UTF-8 all the same.
@@ -170,6 +175,7 @@ void TerminalConsole::present() {
 Key TerminalConsole::waitKeyFor(int milliseconds) {
   using std::chrono::steady_clock;
   const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  int emptyReads = 0;
   for (;;) {
     present();
     int wait = -1;
@@ -184,8 +190,13 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
     int kind = get_wch(&character);
     bool waitOver = milliseconds >= 0 && steady_clock::now() >= deadline;
     if (kind == ERR) {
-      bool interrupted = errno == EINTR;
-      if (!interrupted && terminalGone(milliseconds < 0 || !waitOver)) giveTerminalBackAndExit(1);
+      if (errno != EINTR) {
+        InputState input = inputState();
+        bool endedEarly = milliseconds < 0 || !waitOver;
+        if (input == InputState::hungUp) giveTerminalBackAndExit(1);
+        emptyReads = endedEarly && input == InputState::waiting ? emptyReads + 1 : 0;
+        if (emptyReads >= readsAtEndOfInput) giveTerminalBackAndExit(1);
+      }
       if (waitOver) return {};
       continue;
     }
