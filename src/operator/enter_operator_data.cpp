@@ -112,10 +112,12 @@ std::string readSaveName(Ui& ui) {
 void typeNewData(Ui& ui) {
   for (;;) {
     ui.clearRows(5, 22);
-    for (std::size_t field = 0; field < 6; ++field) readField(ui, 6 + static_cast<int>(field), field);
+    for (std::size_t field = 0; field < 6; ++field)
+      readField(ui, 6 + static_cast<int>(field), field);
     ui.locate(14, 5);
     ui.printLine(std::string(22, '-'));
-    for (std::size_t field = 6; field < 10; ++field) readField(ui, 10 + static_cast<int>(field), field);
+    for (std::size_t field = 6; field < 10; ++field)
+      readField(ui, 10 + static_cast<int>(field), field);
     ui.state.operatorFileName = operatorFileNameOf(readSaveName(ui));
     ui.locate(22, 5);
     ui.setColour(0, 15);

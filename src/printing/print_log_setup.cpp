@@ -40,7 +40,8 @@ void choosePrinterKind(Ui& ui) {
 
 // A line question at a fixed place; a refused answer beeps, blanks the row
 // and asks again.
-std::string readAnswerAt(Ui& ui, int row, const char* prompt, bool (*acceptable)(const std::string&)) {
+std::string readAnswerAt(Ui& ui, int row, const char* prompt,
+                         bool (*acceptable)(const std::string&)) {
   for (;;) {
     ui.locate(row, 3);
     std::string answer = ui.readLine(prompt);
@@ -126,7 +127,8 @@ void readStartDate(Ui& ui) {
   showAnswer(ui, 11, setup.monthName, true);
 
   setup.yearText = fitted(
-      readDateAnswer(ui, 12, "Anno              (aaaa)       ", ui.state.todayYear, yearInRange), 4);
+      readDateAnswer(ui, 12, "Anno              (aaaa)       ", ui.state.todayYear, yearInRange),
+      4);
   showAnswer(ui, 12, setup.yearText + std::string(5, ' '), true);
 }
 
@@ -171,16 +173,19 @@ void readOperatorsAndCountries(Ui& ui) {
     setup.otherOperators = others;
     setup.operatorMode = "MULTI ";
   }
-  std::string countries = readAnswerAt(ui, 19, "Nr. Paesi collegati :", [](const std::string& answer) {
-    return answer.size() <= 4 && hasNoComma(answer);
-  });
+  std::string countries =
+      readAnswerAt(ui, 19, "Nr. Paesi collegati :", [](const std::string& answer) {
+        return answer.size() <= 4 && hasNoComma(answer);
+      });
   setup.countries = lastCharacters(countries, 4);
 }
 
 void readSheetData(Ui& ui) {
   LogPrintSetup& setup = ui.state.printSetup;
-  setup.sheetCall = sheetText(readAnswerAt(ui, 6, "Call                           ", hasNoComma), 10);
-  setup.sheetLocator = sheetText(readAnswerAt(ui, 7, "Locator                        ", anyValue), 6);
+  setup.sheetCall =
+      sheetText(readAnswerAt(ui, 6, "Call                           ", hasNoComma), 10);
+  setup.sheetLocator =
+      sheetText(readAnswerAt(ui, 7, "Locator                        ", anyValue), 6);
   setup.contestScope = readContestScope(ui);
   readStartDate(ui);
   setup.sheetBand = readBand(ui);
@@ -215,7 +220,8 @@ void showBandTitle(Ui& ui) {
 }
 
 std::string formContestBaseName(const LogPrintSetup& setup) {
-  std::string yearDigit = setup.yearText.empty() ? "" : setup.yearText.substr(setup.yearText.size() - 1);
+  std::string yearDigit =
+      setup.yearText.empty() ? "" : setup.yearText.substr(setup.yearText.size() - 1);
   return setup.sheetBand.substr(0, 1) + setup.dayText + "'" + setup.monthText + "'" + yearDigit;
 }
 
