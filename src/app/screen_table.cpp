@@ -1,5 +1,9 @@
 #include "app/screen_table.hpp"
 
+#include "archive/stored_contest_list.hpp"
+#include "logging/index_menu.hpp"
+#include "logging/qso_entry.hpp"
+#include "logging/set_up_contest.hpp"
 #include "shell/main_menu.hpp"
 
 namespace {
@@ -15,10 +19,15 @@ ScreenFunction screenFunction(Screen screen) {
       return showStart;
     case Screen::mainMenu:
       return showMainMenu;
-    case Screen::exitProgram:
+    case Screen::storedContestList:
+      return listStoredContests;
     case Screen::setUpContest:
+      return setUpContest;
     case Screen::index:
+      return showIndex;
     case Screen::qsoEntry:
+      return enterQso;
+    case Screen::exitProgram:
     case Screen::correctionsMenu:
     case Screen::qrbQuery:
     case Screen::qthConversion:
@@ -30,7 +39,6 @@ ScreenFunction screenFunction(Screen screen) {
     case Screen::reviewOperatorData:
     case Screen::printLogSheets:
     case Screen::askAnotherCopy:
-    case Screen::storedContestList:
     case Screen::summaryDialog:
     case Screen::printSummarySheet:
       return backToMainMenu;

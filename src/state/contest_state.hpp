@@ -50,6 +50,9 @@ struct ContestState {
   float timeValue = 0;
   std::string qsoRstSent;      // 6
   std::string qsoRstReceived;  // 6
+  // The locator slot: the own locator during set-up, then the other
+  // station's; 6 characters.
+  std::string locatorWork;
   float otherLongitude = 0;    // radians
   float otherLatitude = 0;
 };
