@@ -4,6 +4,10 @@
 #include "logging/index_menu.hpp"
 #include "logging/qso_entry.hpp"
 #include "logging/set_up_contest.hpp"
+#include "operator/enter_operator_data.hpp"
+#include "operator/review_operator_data.hpp"
+#include "printing/another_copy.hpp"
+#include "printing/print_log_setup.hpp"
 #include "shell/main_menu.hpp"
 
 namespace {
@@ -19,6 +23,14 @@ ScreenFunction screenFunction(Screen screen) {
       return showStart;
     case Screen::mainMenu:
       return showMainMenu;
+    case Screen::printLogSetup:
+      return printLogSetup;
+    case Screen::enterOperatorData:
+      return enterOperatorData;
+    case Screen::reviewOperatorData:
+      return reviewOperatorData;
+    case Screen::askAnotherCopy:
+      return askAnotherCopy;
     case Screen::storedContestList:
       return listStoredContests;
     case Screen::setUpContest:
@@ -34,11 +46,7 @@ ScreenFunction screenFunction(Screen screen) {
     case Screen::correctQso:
     case Screen::restoreData:
     case Screen::endOfWork:
-    case Screen::printLogSetup:
-    case Screen::enterOperatorData:
-    case Screen::reviewOperatorData:
     case Screen::printLogSheets:
-    case Screen::askAnotherCopy:
     case Screen::summaryDialog:
     case Screen::printSummarySheet:
       return backToMainMenu;
