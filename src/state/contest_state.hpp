@@ -50,6 +50,7 @@ struct ContestState {
   float timeValue = 0;
   std::string qsoRstSent;      // 6
   std::string qsoRstReceived;  // 6
+  std::string locatorWork;     // 6: the other station's locator
   float otherLongitude = 0;    // radians
   float otherLatitude = 0;
 };
