@@ -50,7 +50,9 @@ struct ContestState {
   float timeValue = 0;
   std::string qsoRstSent;      // 6
   std::string qsoRstReceived;  // 6
-  std::string locatorWork;     // 6: the other station's locator
+  // The locator slot: the own locator during set-up, then the other
+  // station's; 6 characters.
+  std::string locatorWork;
   float otherLongitude = 0;    // radians
   float otherLatitude = 0;
 };
