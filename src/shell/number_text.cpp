@@ -27,7 +27,7 @@ std::string shortestDigits(float value, int& exponent) {
 
 std::string exponentForm(const std::string& digits, int exponent) {
   std::string text = digits.substr(0, 1);
-  if (digits.size() > 1) text += "." + digits.substr(1);
+  if (digits.size() > 1) text.append(".").append(digits, 1);
   char tail[16];
   std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   return text + tail;
@@ -35,7 +35,7 @@ std::string exponentForm(const std::string& digits, int exponent) {
 
 std::string fixedForm(const std::string& digits, int exponent) {
   int pointAt = exponent + 1;  // digits before the point
-  if (pointAt <= 0) return "." + std::string(-pointAt, '0') + digits;
+  if (pointAt <= 0) return std::string(".").append(-pointAt, '0').append(digits);
   if (pointAt >= static_cast<int>(digits.size())) {
     return digits + std::string(pointAt - digits.size(), '0');
   }
