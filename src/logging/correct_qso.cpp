@@ -68,6 +68,8 @@ bool allDigits(const std::string& text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// Digits only: the record keeps the last four characters, so a time typed
+// 14.30 would be stored as 4.30.
 std::optional<std::string> acceptTime(const std::string& typed) {
   if (!allDigits(typed)) return std::nullopt;
   return acceptedTimeText(typed);
