@@ -1,5 +1,11 @@
 #include "app/screen_table.hpp"
 
+#include "logging/correct_qso.hpp"
+#include "logging/corrections_menu.hpp"
+#include "logging/end_of_work.hpp"
+#include "logging/qrb_query.hpp"
+#include "logging/qth_conversion_screen.hpp"
+#include "logging/restore_data.hpp"
 #include "shell/main_menu.hpp"
 
 namespace {
@@ -15,16 +21,22 @@ ScreenFunction screenFunction(Screen screen) {
       return showStart;
     case Screen::mainMenu:
       return showMainMenu;
+    case Screen::correctionsMenu:
+      return correctionsMenu;
+    case Screen::qrbQuery:
+      return qrbQuery;
+    case Screen::qthConversion:
+      return qthConversion;
+    case Screen::correctQso:
+      return correctQso;
+    case Screen::restoreData:
+      return restoreData;
+    case Screen::endOfWork:
+      return endOfWork;
     case Screen::exitProgram:
     case Screen::setUpContest:
     case Screen::index:
     case Screen::qsoEntry:
-    case Screen::correctionsMenu:
-    case Screen::qrbQuery:
-    case Screen::qthConversion:
-    case Screen::correctQso:
-    case Screen::restoreData:
-    case Screen::endOfWork:
     case Screen::printLogSetup:
     case Screen::enterOperatorData:
     case Screen::reviewOperatorData:
