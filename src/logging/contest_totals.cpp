@@ -10,13 +10,7 @@ constexpr const char* place = "contestTotals";
 
 void applyContestTotals(ProgramState& state, const ContestTotals& totals) {
   ContestState& contest = state.contest;
-  contest.startYear = totals.year;
-  contest.startMonth = totals.month;
-  contest.startDay = totals.day;
-  contest.ownCall = totals.ownCall;
-  contest.ownLocator = totals.ownLocator;
-  state.da1 = ContestTotalsTexts{totals.qrbTotalText, totals.qsoCountText, totals.bestCallText,
-                                 totals.qrbBestText};
+  takeTotalsIdentity(state, totals);
   contest.maxQso.call = totals.bestCallText;
   contest.qrbMax = numberValue(totals.qrbBestText);
   contest.qrbTotal = numberValue(totals.qrbTotalText);
@@ -28,6 +22,17 @@ ContestTotals totalsFromItems(const std::vector<std::string>& items) {
 }
 
 }  // namespace
+
+void takeTotalsIdentity(ProgramState& state, const ContestTotals& totals) {
+  ContestState& contest = state.contest;
+  contest.startYear = totals.year;
+  contest.startMonth = totals.month;
+  contest.startDay = totals.day;
+  contest.ownCall = totals.ownCall;
+  contest.ownLocator = totals.ownLocator;
+  state.da1 = ContestTotalsTexts{totals.qrbTotalText, totals.qsoCountText, totals.bestCallText,
+                                 totals.qrbBestText};
+}
 
 std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName) {
   if (!fileExists(dosName)) return std::nullopt;

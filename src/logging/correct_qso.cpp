@@ -102,8 +102,7 @@ std::optional<std::string> askCall(Ui& ui, const std::string& stored, long numbe
   const std::string call = *typed;
   const std::string callInHand = contest.qsoCall;
   contest.qsoCall = call;
-  DuplicateAnswer answer =
-      checkDuplicate(ui, static_cast<long>(contest.qsoNumber), number);
+  DuplicateAnswer answer = checkDuplicate(ui, static_cast<long>(contest.qsoNumber), number);
   contest.qsoCall = callInHand;
   if (answer == DuplicateAnswer::abandon) return std::nullopt;
   return call;
@@ -135,8 +134,8 @@ void storeCorrection(ProgramState& state, long number, QsoRecord corrected, floa
     Position other = locatorToPosition(corrected.locator, degToRadValue());
     contest.otherLongitude = other.longitude;
     contest.otherLatitude = other.latitude;
-    contest.qrbLast = computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude,
-                                 other.latitude);
+    contest.qrbLast =
+        computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
   }
   corrected.qrb = lastCharacters(numberText(contest.qrbLast), 5);
   contest.qrbTotal = static_cast<float>(double(contest.qrbTotal) - oldQrb);
@@ -174,17 +173,16 @@ Next correctQso(Ui& ui, int) {
     if (number == 0) return backToIndex(ui);
     QsoRecord record = readQsoRecord(state, number);
     QsoRecord corrected = record;
-    corrected.time =
-        askField(ui, 10, "Ora   (xxxx)   ", record.time, std::nullopt, acceptTime)
-            .value_or(record.time);
+    corrected.time = askField(ui, 10, "Ora   (xxxx)   ", record.time, std::nullopt, acceptTime)
+                         .value_or(record.time);
     std::optional<std::string> call = askCall(ui, record.call, number);
     if (!call) return {Screen::correctQso};
     corrected.call = *call;
     corrected.rstSent = askField(ui, 13, "Rst Send       ", record.rstSent, std::nullopt,
                                  acceptReport(acceptedRstSent))
                             .value_or(record.rstSent);
-    corrected.rstReceived = askField(ui, 14, "Rst Rec        ", record.rstReceived,
-                                     std::nullopt, acceptReport(acceptedRstReceived))
+    corrected.rstReceived = askField(ui, 14, "Rst Rec        ", record.rstReceived, std::nullopt,
+                                     acceptReport(acceptedRstReceived))
                                 .value_or(record.rstReceived);
     corrected.locator =
         *askField(ui, 15, "WW Loc.        ", record.locator, record.locator, acceptLocator);

@@ -37,7 +37,8 @@ Next qrbQuery(Ui& ui, int) {
   ui.setColour(15, 0);
   std::string locator = askQueryLocator(ui);
   Position other = locatorToPosition(locator, degToRadValue());
-  float qrb = computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
+  float qrb =
+      computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
   ui.locate(20, 21);
   ui.printText("Qrb             ");
   ui.setColour(0, 7);

@@ -89,13 +89,7 @@ void takeSavedTotals(ProgramState& state) {
   state.companionFileName = state.contestBaseName + ".DA1";
   std::optional<ContestTotals> totals = readContestTotalsIfWhole(state.companionFileName);
   if (!totals) return;
-  contest.startYear = totals->year;
-  contest.startMonth = totals->month;
-  contest.startDay = totals->day;
-  contest.ownCall = totals->ownCall;
-  contest.ownLocator = totals->ownLocator;
-  state.da1 = ContestTotalsTexts{totals->qrbTotalText, totals->qsoCountText,
-                                 totals->bestCallText, totals->qrbBestText};
+  takeTotalsIdentity(state, *totals);
   if (totalsAgreeWithLog(*totals, figures)) {
     contest.maxQso.call = totals->bestCallText;
     contest.qrbMax = numberValue(totals->qrbBestText);
@@ -112,8 +106,8 @@ Next restoreData(Ui& ui, int) {
   ui.locate(6, 22);
   ui.printText(std::string(13, ' '));
   ui.printLine("RESTORE DATI");
-  char drive = static_cast<char>(
-      std::toupper(static_cast<unsigned char>(state.driveLetter.empty() ? ' ' : state.driveLetter[0])));
+  char drive = static_cast<char>(std::toupper(
+      static_cast<unsigned char>(state.driveLetter.empty() ? ' ' : state.driveLetter[0])));
   if ((drive == 'A' || drive == 'B') && !floppyInserted(ui, drive)) {
     ui.clearRows(8, 23);
     ui.locate(5, 3);

@@ -1,8 +1,7 @@
-#include "logging/correct_qso.hpp"
-
 #include <gtest/gtest.h>
 
 #include "logging/contest_log.hpp"
+#include "logging/correct_qso.hpp"
 #include "logging/corrections_menu.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/qrb_query.hpp"
@@ -114,7 +113,9 @@ TEST(CorrectQso, OwnCallAgainIsNoDuplicate) {
 // call stores a counted QSO.
 TEST(CorrectQso, DuplicateThenNoLeavesNoTrace) {
   RestoredContest contest;
-  correct(contest, "3\r\rI1AAA\rS\r\r\rN" "3\r\r\r\r\r\rS ");
+  correct(contest,
+          "3\r\rI1AAA\rS\r\r\rN"
+          "3\r\r\r\r\r\rS ");
   EXPECT_EQ(contest.record(3),
             StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 161));
   EXPECT_EQ(contest.state.contest.dupeCount, 1);
@@ -123,7 +124,8 @@ TEST(CorrectQso, DuplicateThenNoLeavesNoTrace) {
 TEST(CorrectQso, CheckedTimeReportsAndCall) {
   RestoredContest contest;
   Next next = correct(
-      contest, "3\r14.30\r2400\r930\r\"I3,C\"\rI3CCD\r599\r590099\r600000\r310000\rjn53gm\rJN53GM\rS ");
+      contest,
+      "3\r14.30\r2400\r930\r\"I3,C\"\rI3CCD\r599\r590099\r600000\r310000\rjn53gm\rJN53GM\rS ");
   EXPECT_EQ(next.screen, Screen::index);
   EXPECT_EQ(contest.console.beeps, 6);
   EXPECT_EQ(contest.record(3),

@@ -41,7 +41,8 @@ TEST(EndOfWork, NoContactWritesNoTotalsFile) {
   EXPECT_FALSE(contest.fileThere(logName + ".DA1"));
   EXPECT_TRUE(contest.fileThere(logName + ".BAK"));
   EXPECT_EQ(contest.fileBytes(logName + ".BAK"), "");
-  EXPECT_EQ(contest.console.row(12, 5, 58), "Con questo programma sono stati registrati Nr. : 0 Qso");
+  EXPECT_EQ(contest.console.row(12, 5, 58),
+            "Con questo programma sono stati registrati Nr. : 0 Qso");
   EXPECT_EQ(contest.console.row(6, 22, 58), "              FINE LAVORO            ");
   EXPECT_FALSE(contest.state.contestLog.isOpen());
 }
@@ -83,7 +84,8 @@ TEST(EndOfWork, FortyFiveContactsGiveTheNineLinesAndTheBackup) {
   Next next = endOfWork(contest.ui, 0);
   EXPECT_EQ(next.screen, Screen::mainMenu);
   EXPECT_EQ(contest.console.beeps, 3) << "the question beeps each time it is asked, and X beeps";
-  EXPECT_EQ(contest.console.row(12, 5, 59), "Con questo programma sono stati registrati Nr. : 45 Qso");
+  EXPECT_EQ(contest.console.row(12, 5, 59),
+            "Con questo programma sono stati registrati Nr. : 45 Qso");
   EXPECT_EQ(contest.fileBytes(logName + ".DA1"), fixtureBytes("totals_45.DA1"));
   EXPECT_EQ(contest.fileBytes(logName + ".BAK"), contest.fileBytes(logName));
   EXPECT_EQ(contest.fileBytes(logName + ".BAK").size(), 45u * 37);
@@ -133,8 +135,9 @@ TEST(EndOfWork, SecondEndAfterRestoreAndMoreContacts) {
   a.locatorWork = "JN75CP";
   a.qrbLast = 200;
   addQrbToTotals(a);
-  writeQsoRecord(contest.state, 3,
-                 QsoRecord{a.qsoTime, a.qsoCall, a.qsoRstSent, a.qsoRstReceived, a.locatorWork, "  200"});
+  writeQsoRecord(
+      contest.state, 3,
+      QsoRecord{a.qsoTime, a.qsoCall, a.qsoRstSent, a.qsoRstReceived, a.locatorWork, "  200"});
   contest.console.type("S ");
   endOfWork(contest.ui, 0);
   EXPECT_EQ(contest.fileBytes(logName + ".DA1"),

@@ -8,8 +8,11 @@ TEST(QthConversion, ShowsTheWwLocatorAfterACellOfCodeZero) {
   struct Case {
     const char* qth;
     const char* locator;
-  } cases[] = {{"HF21D", "JN75CP"}, {"HF21J", "JN75BQ"}, {"HF80E", "JN75WA"},
-               {"EE55C", "JN44LH"}, {"ZZ10A", "IM99WX"}};
+  } cases[] = {{"HF21D", "JN75CP"},
+               {"HF21J", "JN75BQ"},
+               {"HF80E", "JN75WA"},
+               {"EE55C", "JN44LH"},
+               {"ZZ10A", "IM99WX"}};
   for (const Case& c : cases) {
     StoredContest contest;
     contest.console.line(c.qth);
