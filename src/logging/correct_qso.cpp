@@ -1,5 +1,6 @@
 #include "logging/correct_qso.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -27,7 +28,8 @@ void drawTitle(Ui& ui) {
 }
 
 // The record number asked for, or 0 for Enter alone. Numbers below 1 and
-// above the last stored QSO are refused.
+// above the last stored QSO (never past the table of worked calls) are
+// refused.
 long askProgressiveNumber(Ui& ui) {
   for (;;) {
     ui.locate(8, 23);
@@ -38,7 +40,8 @@ long askProgressiveNumber(Ui& ui) {
     float value = ui.readNumber("");
     if (value == 0) return 0;
     long number = roundHalfEven(value);
-    if (value >= 1 && number <= static_cast<long>(ui.state.contest.qsoNumber)) return number;
+    long last = std::min<long>(static_cast<long>(ui.state.contest.qsoNumber), workedCallsCapacity);
+    if (value >= 1 && number <= last) return number;
     ui.beep();
   }
 }

@@ -102,11 +102,14 @@ TEST(CorrectQso, NewCallThatIsADuplicateAnsweredN) {
   EXPECT_EQ(c.dupeFlag, 0);
 }
 
-TEST(CorrectQso, OwnCallAgainIsNoDuplicate) {
+TEST(CorrectQso, OwnCallAgainOrInLowerCaseIsNoDuplicate) {
   RestoredContest contest;
   correct(contest, "3\r\rI3CCC\r\r\r\rS ");
   EXPECT_EQ(contest.console.beeps, 0);
   EXPECT_EQ(contest.record(3).substr(32), "  161");
+  correct(contest, "3\r\ri1aaa\r\r\r\rS ");
+  EXPECT_EQ(contest.record(3).substr(4, 10), "i1aaa     ") << "stored as typed";
+  EXPECT_EQ(contest.state.contest.dupeCount, 1) << "no match with I1AAA";
 }
 
 // S at the duplicate question, then N at Ok: the next try with Enter at the
