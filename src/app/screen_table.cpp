@@ -1,11 +1,15 @@
 #include "app/screen_table.hpp"
 
+#include "archive/stored_contest_list.hpp"
 #include "logging/correct_qso.hpp"
 #include "logging/corrections_menu.hpp"
 #include "logging/end_of_work.hpp"
+#include "logging/index_menu.hpp"
 #include "logging/qrb_query.hpp"
+#include "logging/qso_entry.hpp"
 #include "logging/qth_conversion_screen.hpp"
 #include "logging/restore_data.hpp"
+#include "logging/set_up_contest.hpp"
 #include "shell/main_menu.hpp"
 
 namespace {
@@ -33,16 +37,20 @@ ScreenFunction screenFunction(Screen screen) {
       return restoreData;
     case Screen::endOfWork:
       return endOfWork;
-    case Screen::exitProgram:
+    case Screen::storedContestList:
+      return listStoredContests;
     case Screen::setUpContest:
+      return setUpContest;
     case Screen::index:
+      return showIndex;
     case Screen::qsoEntry:
+      return enterQso;
+    case Screen::exitProgram:
     case Screen::printLogSetup:
     case Screen::enterOperatorData:
     case Screen::reviewOperatorData:
     case Screen::printLogSheets:
     case Screen::askAnotherCopy:
-    case Screen::storedContestList:
     case Screen::summaryDialog:
     case Screen::printSummarySheet:
       return backToMainMenu;

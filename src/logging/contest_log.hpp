@@ -16,7 +16,9 @@ struct QsoRecord {
   std::string qrb;          // 5
 };
 
-// The 37 bytes of a record: each field fitted to its width.
+// The 37 bytes of a record: each field fitted to its width. Reports are
+// given as their six characters (the last six of numberText); the QRB as
+// numberText of the value or as its five characters.
 std::string formatQsoRecord(const QsoRecord& record);
 // The six fields of 37 bytes, with their filling blanks.
 QsoRecord parseQsoRecord(std::string_view bytes);

@@ -10,12 +10,17 @@ class LineSink {
  public:
   virtual ~LineSink() = default;
   virtual void writeLine(std::string_view cp437Line) = 0;
+  // Ends the output: a print file is synced and renamed into place, a
+  // printer command is waited for. Destroying a sink that was not closed
+  // does the same, without a fatal stop.
+  virtual void close(std::string_view place) = 0;
 };
 
 // The printer: by default the file LPT1.PRN in the current directory
 // (appended to); TRAFILOG_PRINTER may name a device or file, or "|command"
 // that receives the bytes on its standard input. Opening makes no test of the
-// printer.
+// printer. A command is split into words at blanks (quotes group words) and
+// run without a shell.
 std::unique_ptr<LineSink> openPrinter(std::string_view place);
 
 // A print file on a data drive, created or emptied; it is filled under a

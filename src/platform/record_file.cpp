@@ -1,8 +1,26 @@
 #include "platform/record_file.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
+
+#include "platform/drives.hpp"
+#include "platform/fatal_stop.hpp"
+#include "platform/file_io.hpp"
+#include "platform/host_calls.hpp"
+#include "platform/host_error.hpp"
+
+namespace {
+
+// An operation on a record file that is not open, or at a record number
+// below 1, is a fault of the program, never a case to go on from.
+[[noreturn]] void accessFault(std::string_view place) {
+  throw FatalStop("Errore di accesso al percorso di ricerca del file", std::string(place));
+}
+
+}  // namespace
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : recordLength_(other.recordLength_),
@@ -21,6 +39,65 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 
 RecordFile::~RecordFile() { close(); }
 
+void RecordFile::open(std::string_view dosName, std::string_view place) {
+  close();
+  std::filesystem::path path = hostPath(dosName);
+  int descriptor = hostCalls().open(path.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (descriptor < 0 && errno != ENOENT) stopForFile(errno, path, place);
+  if (descriptor < 0) {
+    // Created here: its directory entry is made durable before any record
+    // is written to it.
+    descriptor = openOrStop(path, O_RDWR | O_CREAT | O_EXCL, place);
+    try {
+      syncDirectoryOrStop(path.parent_path(), place);
+    } catch (...) {
+      closeQuietly(descriptor);
+      throw;
+    }
+  }
+  descriptor_ = descriptor;
+  name_ = path.string();
+}
+
 void RecordFile::close() {
-  if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
+  if (descriptor_ >= 0) hostCalls().close(std::exchange(descriptor_, -1));
+}
+
+void RecordFile::write(long recordNumber, std::string_view record, std::string_view place) {
+  if (!isOpen() || recordNumber < 1) accessFault(place);
+  std::string bytes(record.substr(0, static_cast<std::size_t>(recordLength_)));
+  bytes.resize(static_cast<std::size_t>(recordLength_), ' ');
+  off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
+  std::string_view rest = bytes;
+  while (!rest.empty()) {
+    ssize_t written = hostCalls().pwrite(descriptor_, rest.data(), rest.size(), offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) stopForFile(written < 0 ? errno : ENOSPC, name_, place);
+    rest.remove_prefix(static_cast<std::size_t>(written));
+    offset += written;
+  }
+  syncDataOrStop(descriptor_, name_, place);
+}
+
+std::string RecordFile::read(long recordNumber, std::string_view place) {
+  if (!isOpen() || recordNumber < 1) accessFault(place);
+  std::string bytes(static_cast<std::size_t>(recordLength_), ' ');
+  off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    ssize_t count = hostCalls().pread(descriptor_, bytes.data() + got, bytes.size() - got,
+                                      offset + static_cast<off_t>(got));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) stopForFile(errno, name_, place);
+    if (count == 0) break;
+    got += static_cast<std::size_t>(count);
+  }
+  return bytes;
+}
+
+long long RecordFile::byteLength(std::string_view place) const {
+  if (!isOpen()) accessFault(place);
+  struct stat status {};
+  if (hostCalls().fstat(descriptor_, &status) != 0) stopForFile(errno, name_, place);
+  return static_cast<long long>(status.st_size);
 }

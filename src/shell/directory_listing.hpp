@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "shell/screen.hpp"
@@ -14,6 +15,10 @@ void writeDirectoryListing(std::string_view pattern, std::string_view place);
 // Writes "DIR1.DAT": the lines of "DIR.DAT" in descending order, whole lines
 // compared byte by byte.
 void writeSortedListing(std::string_view place);
+
+// The header item of "DIR1.DAT", the first that begins with "Directory";
+// a listing without one ends in the fatal stop "Input oltre la fine del file".
+std::string listingHeader(std::string_view place);
 
 // Deletes "DIR.DAT" and "DIR1.DAT" where they exist.
 void deleteListingFiles(std::string_view place);

@@ -1,0 +1,56 @@
+#include "export/adif_writer.hpp"
+
+#include "export/ascii_text.hpp"
+#include "shell/number_text.hpp"
+
+namespace {
+
+const std::string lineEnd = "\r\n";
+const std::string duplicateComment = "QSO doppio, 0 punti";
+
+// <NAME:length>value, the length counted in the ASCII bytes written.
+std::string field(const std::string& name, const std::string& value) {
+  std::string ascii = asciiFolded(value);
+  return "<" + name + ":" + std::to_string(ascii.size()) + ">" + ascii;
+}
+
+std::string serialNumber(const std::string& digits) {
+  return std::to_string(roundHalfEven(numberValue(digits)));
+}
+
+// A mixed contact takes the mode of the report sent: a tone digit means CW.
+std::string modeOf(const ExportedContact& contact) { return contact.toneSent == '0' ? "SSB" : "CW"; }
+
+std::string record(const ExportHeader& header, const ExportedContact& contact) {
+  std::string fields[] = {
+      field("CALL", contact.call),
+      field("QSO_DATE", dateText8(contact.date)),
+      field("TIME_ON", contact.time),
+      field("BAND", header.band.adifName),
+      field("MODE", modeOf(contact)),
+      field("RST_SENT", contact.rstSent),
+      field("RST_RCVD", contact.rstReceived),
+      field("STX", serialNumber(contact.serialSent)),
+      field("SRX", serialNumber(contact.serialReceived)),
+      field("GRIDSQUARE", contact.locator),
+      field("MY_GRIDSQUARE", header.ownLocator),
+      field("STATION_CALLSIGN", header.ownCall),
+      // A kept duplicate is stored with QRB 0, which is no distance.
+      contact.duplicate ? field("COMMENT", duplicateComment)
+                        : field("DISTANCE", std::to_string(contact.points)),
+  };
+  std::string text;
+  for (const std::string& one : fields) text += one + " ";
+  return text + "<EOR>" + lineEnd;
+}
+
+}  // namespace
+
+std::string adifText(const ExportHeader& header, const ExportedLog& log) {
+  std::string text = asciiFolded("Log TRAFILOG " + header.baseName + " " + header.ownCall) + lineEnd;
+  text += field("ADIF_VER", "3.1.0") + lineEnd;
+  text += field("PROGRAMID", "TRAFILOG") + lineEnd;
+  text += "<EOH>" + lineEnd;
+  for (const ExportedContact& contact : log.contacts) text += record(header, contact);
+  return text;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A band as the two electronic logs name it.
+struct ContestBand {
+  std::string ediName;   // "144 MHz", "1,3 GHz"
+  std::string adifName;  // "2m", "23cm"
+};
+
+// The band named by an option: its EDI name, with a point or a comma in GHz
+// names and any case ("1.3 ghz", "1296 MHz" and "23cm" name the same band).
+std::optional<ContestBand> bandNamed(std::string_view text);
+
+// The band a contest letter implies: 144 MHz for V, 432 MHz for U; none for S,
+// whose band must be named.
+std::optional<ContestBand> defaultBand(char bandLetter);
+
+// The EDI names of the known bands for the help text, six a line, each line
+// beginning with `lineStart`.
+std::string bandNames(std::string_view lineStart);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The file of that name in the directory, matched without regard to case as
+// the program's own files are; nothing when there is none.
+std::optional<std::filesystem::path> findContestFile(const std::filesystem::path& directory,
+                                                     std::string_view name);
+
+// The whole content of a file; a failure is an ExportError.
+std::string fileBytes(const std::filesystem::path& file);
+
+// Writes the bytes under a temporary name beside the file, syncs them and
+// renames them over it, so the file's name never holds a partial text.
+void replaceFile(const std::filesystem::path& file, std::string_view bytes);

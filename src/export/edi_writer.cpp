@@ -1,0 +1,96 @@
+#include "export/edi_writer.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "export/ascii_text.hpp"
+
+namespace {
+
+const std::string lineEnd = "\r\n";
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+std::string otherOperators(const StoredSummary& summary) {
+  return summary.otherOperators == "###" ? "" : summary.otherOperators;
+}
+
+// Key and value of each header line, in the order of the format.
+std::vector<std::pair<const char*, std::string>> headerLines(const ExportHeader& header,
+                                                             const ExportedLog& log) {
+  const StoredSummary none;
+  const StoredSummary& summary = header.summary ? *header.summary : none;
+  const std::string points = std::to_string(log.points);
+  std::string longest = ";;0";
+  if (log.longest) {
+    const ExportedContact& contact = log.contacts[*log.longest];
+    longest = contact.call + ";" + contact.locator + ";" + std::to_string(contact.points);
+  }
+  // The address line holds the postcode in its first six characters.
+  std::string city = summary.opCity;
+  return {
+      {"TName", header.contestName},
+      {"TDate", dateText8(header.startDate) + ";" + dateText8(log.endDate)},
+      {"PCall", header.ownCall},
+      {"PWWLo", header.ownLocator},
+      {"PExch", ""},
+      {"PAdr1", summary.stationLocation},
+      {"PAdr2", summary.stationProvince},
+      {"PSect", header.section},
+      {"PBand", header.band.ediName},
+      {"PClub", header.club},
+      {"RName", summary.opName},
+      {"RCall", header.ownCall},
+      {"RAdr1", summary.opStreet},
+      {"RAdr2", summary.opProvince},
+      {"RPoCo", trimmed(city.substr(0, 6))},
+      {"RCity", trimmed(city.size() > 6 ? city.substr(6) : "")},
+      {"RCoun", ""},
+      {"RPhon", ""},
+      {"RHBBS", ""},
+      {"MOpe1", otherOperators(summary)},
+      {"MOpe2", ""},
+      {"STXEq", summary.equipment},
+      {"SPowe", summary.watts},
+      {"SRXEq", summary.equipment},
+      {"SAnte", summary.aerial},
+      {"SAntH", header.antennaHeight},
+      {"CQSOs", std::to_string(log.validContacts) + ";1"},
+      {"CQSOP", points},
+      {"CWWLs", std::to_string(log.squares) + ";0;1"},
+      {"CWWLB", "0"},
+      {"CExcs", "0;0;1"},
+      {"CExcB", "0"},
+      {"CDXCs", "0;0;1"},
+      {"CDXCB", "0"},
+      {"CToSc", points},
+      {"CODXC", longest},
+  };
+}
+
+std::string contactLine(const ExportedContact& contact) {
+  return dateText6(contact.date) + ";" + contact.time + ";" + contact.call + ";" +
+         std::to_string(ediModeCode(contact.toneSent, contact.toneReceived)) + ";" +
+         contact.rstSent + ";" + contact.serialSent + ";" + contact.rstReceived + ";" +
+         contact.serialReceived + ";;" + contact.locator + ";" + std::to_string(contact.points) +
+         ";;" + (contact.newSquare ? "N" : "") + ";;" + (contact.duplicate ? "D" : "");
+}
+
+}  // namespace
+
+std::string ediText(const ExportHeader& header, const ExportedLog& log) {
+  std::string text = "[REG1TEST;1]" + lineEnd;
+  for (const auto& [key, value] : headerLines(header, log)) {
+    text += std::string(key) + "=" + asciiFolded(value) + lineEnd;
+  }
+  text += "[Remarks]" + lineEnd;
+  text += "[QSORecords;" + std::to_string(log.contacts.size()) + "]" + lineEnd;
+  for (const ExportedContact& contact : log.contacts) {
+    text += asciiFolded(contactLine(contact)) + lineEnd;
+  }
+  return text;
+}

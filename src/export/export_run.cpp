@@ -1,0 +1,136 @@
+#include "export/export_run.hpp"
+
+#include <cmath>
+#include <ostream>
+
+#include "export/adif_writer.hpp"
+#include "export/contest_files.hpp"
+#include "export/edi_writer.hpp"
+#include "export/export_error.hpp"
+#include "export/export_options.hpp"
+#include "platform/cp437.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string requiredFileBytes(const ExportOptions& options, const std::string& name,
+                              const std::string& what) {
+  std::optional<fs::path> file = findContestFile(options.directory, name);
+  if (!file) {
+    throw ExportError(name + ": " + what + " non trovato in " + options.directory, inputStatus);
+  }
+  return fileBytes(*file);
+}
+
+// The start date in the totals file must be the one the contest's name holds.
+void checkNameAgrees(const std::string& baseName, const StoredTotals& totals) {
+  const CalendarDate& start = totals.startDate;
+  if (std::stoi(baseName.substr(1, 2)) != start.day ||
+      std::stoi(baseName.substr(4, 2)) != start.month || baseName[7] - '0' != start.year % 10) {
+    throw ExportError(baseName + ".DA1: la data di inizio " + dateText8(start) +
+                          " non e' quella del nome del contest",
+                      inputStatus);
+  }
+}
+
+ContestBand chosenBand(const ExportOptions& options) {
+  if (options.band) {
+    std::optional<ContestBand> band = bandNamed(*options.band);
+    if (!band) throw ExportError("banda sconosciuta: " + *options.band, usageStatus);
+    return *band;
+  }
+  std::optional<ContestBand> band = defaultBand(options.baseName[0]);
+  if (!band) throw ExportError("per un contest S la banda e' obbligatoria: --band", usageStatus);
+  return *band;
+}
+
+// The printed log and the summary sheet name a single operator with "###".
+std::string defaultSection(const std::optional<StoredSummary>& summary) {
+  return summary && summary->otherOperators != "###" ? "MULTI" : "SINGLE";
+}
+
+ExportHeader headerOf(const ExportOptions& options, const StoredTotals& totals,
+                      const std::optional<StoredSummary>& summary) {
+  ExportHeader header;
+  header.baseName = options.baseName;
+  header.contestName = cp437(options.contestName);
+  header.section = options.section ? cp437(*options.section) : defaultSection(summary);
+  header.club = cp437(options.club);
+  header.antennaHeight = cp437(options.antennaHeight);
+  header.band = chosenBand(options);
+  header.startDate = totals.startDate;
+  header.ownCall = totals.ownCall;
+  header.ownLocator = totals.ownLocator;
+  header.summary = summary;
+  return header;
+}
+
+// Files written at other times may no longer agree with the log, whose
+// contacts the electronic log carries.
+void warnOfDisagreement(const ExportedLog& log, const StoredTotals& totals,
+                        const std::optional<StoredSummary>& summary, std::ostream& err) {
+  float best = log.longest ? static_cast<float>(log.contacts[*log.longest].points) : 0;
+  if (std::lround(totals.qrbTotal) != log.points || totals.qrbBest != best) {
+    err << "trafilog-export: attenzione, i totali del .DA1 non sono quelli del log;"
+           " si usano quelli del log\n";
+  }
+  if (summary && summary->squareCount != std::to_string(log.squares)) {
+    err << "trafilog-export: attenzione, i quadrati del .DA2 non sono quelli del log;"
+           " si usano quelli del log\n";
+  }
+}
+
+fs::path outputFile(const ExportOptions& options, const std::string& extension) {
+  if (options.output) return *options.output;
+  std::string name = options.baseName + extension;
+  return findContestFile(options.directory, name).value_or(fs::path(options.directory) / name);
+}
+
+void exportContest(const ExportOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string& base = options.baseName;
+  std::error_code error;
+  if (!fs::is_directory(options.directory, error)) {
+    throw ExportError("cartella non trovata: " + options.directory, inputStatus);
+  }
+  std::vector<QsoRecord> records =
+      storedLogRecords(requiredFileBytes(options, base, "log del contest"), base);
+  StoredTotals totals = storedTotals(
+      requiredFileBytes(options, base + ".DA1", "file dei totali (Fine lavoro)"), base + ".DA1");
+  checkNameAgrees(base, totals);
+  std::optional<StoredSummary> summary;
+  if (std::optional<fs::path> file = findContestFile(options.directory, base + ".DA2")) {
+    summary = storedSummary(fileBytes(*file), base + ".DA2");
+  }
+  ExportHeader header = headerOf(options, totals, summary);
+  ExportedLog log = exportedLog(records, totals.startDate);
+  warnOfDisagreement(log, totals, summary, err);
+  bool edi = options.format == "edi";
+  std::string text = edi ? ediText(header, log) : adifText(header, log);
+  if (options.output == "-") {
+    out << text << std::flush;
+    if (!out) throw ExportError("impossibile scrivere sullo standard output", inputStatus);
+    return;
+  }
+  replaceFile(outputFile(options, edi ? ".EDI" : ".ADI"), text);
+}
+
+}  // namespace
+
+int runExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  try {
+    ExportOptions options = parseExportOptions(arguments);
+    if (options.help) {
+      out << exportHelpText();
+      return 0;
+    }
+    exportContest(options, out, err);
+    return 0;
+  } catch (const ExportError& error) {
+    err << "trafilog-export: " << error.what() << "\n";
+    return error.status;
+  } catch (const std::exception& error) {
+    err << "trafilog-export: " << error.what() << "\n";
+    return inputStatus;
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/calendar_date.hpp"
+#include "logging/contest_log.hpp"
+
+// One stored contact as the electronic logs need it.
+struct ExportedContact {
+  CalendarDate date;
+  std::string time;  // HHMM
+  std::string call;  // without its filling blanks
+  char toneSent = '0';
+  char toneReceived = '0';
+  std::string rstSent;  // 59, or 599 with the tone digit
+  std::string serialSent;  // three digits
+  std::string rstReceived;
+  std::string serialReceived;
+  std::string locator;
+  long points = 0;  // the stored QRB
+  bool newSquare = false;  // first contact in its big square
+  bool duplicate = false;  // kept duplicate: stored with QRB 0
+};
+
+struct ExportedLog {
+  std::vector<ExportedContact> contacts;
+  CalendarDate endDate;  // day of the last contact, the start day when none
+  long validContacts = 0;  // contacts less the kept duplicates
+  long points = 0;
+  long squares = 0;  // distinct big squares, duplicates included as on paper
+  // The first contact of the largest QRB; none when every QRB is 0.
+  std::optional<std::size_t> longest;
+};
+
+// The contacts in record order. The day passes midnight once, as on the
+// printed log: at the first time before the first contact's time and before
+// 19:00; from there on every contact is on the next day.
+ExportedLog exportedLog(const std::vector<QsoRecord>& records, CalendarDate startDate);
+
+// 1 SSB, 2 CW, 3 SSB/CW, 4 CW/SSB from the tone digits sent and received;
+// 0 for any other pair.
+int ediModeCode(char toneSent, char toneReceived);

@@ -1,0 +1,68 @@
+#include <algorithm>
+#include <cctype>
+
+#include "export/export_error.hpp"
+#include "export/stored_contest.hpp"
+#include "locator/locator.hpp"
+
+namespace {
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c));
+  });
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
+}
+
+bool validTime(std::string_view time) {
+  if (!allDigits(time) || time.size() != 4) return false;
+  return std::stoi(std::string(time.substr(0, 2))) < 24 &&
+         std::stoi(std::string(time.substr(2, 2))) < 60;
+}
+
+// A call the electronic logs can carry: printable ASCII, no blank inside and
+// no semicolon, which separates the fields of an EDI contact line.
+bool validCall(std::string_view call) {
+  return !call.empty() && std::all_of(call.begin(), call.end(), [](char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return byte > ' ' && byte < 127 && c != ';';
+  });
+}
+
+// The first faulty field of a record, or nothing.
+const char* faultyField(const QsoRecord& record) {
+  if (!validTime(trimmed(record.time))) return "ora";
+  if (!validCall(trimmed(record.call))) return "nominativo";
+  if (!allDigits(record.rstSent)) return "rapporto inviato";
+  if (!allDigits(record.rstReceived)) return "rapporto ricevuto";
+  if (checkLocator(record.locator) != 0) return "locatore";
+  if (!allDigits(trimmed(record.qrb))) return "QRB";
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<QsoRecord> storedLogRecords(std::string_view bytes, std::string_view fileName) {
+  std::string name(fileName);
+  if (bytes.size() % qsoRecordLength != 0) {
+    throw ExportError(name + ": log danneggiato, " + std::to_string(bytes.size()) +
+                          " byte non sono un multiplo di 37",
+                      inputStatus);
+  }
+  std::vector<QsoRecord> records;
+  for (std::size_t at = 0; at < bytes.size(); at += qsoRecordLength) {
+    QsoRecord record = parseQsoRecord(bytes.substr(at, qsoRecordLength));
+    if (const char* field = faultyField(record)) {
+      throw ExportError(name + ": log danneggiato, record " +
+                            std::to_string(records.size() + 1) + " (" + field + ")",
+                        inputStatus);
+    }
+    records.push_back(record);
+  }
+  return records;
+}

@@ -1,0 +1,26 @@
+#include "logging/entry_checks.hpp"
+
+#include "shell/number_text.hpp"
+
+namespace {
+
+std::optional<std::string> reportInRange(float value, float lowest) {
+  if (value < lowest || value > 599999) return std::nullopt;
+  return lastCharacters(numberText(value), 6);
+}
+
+}  // namespace
+
+std::optional<std::string> acceptedTimeText(std::string_view typed) {
+  float value = numberValue(typed);
+  if (value < 0 || value > 2359) return std::nullopt;
+  return lastCharacters("0000" + std::string(typed), 4);
+}
+
+std::optional<std::string> acceptedRstSent(float value) { return reportInRange(value, 310001); }
+
+std::optional<std::string> acceptedRstReceived(float value) {
+  return reportInRange(value, 310000);
+}
+
+bool isAcceptableCall(std::string_view call) { return call.find(',') == std::string_view::npos; }

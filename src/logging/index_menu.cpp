@@ -1,0 +1,180 @@
+#include "logging/index_menu.hpp"
+
+#include <string>
+
+#include "logging/contest_log.hpp"
+#include "platform/cp437.hpp"
+#include "shell/clock_calendar.hpp"
+#include "shell/number_text.hpp"
+
+namespace {
+
+// One row of the entry area, within the frame.
+const char* const existingLogNoticeText =
+    "File già con QSO: 3 = Restore; 4 = Fine, sposta il file o cambia directory";
+
+const std::string doubleLine38(38, '\xCD');
+const std::string doubleLine74(74, '\xCD');
+
+void drawHeader(Ui& ui) {
+  const ContestState& contest = ui.state.contest;
+  ui.drawFrame();
+  ui.locate(2, 2);
+  ui.setColour(15, 0);
+  ui.printText("                     TRAFILOG  -  " + contest.ownCall + "   -   " +
+               contest.ownLocator + "   -              ");
+  ui.locate(2, 16);
+  ui.setColour(30, 0);
+  ui.printText(contest.bandName);
+  ui.setColour(15, 0);
+}
+
+void drawBox(Ui& ui) {
+  ui.locate(5, 3);
+  ui.printText(std::string(18, ' '));
+  ui.setColour(4, 0);
+  ui.printText("\xC9" + doubleLine38 + "\xBB");
+}
+
+// "[", the key text, "]", the label; the brackets red.
+void drawMenuLine(Ui& ui, int row, const char* keyText, const char* label, int foreground) {
+  ui.locate(row, 30);
+  ui.setColour(4, 0);
+  ui.printText("[");
+  ui.setColour(foreground, 0);
+  ui.printText(keyText);
+  ui.setColour(4, 0);
+  ui.printText("]");
+  ui.setColour(foreground, 0);
+  ui.printText(label);
+  ui.setColour(4, 0);
+}
+
+void drawItems(Ui& ui) {
+  ui.locate(6, 21);
+  ui.setColour(4, 0);
+  ui.printText("\xBA");
+  ui.locate(6, 35);
+  ui.setColour(15, 0);
+  ui.printText("I N D I C E" + std::string(14, ' '));
+  ui.locate(6, 60);
+  ui.setColour(4, 0);
+  ui.printText("\xBA");
+  ui.locate(7, 21);
+  ui.printText("\xC8" + doubleLine38 + "\xBC");
+  drawMenuLine(ui, 9, " 1 ", " Input Qso", 15);
+  drawMenuLine(ui, 10, " 2 ", " Ricerche/Correzioni", 15);
+  // Blinking while a restore is still possible, dark blue once it is not.
+  drawMenuLine(ui, 11, " 3 ", " Restore Dati", ui.state.contest.restoreBlocked == 0 ? 31 : 1);
+  drawMenuLine(ui, 12, " 4 ", " Fine", 15);
+}
+
+void drawStatsFrame(Ui& ui) {
+  ui.locate(16, 3);
+  ui.setColour(4, 0);
+  ui.printText("\xC9" + doubleLine74 + "\xBB");
+}
+
+void drawStats(Ui& ui) {
+  const ContestState& contest = ui.state.contest;
+  const struct {
+    const char* label;
+    float value;
+  } rows[] = {{"   Qrb totale :", contest.qrbTotal},   {"   Qrb medio  :", contest.qrbAverage},
+              {"   Qrb max    :", contest.qrbMax},     {"   Qrb ultimo :", contest.qrbLast},
+              {"   Qso numero :", contest.qsoNumber},  {"   Qso doppi  :", contest.dupeCount}};
+  int row = 17;
+  for (const auto& statsRow : rows) {
+    ui.locate(row, 3);
+    ui.setColour(4, 0);
+    ui.printText("\xBA");
+    ui.setColour(15, 0);
+    ui.printText(statsRow.label);
+    ui.printNumber(statsRow.value);
+    ui.printText("     ");
+    ui.setColour(4, 0);
+    ui.locate(row, 40);
+    ui.printText("\xBA");
+    ui.locate(row, 78);
+    ui.printText("\xBA");
+    ++row;
+  }
+  ui.locate(23, 3);
+  ui.printText("\xC8" + doubleLine74 + "\xBC");
+  ui.locate(16, 40);
+  ui.printText("\xCB");
+  ui.locate(23, 40);
+  ui.printText("\xCA");
+  ui.locate(17, 43);
+  ui.setColour(15, 0);
+  ui.printText("DATI QSO:  ULTIMO:     MAX:");
+  ui.printNumber(contest.qrbMax);
+  ui.printText("Km");
+}
+
+// Contacts of an earlier session are in the file and no restore has run: a
+// new contact would overwrite record 1.
+bool holdsUnrestoredContacts(Ui& ui) {
+  return ui.state.contest.restoreBlocked == 0 && contestRecordCount(ui.state) > 0;
+}
+
+void showUnrestoredNotice(Ui& ui) {
+  ui.beep();
+  ui.locate(13, 3);
+  ui.setColour(14, 4);
+  ui.printText(fitted(cp437(existingLogNoticeText), 75));
+  ui.setColour(15, 0);
+}
+
+Next waitForChoice(Ui& ui) {
+  ContestState& contest = ui.state.contest;
+  if (contest.enterAtOnce != 0) {
+    contest.enterAtOnce = 0;
+    return {Screen::qsoEntry};
+  }
+  for (;;) {
+    showUtcClock(ui);
+    Key key = ui.pollKeyUntilNextSecond();
+    if (key.empty()) continue;
+    ui.state.keyBuffer = key;
+    float value = numberValue(key);
+    if (value == 1 && holdsUnrestoredContacts(ui)) {
+      showUnrestoredNotice(ui);
+    } else if (value == 1) {
+      return {Screen::qsoEntry};
+    } else if (value == 2) {
+      return {Screen::correctionsMenu};
+    } else if (value == 3) {
+      return {Screen::restoreData};
+    } else if (value == 4) {
+      return {Screen::endOfWork};
+    } else {
+      ui.beep();
+    }
+  }
+}
+
+}  // namespace
+
+Next showIndex(Ui& ui, int stage) {
+  switch (stage) {
+    case IndexStage::header:
+      drawHeader(ui);
+      [[fallthrough]];
+    case IndexStage::box:
+      drawBox(ui);
+      [[fallthrough]];
+    case IndexStage::items:
+      drawItems(ui);
+      [[fallthrough]];
+    case IndexStage::quale:
+      drawMenuLine(ui, 14, " ? ", " QUALE", 15);
+      [[fallthrough]];
+    case IndexStage::statsFrame:
+      drawStatsFrame(ui);
+      [[fallthrough]];
+    default:
+      drawStats(ui);
+  }
+  return waitForChoice(ui);
+}

@@ -1,0 +1,231 @@
+#include "logging/qso_entry.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "locator/locator.hpp"
+#include "logging/contest_log.hpp"
+#include "logging/duplicate_check.hpp"
+#include "logging/entry_checks.hpp"
+#include "logging/index_menu.hpp"
+#include "logging/statistics.hpp"
+#include "shell/clock_calendar.hpp"
+#include "shell/number_text.hpp"
+
+namespace {
+
+enum class CallOutcome { menu, abandoned, accepted };
+
+void blankColumns(Ui& ui, int row, int firstColumn, int lastColumn) {
+  ui.locate(row, firstColumn);
+  ui.printText(std::string(lastColumn - firstColumn + 1, ' '));
+}
+
+void startContact(Ui& ui) {
+  ContestState& contest = ui.state.contest;
+  ui.clearRows(8, 15);
+  contest.dupeFlag = 0;
+  ui.locate(6, 35);
+  ui.printText("INPUT   QSO   ");
+  contest.qsoNumber += 1;
+  ui.locate(8, 3);
+  ui.printText(std::string(20, ' '));
+  ui.setColour(0, 7);
+  ui.printText("QSO  Nr.  ");
+  ui.printText("    : ");
+  ui.printNumber(contest.qsoNumber);
+  ui.locate(4, 30);
+  ui.setColour(12, 7);
+  ui.printText(" C O N T E S T " + contest.bandName + " ");
+  ui.setColour(15, 0);
+}
+
+// The number the next contact gets: the last three digits of nextRstSent.
+float nextContactNumber(const ContestState& contest) {
+  double sent = contest.nextRstSent;
+  return static_cast<float>(sent - 1000 * std::floor(sent / 1000));
+}
+
+// The table of worked calls has room for 600 contacts and no more.
+void showLogFull(Ui& ui) {
+  ui.locate(12, 21);
+  ui.setColour(15, 4);
+  ui.printText(" LOG PIENO: 600 QSO memorizzati, premi M per il menu ");
+  ui.setColour(15, 0);
+}
+
+// The time, from the clock on Enter; false on "C" (a new call).
+bool askTime(Ui& ui) {
+  ProgramState& state = ui.state;
+  for (;;) {
+    utcTime(ui);
+    ui.locate(11, 21);
+    ui.printText("Ora (xxxx) (C = CALL)");
+    ui.locate(11, 45);
+    ui.printText(state.utcTimeText);
+    utcTime(ui);
+    ui.locate(11, 43);
+    ui.setColour(12, 0);
+    std::string entry = ui.readLine("");
+    ui.setColour(15, 0);
+    if (entry == "C") {
+      ui.locate(10, 3);
+      ui.printText(state.blankLine);
+      ui.locate(11, 3);
+      ui.printText(state.blankLine);
+      ui.beep();
+      return false;
+    }
+    utcTime(ui);
+    if (entry.empty()) {
+      entry = state.utcTimeText;
+      ui.locate(11, 45);
+      ui.setColour(15, 12);
+      ui.printText(entry);
+      ui.setColour(15, 0);
+    }
+    state.contest.timeValue = numberValue(entry);
+    if (auto time = acceptedTimeText(entry)) {
+      state.contest.qsoTime = *time;
+      return true;
+    }
+    ui.beep();
+    blankColumns(ui, 11, 3, 77);
+  }
+}
+
+// The call, the duplicate check and the time, up to the report sent.
+CallOutcome askCallAndTime(Ui& ui) {
+  ContestState& contest = ui.state.contest;
+  for (;;) {
+    blankColumns(ui, 6, 3, 20);
+    blankColumns(ui, 7, 3, 20);
+    blankColumns(ui, 10, 21, 77);
+    ui.locate(10, 21);
+    ui.printText("Call  ( M = MENU )     ");
+    contest.qsoCall.clear();
+    contest.dupeFlag = 0;
+    ui.locate(10, 43);
+    std::string entry = upperCased(ui.readLine(""));
+    if (entry == "M") {
+      blankColumns(ui, 8, 3, 72);
+      blankColumns(ui, 10, 21, 65);
+      blankColumns(ui, 12, 21, 77);
+      contest.qsoNumber -= 1;
+      return CallOutcome::menu;
+    }
+    float number = nextContactNumber(contest);
+    bool logFull = number < 1 || number > workedCallsCapacity;
+    if (entry.empty() || !isAcceptableCall(entry) || logFull) {
+      if (logFull) showLogFull(ui);
+      ui.beep();
+      continue;
+    }
+    contest.qsoCall = fitted(entry, 10);
+    contest.qsoNumber = number;
+    if (checkDuplicate(ui, roundHalfEven(contest.qsoNumber)) == DuplicateAnswer::abandon) {
+      contest.qsoNumber -= 1;
+      return CallOutcome::abandoned;
+    }
+    if (askTime(ui)) return CallOutcome::accepted;
+  }
+}
+
+// A report question: Enter (0) takes the proposal; a refused value redraws
+// the row.
+std::string askReport(Ui& ui, int row, const char* label, float proposal,
+                      std::optional<std::string> (*accepted)(float)) {
+  for (;;) {
+    ui.locate(row, 21);
+    ui.printText(label);
+    ui.printNumber(proposal);
+    ui.locate(row, 34);
+    float value = ui.readNumber("");
+    if (value == 0) value = proposal;
+    if (auto report = accepted(value)) return *report;
+    ui.beep();
+    blankColumns(ui, row, 21, 77);
+  }
+}
+
+void askLocator(Ui& ui) {
+  ContestState& contest = ui.state.contest;
+  for (;;) {
+    ui.locate(15, 21);
+    ui.printText("WW Loc.        ");
+    ui.locate(15, 34);
+    std::string entry = ui.readLine("");
+    if (!entry.empty()) {
+      contest.locatorWork = fitted(entry, 6);
+      if (checkLocator(contest.locatorWork) == 0) return;
+    }
+    ui.beep();
+    blankColumns(ui, 15, 21, 54);
+  }
+}
+
+bool confirmed(Ui& ui) {
+  ui.locate(15, 55);
+  ui.setColour(31, 4);
+  ui.printText("   Ok  [ S/N ]  ?   ");
+  ui.setColour(15, 4);
+  for (;;) {
+    Key key = ui.waitKey();
+    if (key == "S") return true;
+    if (key == "N") return false;
+    ui.beep();
+  }
+}
+
+Next storeCounted(Ui& ui) {
+  ContestState& contest = ui.state.contest;
+  Position other = locatorToPosition(contest.locatorWork, degToRadValue());
+  contest.otherLongitude = other.longitude;
+  contest.otherLatitude = other.latitude;
+  contest.qrbLast = computeQrb(contest.ownLongitude, contest.ownLatitude, contest.otherLongitude,
+                               contest.otherLatitude);
+  addQrbToTotals(contest);
+  showQsoData(ui);
+  return storeContact(ui);
+}
+
+}  // namespace
+
+Next enterQso(Ui& ui, int) {
+  ContestState& contest = ui.state.contest;
+  for (;;) {
+    startContact(ui);
+    CallOutcome outcome = askCallAndTime(ui);
+    if (outcome == CallOutcome::menu) return {Screen::index, IndexStage::items};
+    if (outcome == CallOutcome::abandoned) continue;
+    contest.restoreBlocked = 1;
+    contest.qsoRstSent = askReport(ui, 13, "Rst Send      ", contest.nextRstSent, acceptedRstSent);
+    contest.qsoRstReceived =
+        askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
+    askLocator(ui);
+    if (!confirmed(ui)) {
+      contest.qsoNumber -= 1;
+      ui.setColour(15, 0);
+      continue;
+    }
+    showQsoData(ui);
+    if (contest.dupeFlag == 1) return storeDuplicate(ui);
+    return storeCounted(ui);
+  }
+}
+
+Next storeContact(Ui& ui) {
+  ProgramState& state = ui.state;
+  ContestState& contest = state.contest;
+  std::string qrbText = lastCharacters(numberText(contest.qrbLast), 5);
+  QsoRecord record{contest.qsoTime,        contest.qsoCall,     contest.qsoRstSent,
+                   contest.qsoRstReceived, contest.locatorWork, qrbText};
+  long number = roundHalfEven(contest.qsoNumber);
+  if (number >= 1 && number <= workedCallsCapacity) contest.workedCalls[number - 1] = contest.qsoCall;
+  contest.nextRstSent += 1;
+  writeQsoRecord(state, number, record);
+  ui.clearRows(8, 15);
+  ui.setColour(4, 0);
+  contest.enterAtOnce = 1;
+  return {Screen::index, IndexStage::statsFrame};
+}

@@ -1,0 +1,203 @@
+#include "logging/set_up_contest.hpp"
+
+#include <cctype>
+#include <string>
+
+#include "locator/locator.hpp"
+#include "logging/contest_log.hpp"
+#include "logging/entry_checks.hpp"
+#include "logging/index_menu.hpp"
+#include "shell/clock_calendar.hpp"
+#include "shell/directory_listing.hpp"
+#include "shell/number_text.hpp"
+
+namespace {
+
+const char* const place = "setUpContest";
+
+void blankRow(Ui& ui, int row) {
+  ui.locate(row, 3);
+  ui.printText(std::string(77, ' '));
+}
+
+// Upper-cased; an entry shorter than two characters counts as empty.
+std::string askUpperCased(Ui& ui, int row, const char* prompt) {
+  ui.locate(row, 3);
+  std::string entry = upperCased(ui.readLine(prompt));
+  return entry.size() < 2 ? std::string{} : entry;
+}
+
+void askOwnCall(Ui& ui) {
+  for (;;) {
+    std::string entry = askUpperCased(ui, 7, "NOMINATIVO      : ");
+    if (isAcceptableCall(entry)) {
+      ui.state.contest.ownCall = fitted(entry, 6);
+      return;
+    }
+    ui.beep();
+    blankRow(ui, 7);
+  }
+}
+
+void askOwnLocator(Ui& ui) {
+  ContestState& contest = ui.state.contest;
+  for (;;) {
+    std::string entry = askUpperCased(ui, 9, "WW-LOC.         : ");
+    contest.ownLocator = entry;
+    contest.locatorWork = fitted(entry, 6);
+    if (checkLocator(contest.locatorWork) == 0) return;
+    ui.beep();
+    blankRow(ui, 9);
+  }
+}
+
+// One date line: the question with today's value, the entry over it in light
+// red; Enter takes today's value.
+std::string askDatePart(Ui& ui, int row, const char* question, const std::string& today) {
+  blankRow(ui, row);
+  ui.locate(row, 3);
+  ui.printText(question);
+  ui.printText(today);
+  ui.locate(row, 18);
+  ui.setColour(12, 0);
+  std::string entry = ui.readLine("");
+  ui.setColour(15, 0);
+  return entry.empty() ? today : entry;
+}
+
+bool isDigits(const std::string& text, std::size_t shortest, std::size_t longest) {
+  if (text.size() < shortest || text.size() > longest) return false;
+  for (char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return false;
+  }
+  return true;
+}
+
+// The value as a whole number; anything beyond a 16-bit whole number is out
+// of range.
+bool valueWithin(const std::string& text, long lowest, long highest) {
+  long value = roundHalfEven(numberValue(text));
+  if (value < -32768 || value > 32767) return false;
+  return value >= lowest && value <= highest;
+}
+
+// The answers become part of the file name as typed, so only digits pass.
+void askStartDate(Ui& ui, std::string& day, std::string& month, std::string& year) {
+  ProgramState& state = ui.state;
+  enum { fromDay, fromMonth, fromYear } from = fromDay;
+  for (;;) {
+    if (from == fromDay) day = askDatePart(ui, 13, "GIORNO  (gg)  :  ", state.todayDay);
+    if (from != fromYear) month = askDatePart(ui, 14, "MESE    (mm)  :  ", state.todayMonth);
+    year = askDatePart(ui, 15, "ANNO   (aaaa) :  ", state.todayYear);
+    if (!isDigits(day, 1, 2) || !valueWithin(day, 1, 31)) {
+      from = fromDay;
+    } else if (!isDigits(month, 1, 2) || !valueWithin(month, 1, 12)) {
+      from = fromMonth;
+    } else if (!isDigits(year, 4, 4) || !valueWithin(year, 1990, 2099)) {
+      from = fromYear;
+    } else {
+      return;
+    }
+    ui.beep();
+  }
+}
+
+void askBand(Ui& ui) {
+  ContestState& contest = ui.state.contest;
+  for (;;) {
+    ui.setColour(15, 0);
+    ui.locate(17, 3);
+    ui.printText("GAMMA [Vhf-Uhf-Shf]");
+    Key key = ui.waitKey();
+    if (key == "V" || key == "U" || key == "S") {
+      contest.bandName = key == "V" ? "VHF" : key == "U" ? "UHF" : "SHF";
+      break;
+    }
+    ui.beep();
+  }
+  ui.locate(17, 22);
+  ui.setColour(15, 1);
+  ui.printText("  " + contest.bandName + "  ");
+}
+
+void askDrive(Ui& ui) {
+  for (;;) {
+    ui.locate(21, 3);
+    ui.printText("Drive   [A-B-C-D-E-F-G-H-I] : ? ");
+    Key key = ui.waitKey();
+    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'I') {
+      ui.state.driveLetter = key;
+      return;
+    }
+    ui.beep();
+  }
+}
+
+void showStartDate(Ui& ui, const std::string& day, const std::string& year) {
+  ui.locate(11, 40);
+  ui.setColour(15, 4);
+  ui.printText("     " + day + " - " + ui.state.monthName + " - " + year + "     ");
+}
+
+void setCounters(ContestState& contest) {
+  contest.nextRstSent = 590001;
+  contest.defaultRstReceived = 590000;
+  contest.qsoNumber = 0;
+  contest.dupeCount = 0;
+  contest.qrbTotal = contest.qrbAverage = contest.qrbMax = contest.qrbLast = 0;
+  contest.maxQso = BestQso{};
+  contest.restoreBlocked = 0;
+  contest.dupeFlag = 0;
+}
+
+}  // namespace
+
+Next setUpContest(Ui& ui, int) {
+  ProgramState& state = ui.state;
+  ContestState& contest = state.contest;
+  ui.drawFrame();
+  ui.locate(2, 32);
+  ui.printText("TRAFILOG");
+  askTimeZone(ui);
+  ui.clearRows(6, 23);
+  findCurrentDrive(ui);
+  deleteListingFiles(place);
+
+  ui.locate(5, 4);
+  ui.setColour(0, 2);
+  ui.printText("IMMETTI I TUOI DATI");
+  ui.setColour(15, 0);
+  askOwnCall(ui);
+  askOwnLocator(ui);
+
+  readSystemDate(ui);
+  ui.locate(11, 10);
+  ui.setColour(31, 9);
+  ui.printText("     DATA INIZIO CONTEST :     ");
+  ui.setColour(15, 0);
+  std::string day, month, year;
+  askStartDate(ui, day, month, year);
+  state.monthNumber = static_cast<int>(roundHalfEven(numberValue(month)));
+  monthName(ui);
+  showStartDate(ui, day, year);
+
+  askBand(ui);
+  ui.locate(19, 3);
+  ui.printText("Drive corrente : " + state.driveLetter);
+  ui.setColour(15, 0);
+  askDrive(ui);
+
+  contest.startDay = day.size() == 1 ? "0" + day : day;
+  contest.startMonth = month.size() == 1 ? "0" + month : month;
+  contest.startYear = year;
+  contest.contestFileName = state.driveLetter + ":" + contest.bandName.substr(0, 1) +
+                            contest.startDay + "'" + contest.startMonth + "'" + year.substr(year.size() - 1);
+  setCounters(contest);
+
+  checkLocator(contest.locatorWork);
+  Position own = locatorToPosition(contest.locatorWork, degToRadValue());
+  contest.ownLongitude = own.longitude;
+  contest.ownLatitude = own.latitude;
+  openContestLog(state);
+  return {Screen::index, IndexStage::header};
+}

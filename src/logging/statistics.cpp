@@ -1,0 +1,44 @@
+#include "logging/statistics.hpp"
+
+#include <cmath>
+
+void addQrbToTotals(ContestState& contest) {
+  contest.qrbTotal = static_cast<float>(double{contest.qrbTotal} + contest.qrbLast);
+  double counted = double{contest.qsoNumber} - contest.dupeCount;
+  // With no counted contact left (a correction can bring that about) there
+  // is nothing to divide by: the average is 0.
+  contest.qrbAverage =
+      counted > 0 ? static_cast<float>(std::floor(double{contest.qrbTotal} / counted)) : 0.0F;
+  if (contest.qrbMax < contest.qrbLast) {
+    contest.qrbMax = contest.qrbLast;
+    contest.maxQso = BestQso{contest.qsoCall, contest.qsoTime, contest.qsoRstSent,
+                             contest.qsoRstReceived, contest.locatorWork};
+  }
+}
+
+void showQsoData(Ui& ui) {
+  const ContestState& contest = ui.state.contest;
+  struct PanelRow {
+    const char* label;
+    const std::string& inHand;
+    const std::string& best;
+  };
+  const PanelRow rows[] = {
+      {"Call      :", contest.qsoCall, contest.maxQso.call},
+      {"UTC       :", contest.qsoTime, contest.maxQso.time},
+      {"Rst send  :", contest.qsoRstSent, contest.maxQso.rstSent},
+      {"Rst rec   :", contest.qsoRstReceived, contest.maxQso.rstReceived},
+      {"WW-locator:", contest.locatorWork, contest.maxQso.locator},
+  };
+  int row = 18;
+  for (const PanelRow& panelRow : rows) {
+    ui.locate(row, 43);
+    ui.setColour(13, 0);
+    ui.printText(panelRow.label);
+    ui.printText(panelRow.inHand);
+    ui.locate(row, 67);
+    ui.setColour(14, 0);
+    ui.printLine(panelRow.best);
+    ++row;
+  }
+}

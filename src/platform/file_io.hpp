@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The file layer's own helpers over the host calls. Every failure is the
+// fatal stop with the text of its cause.
+
+int openOrStop(const std::filesystem::path& path, int flags, std::string_view place);
+// Closes without a fatal stop: what was written is already synced.
+void closeQuietly(int descriptor);
+
+void writeAllOrStop(int descriptor, std::string_view bytes, const std::filesystem::path& path,
+                    std::string_view place);
+void syncDataOrStop(int descriptor, const std::filesystem::path& path, std::string_view place);
+// Makes a new or renamed entry of the directory survive a power cut.
+void syncDirectoryOrStop(const std::filesystem::path& directory, std::string_view place);
+
+std::string readAllOrStop(const std::filesystem::path& path, std::string_view place);
+
+// The name a file is filled under before it is renamed into place: in the
+// same directory, and never an 8.3 name, so no listing shows it.
+std::filesystem::path temporaryPathFor(const std::filesystem::path& path);
+
+// Moves a synced temporary file over the real name and syncs the directory.
+void renameIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path,
+                     std::string_view place);
+
+// Writes the bytes as the whole new content of the file: under the temporary
+// name, synced, renamed over the old file.
+void replaceFileContent(const std::filesystem::path& path, std::string_view bytes,
+                        std::string_view place);

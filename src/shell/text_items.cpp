@@ -1,0 +1,66 @@
+#include "shell/text_items.hpp"
+
+#include "platform/cp437.hpp"
+#include "platform/fatal_stop.hpp"
+#include "platform/text_file.hpp"
+
+namespace {
+
+constexpr char endOfFileMark = 0x1A;
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Steps over one line end: CR LF, LF or a lone CR.
+void skipLineEnd(std::string_view content, std::size_t& at) {
+  if (at < content.size() && content[at] == '\r') ++at;
+  if (at < content.size() && content[at] == '\n') ++at;
+}
+
+// After an item: past its comma, or past the line end that closed it.
+void skipSeparator(std::string_view content, std::size_t& at) {
+  while (at < content.size() && content[at] != ',' && !isLineEnd(content[at])) ++at;
+  if (at < content.size() && content[at] == ',') {
+    ++at;
+  } else {
+    skipLineEnd(content, at);
+  }
+}
+
+std::string quotedItem(std::string_view content, std::size_t& at) {
+  std::size_t start = ++at;
+  while (at < content.size() && content[at] != '"' && !isLineEnd(content[at])) ++at;
+  std::string item(content.substr(start, at - start));
+  if (at < content.size() && content[at] == '"') ++at;
+  return item;
+}
+
+std::string plainItem(std::string_view content, std::size_t& at) {
+  std::size_t start = at;
+  while (at < content.size() && content[at] != ',' && !isLineEnd(content[at])) ++at;
+  std::string item(content.substr(start, at - start));
+  item.erase(item.find_last_not_of(' ') + 1);
+  return item;
+}
+
+}  // namespace
+
+std::vector<std::string> textItems(std::string_view content) {
+  content = content.substr(0, content.find(endOfFileMark));
+  std::vector<std::string> items;
+  std::size_t at = 0;
+  while (at < content.size()) {
+    while (at < content.size() && content[at] == ' ') ++at;
+    if (at == content.size()) break;
+    items.push_back(content[at] == '"' ? quotedItem(content, at) : plainItem(content, at));
+    skipSeparator(content, at);
+  }
+  return items;
+}
+
+TextItemReader::TextItemReader(std::string_view dosName, std::string_view place)
+    : items_(textItems(readWholeFile(dosName, place))), place_(place) {}
+
+std::string TextItemReader::next() {
+  if (atEnd()) throw FatalStop(cp437("Input oltre la fine del file"), place_);
+  return items_[at_++];
+}

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "export/export_fixture.hpp"
+
+namespace {
+
+// The built program's exit status, its standard output in `out.txt` and its
+// messages in `err.txt` of the current directory.
+int runBinary(const std::string& arguments) {
+  std::string command = std::string("'") + TRAFILOG_EXPORT_BINARY + "' " + arguments +
+                        " >out.txt 2>err.txt </dev/null";
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TEST(ExportBinary, WritesTheFixtureContestAndFailsClearly) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  EXPECT_EQ(runBinary("edi \"V30'06'8\" --contest 'Campionato Italiano VHF' --club ARI "
+                      "--antenna-height 12"),
+            0)
+      << fileText(dir / "err.txt");
+  EXPECT_EQ(fileText(dir / "V30'06'8.EDI"), fileText(exportFixtures / "contest" / "expected.edi"));
+
+  EXPECT_EQ(runBinary("--help"), 0);
+  EXPECT_NE(fileText(dir / "out.txt").find("--antenna-height"), std::string::npos);
+
+  std::filesystem::remove(dir / "V30'06'8.DA1");
+  EXPECT_EQ(runBinary("adif \"V30'06'8\""), 1);
+  EXPECT_NE(fileText(dir / "err.txt").find("V30'06'8.DA1"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "V30'06'8.ADI"));
+}

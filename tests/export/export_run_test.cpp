@@ -1,0 +1,216 @@
+#include "export/export_run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "export/export_fixture.hpp"
+
+namespace {
+
+struct ExportResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ExportResult exportWith(const std::vector<std::string>& arguments) {
+  std::ostringstream out, err;
+  int status = runExport(arguments, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::vector<std::string> fixtureOptions = {
+    "--contest", "Campionato Italiano VHF", "--club=ARI", "--antenna-height", "12"};
+
+std::vector<std::string> withFixtureOptions(std::vector<std::string> arguments) {
+  arguments.insert(arguments.end(), fixtureOptions.begin(), fixtureOptions.end());
+  return arguments;
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+  return text.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+TEST(ExportRun, WritesTheEdiFileBesideTheLog) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  ExportResult result = exportWith(withFixtureOptions({"edi", "V30'06'8"}));
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(fileText(dir / "V30'06'8.EDI"), fileText(exportFixtures / "contest" / "expected.edi"));
+  // Nothing else is left behind: no temporary file.
+  EXPECT_EQ(fileNames(dir.path()),
+            (std::vector<std::string>{"V30'06'8", "V30'06'8.DA1", "V30'06'8.DA2", "V30'06'8.EDI"}));
+}
+
+TEST(ExportRun, WritesAdifToStandardOutputFromAnotherDirectory) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "logs");
+  for (const char* name : {"V30'06'8", "V30'06'8.DA1", "V30'06'8.DA2"}) {
+    std::filesystem::copy_file(exportFixtures / "contest" / name, dir / "logs" / name);
+  }
+  ExportResult result = exportWith(withFixtureOptions({"adif", "v30'06'8", "-o", "-", "--dir", "logs"}));
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, fileText(exportFixtures / "contest" / "expected.adi"));
+  EXPECT_EQ(fileNames(dir / "logs").size(), 3u);
+}
+
+TEST(ExportRun, EveryEdiLineIsSevenBitAsciiEndedByCrLf) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  ASSERT_EQ(exportWith({"edi", "V30'06'8", "-o", "out.edi"}).status, 0);
+  std::string text = fileText(dir / "out.edi");
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    auto byte = static_cast<unsigned char>(text[at]);
+    if (byte == '\n') {
+      EXPECT_EQ(text[at - 1], '\r') << at;
+    } else if (byte != '\r') {
+      EXPECT_TRUE(byte >= 32 && byte < 127) << at;
+    }
+  }
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
+TEST(ExportRun, WithoutTheSummaryFileTheOperatorLinesAreEmpty) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  std::filesystem::remove(dir / "V30'06'8.DA2");
+  ExportResult result = exportWith({"edi", "V30'06'8", "-o", "-"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  for (const char* line : {"RName=", "RAdr1=", "RPoCo=", "RCity=", "PAdr1=", "MOpe1=", "STXEq=",
+                           "SPowe=", "SAnte=", "PSect=SINGLE", "TName=", "PClub=", "SAntH=",
+                           "PCall=I1XYZ", "CQSOs=5;1", "CWWLs=5;0;1", "CToSc=1360"}) {
+    EXPECT_TRUE(hasLine(result.out, line)) << line;
+  }
+}
+
+TEST(ExportRun, OptionsOverrideTheDefaults) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  ExportResult result = exportWith({"edi", "V30'06'8", "-o", "-", "--section=SO-FIXED", "--band", "432 MHz",
+                    "--contest", "Trofeo Città"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(hasLine(result.out, "PSect=SO-FIXED"));
+  EXPECT_TRUE(hasLine(result.out, "PBand=432 MHz"));
+  EXPECT_TRUE(hasLine(result.out, "TName=Trofeo Citta"));
+}
+
+TEST(ExportRun, AnShfContestNeedsItsBand) {
+  TempDir dir;
+  for (const char* name : {"", ".DA1"}) {
+    std::filesystem::copy_file(exportFixtures / "contest" / ("V30'06'8" + std::string(name)),
+                               dir / ("S30'06'8" + std::string(name)));
+  }
+  ExportResult refused = exportWith({"adif", "S30'06'8"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("--band"), std::string::npos) << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "S30'06'8.ADI"));
+  ExportResult done = exportWith({"adif", "S30'06'8", "--band", "10 GHz", "-o", "-"});
+  EXPECT_EQ(done.status, 0) << done.err;
+  EXPECT_EQ(std::count(done.out.begin(), done.out.end(), '\n'), 4 + 6);
+  EXPECT_NE(done.out.find("<BAND:3>3cm"), std::string::npos);
+}
+
+TEST(ExportRun, TheTotalsComeFromTheLogAndADisagreeingTotalsFileIsReported) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  writeBytes(dir / "V30'06'8.DA1",
+             "2008\r\n06\r\n30\r\nI1XYZ \r\nJN45AB\r\n 1000\r\n 5\r\nI4BBB/P   \r\n 312\r\n");
+  ExportResult result = exportWith({"edi", "V30'06'8", "-o", "-"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(hasLine(result.out, "CQSOP=1360"));
+  EXPECT_TRUE(hasLine(result.out, "CODXC=9A1DDD;JN75AB;412"));
+  EXPECT_NE(result.err.find("DA1"), std::string::npos) << result.err;
+}
+
+// Each damaged or missing input: its status, a word of its one-line message,
+// and no file under the final name, not even over an older one.
+TEST(ExportRun, MissingOrDamagedInputsStopWithOneLineAndNoFile) {
+  struct Case {
+    const char* name;
+    const char* file;     // the file to replace, or remove when bytes is null
+    const char* bytes;
+    const char* message;  // a part of the message
+  } cases[] = {
+      {"missing log", "V30'06'8", nullptr, "log del contest non trovato"},
+      {"missing totals", "V30'06'8.DA1", nullptr, "V30'06'8.DA1: file dei totali"},
+      {"log not whole records", "V30'06'8",
+       "1400IK2AAA    590001590123JN45FO   85X", "223"},
+      {"bad time", "V30'06'8", "14x0IK2AAA    590001590123JN45FO   85", "record 6 (ora)"},
+      {"bad locator", "V30'06'8", "1400IK2AAA    590001590123jn45fo   85", "locatore"},
+      {"semicolon in call", "V30'06'8", "1400IK2;AA    590001590123JN45FO   85", "nominativo"},
+      {"bad report", "V30'06'8", "1400IK2AAA    59O001590123JN45FO   85", "rapporto inviato"},
+      {"short totals", "V30'06'8.DA1", "2008\r\n06\r\n30\r\nI1XYZ\r\n", "4 righe invece di 9"},
+      {"bad date", "V30'06'8.DA1",
+       "2008\r\n06\r\n31\r\nI1XYZ\r\nJN45AB\r\n 1360\r\n 6\r\n9A1DDD\r\n 412\r\n", "data"},
+      {"other date", "V30'06'8.DA1",
+       "2008\r\n07\r\n30\r\nI1XYZ\r\nJN45AB\r\n 1360\r\n 6\r\n9A1DDD\r\n 412\r\n", "nome"},
+      {"short summary", "V30'06'8.DA2", "FIXED   \r\n  ###\r\n", "2 righe invece di 14"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    copyFixtureContest(dir);
+    writeBytes(dir / "V30'06'8.EDI", "older");
+    if (c.bytes) {
+      std::string bytes = c.bytes;
+      // A damaged record stands after five good ones.
+      if (std::string(c.file) == "V30'06'8") {
+        bytes = fileText(dir / c.file).substr(0, 5 * 37) + bytes;
+      }
+      writeBytes(dir / c.file, bytes);
+    } else {
+      std::filesystem::remove(dir / c.file);
+    }
+    ExportResult result = exportWith({"edi", "V30'06'8"});
+    EXPECT_EQ(result.status, 1) << c.name;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << c.name << ": " << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.name;
+    EXPECT_EQ(fileText(dir / "V30'06'8.EDI"), "older") << c.name;
+    EXPECT_EQ(fileNames(dir.path()).size(), c.bytes ? 4u : 3u) << c.name;
+  }
+}
+
+TEST(ExportRun, WrongCommandLinesAreRefused) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  for (std::vector<std::string> arguments : std::vector<std::vector<std::string>>{
+           {},
+           {"edi"},
+           {"cabrillo", "V30'06'8"},
+           {"edi", "../V30'06'8"},
+           {"edi", "V30'06'8/../../x"},
+           {"edi", "X30'06'8"},
+           {"edi", "V30'06'8", "--band"},
+           {"edi", "V30'06'8", "--band", "145 MHz"},
+           {"edi", "V30'06'8", "--colour", "red"},
+           {"edi", "V30'06'8", "V30'06'8"},
+       }) {
+    ExportResult result = exportWith(arguments);
+    EXPECT_EQ(result.status, 2) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+  EXPECT_EQ(fileNames(dir.path()).size(), 3u);
+}
+
+TEST(ExportRun, HelpExplainsEveryOption) {
+  ExportResult result = exportWith({"--help"});
+  EXPECT_EQ(result.status, 0);
+  for (const char* option : {"-d, --dir", "-o, --output", "--contest", "--section", "--band",
+                             "--club", "--antenna-height", "-h, --help", "edi", "adif",
+                             ".DA1", ".DA2", "1,3 GHz"}) {
+    EXPECT_NE(result.out.find(option), std::string::npos) << option;
+  }
+}
+
+TEST(ExportRun, AFailedWriteLeavesNoFile) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  ExportResult result = exportWith({"edi", "V30'06'8", "-o", "missing/out.edi"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("missing/out.edi"), std::string::npos) << result.err;
+  EXPECT_EQ(fileNames(dir.path()).size(), 3u);
+}

@@ -1,0 +1,99 @@
+#include "logging/contest_log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/fatal_stop.hpp"
+#include "shell/number_text.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+QsoRecord contact(std::string call, float qrb) {
+  return {"0930", std::move(call), "590001", "590000", "JN45KK", numberText(qrb)};
+}
+
+TEST(QsoRecordLayout, FieldsAreFittedToTheirWidths) {
+  const std::pair<QsoRecord, const char*> cases[] = {
+      {contact("IK2ABC", 52), "0930IK2ABC    590001590000JN45KK   52"},
+      {contact("IK2ABC/P123", 52), "0930IK2ABC/P12590001590000JN45KK   52"},
+      {contact("I2X", 7), "0930I2X       590001590000JN45KK    7"},
+      {contact("I2X", 0), "0930I2X       590001590000JN45KK    0"},
+      {contact("I2X", 12345), "0930I2X       590001590000JN45KK12345"},
+      {{"0005", "DL1AAA", "599123", "519999", "JO62", "  310"}, "0005DL1AAA    599123519999JO62    310"},
+      {{"12345", "", "5", "", "JN45KKX", ""}, "1234" "          " "5     " "      " "JN45KK" "     "},
+  };
+  for (const auto& [record, bytes] : cases) {
+    std::string formatted = formatQsoRecord(record);
+    EXPECT_EQ(formatted, bytes);
+    EXPECT_EQ(formatted.size(), 37u);
+  }
+}
+
+TEST(QsoRecordLayout, ParsingKeepsTheFillingBlanks) {
+  QsoRecord record = parseQsoRecord("0930I2X       590001590000JN45KK    7");
+  EXPECT_EQ(record.time, "0930");
+  EXPECT_EQ(record.call, "I2X       ");
+  EXPECT_EQ(record.rstSent, "590001");
+  EXPECT_EQ(record.rstReceived, "590000");
+  EXPECT_EQ(record.locator, "JN45KK");
+  EXPECT_EQ(record.qrb, "    7");
+  EXPECT_EQ(numberValue(record.qrb), 7.0f);
+  EXPECT_EQ(formatQsoRecord(record), "0930I2X       590001590000JN45KK    7");
+}
+
+class ContestLogFile : public ::testing::Test {
+ protected:
+  TempDir dir;
+  ProgramState state;
+  void SetUp() override {
+    std::filesystem::create_directory(dir / "data");
+    setenv("TRAFILOG_DRIVE_A", (dir / "data").c_str(), 1);
+    state.contest.contestFileName = "A:V05'06'8";
+  }
+  std::uintmax_t fileSize() { return std::filesystem::file_size(dir / "data" / "V05'06'8"); }
+};
+
+TEST_F(ContestLogFile, LengthFollowsTheRecordsWritten) {
+  openContestLog(state);
+  EXPECT_EQ(contestRecordCount(state), 0);
+  EXPECT_EQ(fileSize(), 0u);
+  writeQsoRecord(state, 1, contact("IK2ABC", 52));
+  EXPECT_EQ(fileSize(), 37u);
+  for (long n = 2; n <= 10; ++n) writeQsoRecord(state, n, contact("I2X" + std::to_string(n), 7));
+  EXPECT_EQ(fileSize(), 370u);
+  EXPECT_EQ(contestRecordCount(state), 10);
+  EXPECT_EQ(contestLogByteLength(state), 370);
+}
+
+TEST_F(ContestLogFile, RecordsReadBackExactlyAndReentryOverwritesFromTheFirst) {
+  openContestLog(state);
+  writeQsoRecord(state, 1, contact("IK2ABC", 52));
+  writeQsoRecord(state, 2, contact("I2X", 0));
+  writeQsoRecord(state, 3, contact("DL1AAA", 712));
+  EXPECT_EQ(formatQsoRecord(readQsoRecord(state, 3)), "0930DL1AAA    590001590000JN45KK  712");
+
+  ProgramState again;
+  again.contest.contestFileName = "a:v05'06'8";
+  openContestLog(again);
+  writeQsoRecord(again, 1, contact("OE3XYZ", 99));
+  EXPECT_EQ(fileSize(), 111u);
+  EXPECT_EQ(readQsoRecord(again, 1).call, "OE3XYZ    ");
+  EXPECT_EQ(readQsoRecord(again, 2).qrb, "    0");
+}
+
+TEST_F(ContestLogFile, AMissingDataDriveIsAFatalStop) {
+  state.contest.contestFileName = "B:V05'06'8";
+  setenv("TRAFILOG_DRIVE_B", (dir / "unplugged").c_str(), 1);
+  try {
+    openContestLog(state);
+    ADD_FAILURE() << "no fatal stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.text, "Disco non pronto");
+    EXPECT_EQ(stop.place, "openContestLog");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "logging/entry_checks.hpp"
+
+#include <gtest/gtest.h>
+
+TEST(AcceptedTimeText, FourCharactersWithinTheDay) {
+  struct Case {
+    const char* typed;
+    const char* stored;  // nullptr: refused
+  } cases[] = {
+      {"930", "0930"}, {"0", "0000"},   {"2359", "2359"}, {"1275", "1275"},
+      {"2400", nullptr}, {"-1", nullptr}, {"c", "000c"},   {"5", "0005"},
+  };
+  for (const Case& c : cases) {
+    auto time = acceptedTimeText(c.typed);
+    if (c.stored == nullptr) {
+      EXPECT_FALSE(time.has_value()) << c.typed;
+    } else {
+      EXPECT_EQ(time.value_or("refused"), c.stored) << c.typed;
+    }
+  }
+}
+
+TEST(AcceptedReports, SentAndReceivedRanges) {
+  struct Case {
+    float value;
+    bool sent, received;
+  } cases[] = {
+      {310000, false, true}, {310001, true, true},   {599999, true, true},
+      {600000, false, false}, {590001, true, true},  {0, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(acceptedRstSent(c.value).has_value(), c.sent) << c.value;
+    EXPECT_EQ(acceptedRstReceived(c.value).has_value(), c.received) << c.value;
+  }
+  EXPECT_EQ(acceptedRstSent(599999).value_or(""), "599999");
+  EXPECT_EQ(acceptedRstReceived(310000).value_or(""), "310000");
+}
+
+TEST(IsAcceptableCall, ACommaWouldSplitInTheTotalsFile) {
+  EXPECT_TRUE(isAcceptableCall("I1ABC/P"));
+  EXPECT_TRUE(isAcceptableCall(""));
+  EXPECT_FALSE(isAcceptableCall("I1,ABC"));
+  EXPECT_FALSE(isAcceptableCall(","));
+}

@@ -1,0 +1,114 @@
+#include "platform/printer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/fatal_text.hpp"
+#include "platform/recording_host_calls.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Printer, AppendsCp437LinesWithCrLfToLpt1PrnByDefault) {
+  TempDir dir;
+  {
+    auto printer = openPrinter("test");
+    printer->writeLine("\x1b" "E\xC9\xCD\xBB");
+    printer->writeLine("");
+  }
+  auto printer = openPrinter("test");
+  printer->writeLine("N\xF8 1");
+  printer->close("test");
+  EXPECT_EQ(fileBytes(dir / "LPT1.PRN"), "\x1b" "E\xC9\xCD\xBB\r\n\r\nN\xF8 1\r\n");
+}
+
+TEST(Printer, NamedFileAndCommandReceiveTheSameBytes) {
+  TempDir dir;
+  setenv("TRAFILOG_PRINTER", (dir / "paper.txt").c_str(), 1);
+  auto toFile = openPrinter("test");
+  toFile->writeLine("RIGA 1");
+  toFile->close("test");
+  EXPECT_EQ(fileBytes(dir / "paper.txt"), "RIGA 1\r\n");
+
+  setenv("TRAFILOG_PRINTER", ("|dd status=none 'of=" + (dir / "piped out").string() + "'").c_str(), 1);
+  auto toCommand = openPrinter("test");
+  toCommand->writeLine("RIGA 1");
+  toCommand->writeLine("\xB3 2");
+  toCommand->close("test");
+  EXPECT_EQ(fileBytes(dir / "piped out"), "RIGA 1\r\n\xB3 2\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "LPT1.PRN"));
+}
+
+TEST(Printer, PortsThatCannotBeOpenedAreUnavailable) {
+  TempDir dir;
+  for (const char* target : {"/dev/no-such-printer", "|no-such-printer-command -o raw", "|"}) {
+    setenv("TRAFILOG_PRINTER", target, 1);
+    EXPECT_EQ(fatalTextOf([] { openPrinter("test"); }), "Periferica non disponibile") << target;
+  }
+}
+
+TEST(Printer, ACommandThatStopsReadingIsAnIoErrorNotACrash) {
+  TempDir dir;
+  setenv("TRAFILOG_PRINTER", "|true", 1);
+  auto printer = openPrinter("test");
+  std::string line(1000, 'x');
+  EXPECT_EQ(fatalTextOf([&] {
+              for (int n = 0; n < 100000; ++n) printer->writeLine(line);
+            }),
+            "Errore di I/O su periferica");
+}
+
+TEST(Printer, DeviceFaultsAndAFullPrinterFileEndInTheirTexts) {
+  TempDir dir;
+  setenv("TRAFILOG_PRINTER", "/dev/full", 1);
+  EXPECT_EQ(fatalTextOf([] { openPrinter("test")->writeLine("x"); }), "Carta esaurita");
+
+  struct Case {
+    const char* target;
+    int error;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"/dev/null", ETIMEDOUT, "Timeout di periferica"},
+      {"/dev/null", EIO, "Errore di I/O su periferica"},
+      {"/dev/null", ENOSPC, "Carta esaurita"},
+      {"/dev/null", EINVAL, "Difetto di periferica"},
+      {"", ENOSPC, "Disco pieno"},
+      {"", EIO, "Errore di supporto del disco"},
+  };
+  for (const Case& c : cases) {
+    setenv("TRAFILOG_PRINTER", c.target, 1);
+    auto printer = openPrinter("test");
+    RecordingHostCalls host;
+    host.failures["write"] = c.error;
+    HostCallsOverride seam(host);
+    EXPECT_EQ(fatalTextOf([&] { printer->writeLine("x"); }), c.text) << c.target << " " << c.error;
+  }
+}
+
+TEST(PrintFile, IsFilledUnderATemporaryNameAndRenamedWhenClosedOrDestroyed) {
+  TempDir dir;
+  std::ofstream(dir / "V05'06'8.CPY") << "old run\r\n";
+  auto printFile = createPrintFile("V05'06'8.CPY", "test");
+  printFile->writeLine("FOGLIO 1");
+  EXPECT_EQ(fileBytes(dir / "V05'06'8.CPY"), "old run\r\n");
+  printFile->close("test");
+  EXPECT_EQ(fileBytes(dir / "V05'06'8.CPY"), "FOGLIO 1\r\n");
+  {
+    auto again = createPrintFile("A:V05'06'8.CPY", "test");
+    again->writeLine("FOGLIO 2");
+  }
+  EXPECT_EQ(fileBytes(dir / "V05'06'8.CPY"), "FOGLIO 2\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+}  // namespace

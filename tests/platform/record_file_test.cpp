@@ -1,0 +1,150 @@
+#include "platform/record_file.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "platform/fatal_stop.hpp"
+#include "platform/fatal_text.hpp"
+#include "platform/recording_host_calls.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+std::string recordOf(long number) {
+  std::string text = "REC" + std::to_string(number);
+  text.resize(37, '.');
+  return text;
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(RecordFile, CreatingSyncsTheDirectoryAndEveryWriteIsSyncedBeforeItReturns) {
+  TempDir dir;
+  RecordingHostCalls host;
+  HostCallsOverride seam(host);
+  RecordFile file(37);
+  file.open("A:V05'06'8", "test");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"open V05'06'8", "open+create V05'06'8",
+                                                  "open <dir>", "fsync <dir>", "close <dir>"}));
+  for (long n = 1; n <= 3; ++n) {
+    host.calls.clear();
+    file.write(n, recordOf(n), "test");
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"pwrite V05'06'8", "fdatasync V05'06'8"}));
+  }
+  file.close();
+  host.calls.clear();
+  file.open("A:V05'06'8", "test");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"open V05'06'8"}))
+      << "an existing file is opened without creating it again";
+}
+
+TEST(RecordFile, RecordsLandAtTheirNumberAndReadBackPastTheEndAsBlanks) {
+  TempDir dir;
+  RecordFile file(37);
+  file.open("V05'06'8", "test");
+  EXPECT_EQ(file.byteLength("test"), 0);
+  file.write(1, recordOf(1), "test");
+  file.write(2, recordOf(2), "test");
+  file.write(1, recordOf(9), "test");
+  EXPECT_EQ(fileBytes(dir / "V05'06'8"), recordOf(9) + recordOf(2));
+  EXPECT_EQ(file.byteLength("test"), 74);
+  EXPECT_EQ(file.read(2, "test"), recordOf(2));
+  EXPECT_EQ(file.read(3, "test"), std::string(37, ' '));
+}
+
+TEST(RecordFile, KilledWriterLosesNoRecordWhoseWriteReturned) {
+  TempDir dir;
+  int acknowledgements[2];
+  ASSERT_EQ(pipe(acknowledgements), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(acknowledgements[0]);
+    RecordFile file(37);
+    file.open("V05'06'8", "writer");
+    for (long n = 1; n <= 600; ++n) {
+      file.write(n, recordOf(n), "writer");
+      if (::write(acknowledgements[1], &n, sizeof n) != sizeof n) _exit(2);
+    }
+    pause();
+    _exit(0);
+  }
+  ::close(acknowledgements[1]);
+  long acknowledged = 0;
+  long n = 0;
+  while (acknowledged < 25 && ::read(acknowledgements[0], &n, sizeof n) == sizeof n) acknowledged = n;
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  ::close(acknowledgements[0]);
+  ASSERT_EQ(acknowledged, 25);
+
+  std::string bytes = fileBytes(dir / "V05'06'8");
+  ASSERT_GE(bytes.size(), 25u * 37);
+  EXPECT_EQ(bytes.size() % 37, 0u);
+  for (long record = 1; record <= acknowledged; ++record) {
+    EXPECT_EQ(bytes.substr(static_cast<std::size_t>(record - 1) * 37, 37), recordOf(record));
+  }
+}
+
+struct InjectedFailure {
+  const char* call;
+  int error;
+  const char* text;
+};
+
+TEST(RecordFile, HostFailuresEndInTheirItalianText) {
+  const InjectedFailure cases[] = {
+      {"pwrite", ENOSPC, "Disco pieno"},
+      {"fdatasync", ENOSPC, "Disco pieno"},
+      {"pwrite", EIO, "Errore di supporto del disco"},
+      {"fdatasync", EIO, "Errore di supporto del disco"},
+      {"pwrite", EACCES, "Permesso negato"},
+      {"open", EACCES, "Permesso negato"},
+      {"open", EROFS, "Permesso negato"},
+      {"open", EMFILE, "Troppi file"},
+  };
+  for (const InjectedFailure& injected : cases) {
+    SCOPED_TRACE(std::string(injected.call) + " " + std::to_string(injected.error));
+    TempDir dir;
+    RecordFile file(37);
+    if (std::string(injected.call) != "open") file.open("V05'06'8", "test");
+    RecordingHostCalls host;
+    host.failures[injected.call] = injected.error;
+    HostCallsOverride seam(host);
+    EXPECT_EQ(fatalTextOf([&] {
+                file.open("V05'06'8", "test");
+                file.write(1, recordOf(1), "test");
+              }),
+              injected.text);
+  }
+}
+
+TEST(RecordFile, RealHostFailuresEndInTheirItalianText) {
+  TempDir dir;
+  setenv("TRAFILOG_DRIVE_A", (dir / "no-such-drive").c_str(), 1);
+  RecordFile file(37);
+  EXPECT_EQ(fatalTextOf([&] { file.open("A:V05'06'8", "test"); }), "Disco non pronto");
+
+  std::filesystem::create_directory(dir / "full");
+  std::filesystem::create_symlink("/dev/full", dir / "full" / "V05'06'8");
+  setenv("TRAFILOG_DRIVE_B", (dir / "full").c_str(), 1);
+  file.open("B:V05'06'8", "test");
+  EXPECT_EQ(fatalTextOf([&] { file.write(1, recordOf(1), "test"); }), "Disco pieno");
+
+  std::ofstream(dir / "plain") << "x";
+  setenv("TRAFILOG_DRIVE_D", (dir / "plain").c_str(), 1);
+  EXPECT_EQ(fatalTextOf([&] { file.open("D:V05'06'8", "test"); }), "Percorso di ricerca non trovato");
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host_calls.hpp"
+
+// Host calls that record each call as "call name" (the file's last path
+// part) and make the calls named in `failures` fail with their error.
+class RecordingHostCalls : public HostCalls {
+ public:
+  std::vector<std::string> calls;
+  std::map<std::string, int> failures;
+
+  int open(const char* path, int flags, mode_t mode) override {
+    std::string name = std::filesystem::path(path).filename().string();
+    if (name.empty() || name == ".") name = "<dir>";
+    if (int error = failing("open")) return fail(error);
+    int descriptor = HostCalls::open(path, flags, mode);
+    if (descriptor >= 0) names_[descriptor] = name;
+    calls.push_back(std::string("open") + ((flags & O_CREAT) != 0 ? "+create " : " ") + name);
+    return descriptor;
+  }
+  ssize_t write(int descriptor, const void* data, size_t size) override {
+    note("write", descriptor);
+    if (int error = failing("write")) return fail(error);
+    return HostCalls::write(descriptor, data, size);
+  }
+  ssize_t pwrite(int descriptor, const void* data, size_t size, off_t offset) override {
+    note("pwrite", descriptor);
+    if (int error = failing("pwrite")) return fail(error);
+    return HostCalls::pwrite(descriptor, data, size, offset);
+  }
+  int fdatasync(int descriptor) override {
+    note("fdatasync", descriptor);
+    if (int error = failing("fdatasync")) return fail(error);
+    return HostCalls::fdatasync(descriptor);
+  }
+  int fsync(int descriptor) override {
+    note("fsync", descriptor);
+    if (int error = failing("fsync")) return fail(error);
+    return HostCalls::fsync(descriptor);
+  }
+  int rename(const char* from, const char* to) override {
+    calls.push_back("rename " + std::filesystem::path(from).filename().string() + " " +
+                    std::filesystem::path(to).filename().string());
+    if (int error = failing("rename")) return fail(error);
+    return HostCalls::rename(from, to);
+  }
+  int close(int descriptor) override {
+    note("close", descriptor);
+    names_.erase(descriptor);
+    return HostCalls::close(descriptor);
+  }
+
+ private:
+  void note(const std::string& call, int descriptor) {
+    calls.push_back(call + " " + names_[descriptor]);
+  }
+  int failing(const std::string& call) const {
+    auto found = failures.find(call);
+    return found == failures.end() ? 0 : found->second;
+  }
+  static int fail(int error) {
+    errno = error;
+    return -1;
+  }
+  std::map<int, std::string> names_;
+};

@@ -1,0 +1,99 @@
+#include "platform/text_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/cp437.hpp"
+#include "platform/fatal_text.hpp"
+#include "platform/file_copy.hpp"
+#include "platform/recording_host_calls.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(TextFile, WritesCp437LinesEndedByCrLfUnderATemporaryNameThenRenames) {
+  TempDir dir;
+  RecordingHostCalls host;
+  HostCallsOverride seam(host);
+  writeTextFile("V05'06'8.DA1", {"IK2ABC", " 1234", cp437("Città"), ""}, "test");
+  EXPECT_EQ(fileBytes(dir / "V05'06'8.DA1"), "IK2ABC\r\n 1234\r\nCitt\x85\r\n\r\n");
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"open+create .V05'06'8.DA1.tmp", "write .V05'06'8.DA1.tmp",
+                                      "fsync .V05'06'8.DA1.tmp", "close .V05'06'8.DA1.tmp",
+                                      "rename .V05'06'8.DA1.tmp V05'06'8.DA1", "open <dir>",
+                                      "fsync <dir>", "close <dir>"}));
+}
+
+TEST(TextFile, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
+  TempDir dir;
+  writeTextFile("ROSSI.PER", {"old"}, "test");
+  RecordingHostCalls host;
+  host.failures["write"] = ENOSPC;
+  HostCallsOverride seam(host);
+  EXPECT_EQ(fatalTextOf([] { writeTextFile("ROSSI.PER", {"new"}, "test"); }), "Disco pieno");
+  EXPECT_EQ(fileBytes(dir / "ROSSI.PER"), "old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(TextFile, ReplacesAFileUnderTheCaseItHasOnDisk) {
+  TempDir dir;
+  std::ofstream(dir / "rossi.per") << "old\r\n";
+  writeTextFile("ROSSI.PER", {"new"}, "test");
+  EXPECT_EQ(fileBytes(dir / "rossi.per"), "new\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "ROSSI.PER"));
+}
+
+TEST(TextFile, ExistenceReadingAndDeletion) {
+  TempDir dir;
+  EXPECT_FALSE(fileExists("V05'06'8.DA2"));
+  EXPECT_EQ(fatalTextOf([] { readWholeFile("V05'06'8.DA2", "test"); }), "File non trovato");
+  EXPECT_EQ(fatalTextOf([] { deleteFile("V05'06'8.DA2", "test"); }), "File non trovato");
+  std::filesystem::create_directory(dir / "DIR.DAT");
+  EXPECT_FALSE(fileExists("DIR.DAT")) << "a directory is not a file";
+  writeTextFile("V05'06'8.DA2", {"1", "2"}, "test");
+  EXPECT_TRUE(fileExists("v05'06'8.da2"));
+  EXPECT_EQ(readWholeFile("V05'06'8.DA2", "test"), "1\r\n2\r\n");
+  deleteFile("V05'06'8.DA2", "test");
+  EXPECT_FALSE(fileExists("V05'06'8.DA2"));
+  setenv("TRAFILOG_DRIVE_B", (dir / "missing").c_str(), 1);
+  EXPECT_EQ(fatalTextOf([] { readWholeFile("B:X.DA1", "test"); }), "Disco non pronto");
+  EXPECT_EQ(fatalTextOf([] { writeTextFile("B:X.DA1", {"1"}, "test"); }), "Disco non pronto");
+}
+
+TEST(FileCopy, CopiesByteForByteThroughATemporaryNameAndMakesNoScratchFile) {
+  TempDir dir;
+  std::string bytes;
+  for (int c = 0; c < 256; ++c) bytes += static_cast<char>(c);
+  std::ofstream(dir / "V05'06'8", std::ios::binary) << bytes;
+  RecordingHostCalls host;
+  HostCallsOverride seam(host);
+  copyFile("C:V05'06'8", "C:V05'06'8.BAK", "test");
+  EXPECT_EQ(fileBytes(dir / "V05'06'8.BAK"), bytes);
+  EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "rename .V05'06'8.BAK.tmp V05'06'8.BAK"),
+            host.calls.end());
+  EXPECT_FALSE(std::filesystem::exists(dir / "NULL"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+TEST(FileCopy, AFailedCopyLeavesNoHalfCopyUnderTheRealName) {
+  TempDir dir;
+  std::ofstream(dir / "V05'06'8") << std::string(370, 'x');
+  RecordingHostCalls host;
+  host.failures["fsync"] = EIO;
+  HostCallsOverride seam(host);
+  EXPECT_EQ(fatalTextOf([] { copyFile("V05'06'8", "V05'06'8.BAK", "test"); }),
+            "Errore di supporto del disco");
+  EXPECT_FALSE(std::filesystem::exists(dir / "V05'06'8.BAK"));
+  EXPECT_EQ(fatalTextOf([] { copyFile("V06'06'8", "V06'06'8.BAK", "test"); }), "File non trovato");
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "shell/directory_listing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/text_file.hpp"
+#include "shell/number_text.hpp"
+#include "support/scripted_console.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& dosName) {
+  std::string content = readWholeFile(dosName, "test");
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find("\r\n", start);
+    EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
+    if (end == std::string::npos) break;
+    lines.push_back(content.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+void makeFile(const TempDir& dir, const std::string& name, std::size_t size) {
+  std::ofstream(dir / name) << std::string(size, 'x');
+}
+
+// The rows of file entries: those whose column 9 is a blank after a name.
+std::vector<std::string> fileRows(const std::vector<std::string>& lines) {
+  std::vector<std::string> rows;
+  for (const std::string& line : lines) {
+    if (line.size() > 13 && line[0] != ' ' && line[8] == ' ') rows.push_back(line.substr(0, 12));
+  }
+  return rows;
+}
+
+TEST(DirectoryListing, ListsNamesWithoutExtensionInTheRowFormAndSkipsWhatDoesNotFit) {
+  TempDir dir;
+  makeFile(dir, "V05'06'8", 370);
+  makeFile(dir, "u12'06'8", 37);
+  makeFile(dir, "NOTES", 3);
+  makeFile(dir, "V05'06'8.BAK", 370);
+  makeFile(dir, "V05'06'8.DA1", 40);
+  makeFile(dir, "longer-than-eight", 1);
+  makeFile(dir, ".hidden", 1);
+  makeFile(dir, "a b", 1);
+  std::filesystem::create_directory(dir / "V01'01'9");
+  writeDirectoryListing("*.", "test");
+  std::vector<std::string> lines = linesOf("DIR.DAT");
+  EXPECT_EQ(fileRows(lines), (std::vector<std::string>{"NOTES       ", "U12'06'8    ", "V05'06'8    "}));
+  EXPECT_EQ(lines.at(3).substr(12, 14), "            37");
+  EXPECT_EQ(lines.at(4).substr(12, 14), "           370");
+  std::string header = lines.at(1);
+  ASSERT_EQ(header[0], ' ');
+  EXPECT_EQ(header.substr(1, 13), "Directory of ");
+  EXPECT_EQ(header.substr(14, 2), "C:") << "drive and colon at characters 14 and 15";
+  EXPECT_EQ(header.substr(16), "\\" + upperCased(dir.path().filename().string()));
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find(','), std::string::npos) << line;
+    EXPECT_FALSE(line.size() >= 12 && line.substr(9, 3) == "PER") << line;
+  }
+}
+
+TEST(DirectoryListing, ListsOperatorDataFiles) {
+  TempDir dir;
+  makeFile(dir, "rossi.per", 80);
+  makeFile(dir, "BIANCHI.PER", 80);
+  makeFile(dir, "ROSSI.PE", 80);
+  makeFile(dir, "V05'06'8", 37);
+  writeDirectoryListing("*.PER", "test");
+  EXPECT_EQ(fileRows(linesOf("DIR.DAT")),
+            (std::vector<std::string>{"BIANCHI  PER", "ROSSI    PER"}));
+}
+
+TEST(DirectoryListing, SortedListingIsDescendingByCharacterCode) {
+  TempDir dir;
+  writeTextFile("DIR.DAT", {" Directory of C:\\X", "V05'11'8", "V12'06'8", "S01'01'9", "U31'12'8",
+                            "a-lower", "\xE8" "high", "        2 file(s)"},
+                "test");
+  writeSortedListing("test");
+  EXPECT_EQ(linesOf("DIR1.DAT"),
+            (std::vector<std::string>{"\xE8" "high", "a-lower", "V12'06'8", "V05'11'8", "U31'12'8",
+                                      "S01'01'9", " Directory of C:\\X", "        2 file(s)"}));
+}
+
+TEST(DirectoryListing, FindCurrentDriveSetsTheDriveSilentlyAndLeavesTheListings) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "contest");
+  std::filesystem::current_path(dir / "contest");
+  makeFile(dir, "contest/V05'06'8", 37);
+  ScriptedConsole console;
+  FakeClock clock;
+  ProgramState state;
+  state.returnFlag = 1;
+  Ui ui(console, clock, state);
+  std::string before = console.screenText();
+  findCurrentDrive(ui);
+  EXPECT_EQ(state.driveLetter, "C:");
+  EXPECT_EQ(state.returnFlag, 0);
+  EXPECT_EQ(console.screenText(), before);
+  EXPECT_TRUE(fileExists("DIR.DAT"));
+  EXPECT_TRUE(fileExists("DIR1.DAT"));
+  EXPECT_EQ(listingHeader("test"), "Directory of C:\\CONTEST");
+  deleteListingFiles("test");
+  EXPECT_FALSE(fileExists("DIR.DAT"));
+  EXPECT_FALSE(fileExists("DIR1.DAT"));
+  deleteListingFiles("test");
+}
+
+}  // namespace
