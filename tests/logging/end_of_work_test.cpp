@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "logging/contest_log.hpp"
 #include "logging/index_menu.hpp"
@@ -70,6 +71,9 @@ TEST(EndOfWork, FailingCopyIsTheFatalStop) {
   EXPECT_EQ(contest.fileBytes(logName), log);
   EXPECT_TRUE(std::filesystem::is_directory(contest.dir / (logName + ".BAK")));
   EXPECT_FALSE(contest.fileThere(logName + ".DA1"));
+  auto entries = std::distance(std::filesystem::directory_iterator(contest.dir.path()),
+                               std::filesystem::directory_iterator{});
+  EXPECT_EQ(entries, 2) << "no half copy left under any name";
 }
 
 TEST(EndOfWork, FortyFiveContactsGiveTheNineLinesAndTheBackup) {
