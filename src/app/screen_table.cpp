@@ -1,8 +1,14 @@
 #include "app/screen_table.hpp"
 
 #include "archive/stored_contest_list.hpp"
+#include "logging/correct_qso.hpp"
+#include "logging/corrections_menu.hpp"
+#include "logging/end_of_work.hpp"
 #include "logging/index_menu.hpp"
+#include "logging/qrb_query.hpp"
 #include "logging/qso_entry.hpp"
+#include "logging/qth_conversion_screen.hpp"
+#include "logging/restore_data.hpp"
 #include "logging/set_up_contest.hpp"
 #include "operator/enter_operator_data.hpp"
 #include "operator/review_operator_data.hpp"
@@ -31,6 +37,18 @@ ScreenFunction screenFunction(Screen screen) {
       return reviewOperatorData;
     case Screen::askAnotherCopy:
       return askAnotherCopy;
+    case Screen::correctionsMenu:
+      return correctionsMenu;
+    case Screen::qrbQuery:
+      return qrbQuery;
+    case Screen::qthConversion:
+      return qthConversion;
+    case Screen::correctQso:
+      return correctQso;
+    case Screen::restoreData:
+      return restoreData;
+    case Screen::endOfWork:
+      return endOfWork;
     case Screen::storedContestList:
       return listStoredContests;
     case Screen::setUpContest:
@@ -40,12 +58,6 @@ ScreenFunction screenFunction(Screen screen) {
     case Screen::qsoEntry:
       return enterQso;
     case Screen::exitProgram:
-    case Screen::correctionsMenu:
-    case Screen::qrbQuery:
-    case Screen::qthConversion:
-    case Screen::correctQso:
-    case Screen::restoreData:
-    case Screen::endOfWork:
     case Screen::printLogSheets:
     case Screen::summaryDialog:
     case Screen::printSummarySheet:
