@@ -19,27 +19,18 @@
 #include "printing/print_log_setup.hpp"
 #include "shell/main_menu.hpp"
 
-namespace {
-
-// Functions not built yet come straight back to the main menu.
-Next backToMainMenu(Ui&, int) { return {Screen::mainMenu}; }
-
-}  // namespace
-
 ScreenFunction screenFunction(Screen screen) {
   switch (screen) {
     case Screen::start:
       return showStart;
     case Screen::mainMenu:
       return showMainMenu;
-    case Screen::printLogSetup:
-      return printLogSetup;
-    case Screen::enterOperatorData:
-      return enterOperatorData;
-    case Screen::reviewOperatorData:
-      return reviewOperatorData;
-    case Screen::askAnotherCopy:
-      return askAnotherCopy;
+    case Screen::setUpContest:
+      return setUpContest;
+    case Screen::index:
+      return showIndex;
+    case Screen::qsoEntry:
+      return enterQso;
     case Screen::correctionsMenu:
       return correctionsMenu;
     case Screen::qrbQuery:
@@ -52,22 +43,25 @@ ScreenFunction screenFunction(Screen screen) {
       return restoreData;
     case Screen::endOfWork:
       return endOfWork;
-    case Screen::storedContestList:
-      return listStoredContests;
-    case Screen::setUpContest:
-      return setUpContest;
-    case Screen::index:
-      return showIndex;
-    case Screen::qsoEntry:
-      return enterQso;
-    case Screen::summaryDialog:
-      return summaryDialog;
+    case Screen::printLogSetup:
+      return printLogSetup;
+    case Screen::enterOperatorData:
+      return enterOperatorData;
+    case Screen::reviewOperatorData:
+      return reviewOperatorData;
     case Screen::printLogSheets:
       return printLogSheets;
+    case Screen::askAnotherCopy:
+      return askAnotherCopy;
+    case Screen::storedContestList:
+      return listStoredContests;
+    case Screen::summaryDialog:
+      return summaryDialog;
     case Screen::printSummarySheet:
       return printSummarySheet;
     case Screen::exitProgram:
-      return backToMainMenu;
+      // The dispatcher ends the run before it looks this one up.
+      break;
   }
-  return backToMainMenu;
+  return nullptr;
 }
