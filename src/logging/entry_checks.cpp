@@ -1,11 +1,15 @@
 #include "logging/entry_checks.hpp"
 
+#include <cmath>
+
 #include "shell/number_text.hpp"
 
 namespace {
 
+// Only whole values: the record keeps the last six characters of the text,
+// so 590001.5 would be stored as 0001.5.
 std::optional<std::string> reportInRange(float value, float lowest) {
-  if (value < lowest || value > 599999) return std::nullopt;
+  if (value < lowest || value > 599999 || value != std::floor(value)) return std::nullopt;
   return lastCharacters(numberText(value), 6);
 }
 

@@ -10,7 +10,7 @@
 // ("930" becomes "0930"); empty otherwise. Minutes are not tested.
 std::optional<std::string> acceptedTimeText(std::string_view typed);
 
-// A report value as its six-character form, or empty when out of range:
+// A whole report value as its six-character form, or empty when out of range:
 // sent 310001-599999, received 310000-599999.
 std::optional<std::string> acceptedRstSent(float value);
 std::optional<std::string> acceptedRstReceived(float value);

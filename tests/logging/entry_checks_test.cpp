@@ -29,6 +29,8 @@ TEST(AcceptedReports, SentAndReceivedRanges) {
   } cases[] = {
       {310000, false, true}, {310001, true, true},   {599999, true, true},
       {600000, false, false}, {590001, true, true},  {0, false, false},
+      // A fraction would leave the point in the six stored characters.
+      {590001.5F, false, false}, {310000.5F, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(acceptedRstSent(c.value).has_value(), c.sent) << c.value;

@@ -50,13 +50,13 @@ TEST(EnterQso, TypedTimeAndRefusedTimesReportsAndLocator) {
   startLogging(session);
   session.console.line("I2XYZ");
   for (const char* time : {"2400", "-1", "930"}) session.console.line(time);
-  for (const char* sent : {"310000", "600000", "599999"}) session.console.line(sent);
+  for (const char* sent : {"310000", "600000", "590001.5", "599999"}) session.console.line(sent);
   for (const char* received : {"600000", ""}) session.console.line(received);
   for (const char* locator : {"", "jn53gm", "JN53", "JN53GM"}) session.console.line(locator);
   session.console.type("XS");
   session.run({Screen::setUpContest});
-  // 2 times, 2 reports sent, 1 received, 3 locators, 1 confirmation key.
-  EXPECT_EQ(session.console.beeps, 9);
+  // 2 times, 3 reports sent, 1 received, 3 locators, 1 confirmation key.
+  EXPECT_EQ(session.console.beeps, 10);
   EXPECT_EQ(session.fileBytes(logName), LoggingSession::fixture("typed_time_and_report.log"));
   // A typed report sent leaves the serial numbering alone.
   EXPECT_EQ(session.state.contest.nextRstSent, 590002);
