@@ -6,6 +6,10 @@
 
 namespace {
 
+constexpr std::array<const char*, 12> monthNames = {
+    "GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
+    "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
+
 void drawTimeZoneQuestion(Ui& ui) {
   ui.setColour(13, 8);
   ui.locate(20, 8);
@@ -76,11 +80,8 @@ void readSystemDate(Ui& ui) {
 }
 
 std::string italianMonthName(int monthNumber) {
-  static const std::array<const char*, 12> names = {
-      "GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
-      "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
   if (monthNumber < 1 || monthNumber > 12) return {};
-  return names[monthNumber - 1];
+  return monthNames[monthNumber - 1];
 }
 
 void monthName(Ui& ui) {
