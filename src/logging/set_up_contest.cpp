@@ -45,7 +45,9 @@ void askOwnLocator(Ui& ui) {
     std::string entry = askUpperCased(ui, 9, "WW-LOC.         : ");
     contest.ownLocator = entry;
     contest.locatorWork = fitted(entry, 6);
-    if (checkLocator(contest.locatorWork) == 0) return;
+    // The locator as typed goes into the contest totals file, whose line
+    // reading would split it at a comma and shift every later line.
+    if (checkLocator(contest.locatorWork) == 0 && entry.find(',') == std::string::npos) return;
     ui.beep();
     blankRow(ui, 9);
   }

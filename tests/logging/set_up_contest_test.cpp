@@ -39,6 +39,8 @@ TEST(SetUpContest, RefusedAnswersBeepAndAskAgain) {
       {"band X", {"I1ABC", "JN63GM", "", "", ""}, "XVC", 1, "C:V05'06'6", "I1ABC "},
       {"drive J", {"I1ABC", "JN63GM", "", "", ""}, "VJC", 1, "C:V05'06'6", "I1ABC "},
       {"call with a comma", {"\"I1,AB\"", "I1ABC", "JN63GM", "", "", ""}, "VC", 1, "C:V05'06'6", "I1ABC "},
+      {"locator with a comma", {"I1ABC", "\"JN63GM,X\"", "JN63GM", "", "", ""}, "VC", 1, "C:V05'06'6",
+       "I1ABC "},
       {"lower case, seven letters", {"i1abcde", "jn63gm", "31", "2", "2008"}, "uc", 0, "C:U31'02'8",
        "I1ABCD"},
       {"one letter gives blanks", {"i", "JN63GM", "5", "6", "2008"}, "SA", 0, "A:S05'06'8", "      "},
