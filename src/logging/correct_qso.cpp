@@ -39,9 +39,11 @@ long askProgressiveNumber(Ui& ui) {
     ui.printText("  : ");
     float value = ui.readNumber("");
     if (value == 0) return 0;
-    long number = roundHalfEven(value);
     long last = std::min<long>(static_cast<long>(ui.state.contest.qsoNumber), workedCallsCapacity);
-    if (value >= 1 && number <= last) return number;
+    // The range first: a value beyond every whole number has no rounding.
+    if (value >= 1 && value <= last + 1 && roundHalfEven(value) <= last) {
+      return roundHalfEven(value);
+    }
     ui.beep();
   }
 }

@@ -152,8 +152,9 @@ TEST(CorrectQso, NumberRules) {
 TEST(CorrectQso, RefusedNumbersThenEnterLeavesForTheIndex) {
   RestoredContest contest;
   std::string before = contest.fileBytes(logName);
-  Next next = correct(contest, "5\r-1\r0.4\r\r");
-  EXPECT_EQ(contest.console.beeps, 3);
+  // 1E30 is past every whole number a record number can hold.
+  Next next = correct(contest, "5\r-1\r0.4\r1E30\r\r");
+  EXPECT_EQ(contest.console.beeps, 4);
   EXPECT_EQ(next.screen, Screen::index);
   EXPECT_EQ(next.stage, IndexStage::items);
   EXPECT_EQ(contest.fileBytes(logName), before);
