@@ -1,0 +1,296 @@
+// Whole-program measurements of the built binary on a pseudo-terminal that
+// this tool owns. Each command prints "name value" lines that bench/run.sh
+// gathers into the table.
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "pty_program.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Microseconds = std::chrono::duration<double, std::micro>;
+
+constexpr auto stepTimeout = 10s;
+const std::string contestFile = "V05'06'8";
+
+double microsecondsBetween(BenchClock::time_point from, BenchClock::time_point to) {
+  return Microseconds(to - from).count();
+}
+
+// Nearest-rank percentile of the samples.
+double percentile(std::vector<double> samples, double fraction) {
+  if (samples.empty()) return NAN;
+  std::sort(samples.begin(), samples.end());
+  auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(samples.size())));
+  return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}
+
+void printSummary(const std::string& name, const std::vector<double>& samples) {
+  std::printf("%s_count %zu\n%s_median_us %.1f\n%s_p99_us %.1f\n", name.c_str(), samples.size(),
+              name.c_str(), percentile(samples, 0.5), name.c_str(), percentile(samples, 0.99));
+}
+
+void typeAndSettle(PtyProgram& program, const std::string& keys) {
+  for (char key : keys) {
+    program.type(std::string(1, key));
+    program.settle(stepTimeout);
+  }
+}
+
+// Types one character and returns the time until its echo reached the
+// terminal at the cell where the cursor stood.
+double typeWithEcho(PtyProgram& program, char key) {
+  int row = program.screen().cursorRow();
+  int column = program.screen().cursorColumn();
+  auto sent = program.type(std::string(1, key));
+  auto echoed = program.waitFor(
+      [&](const TerminalModel& screen) { return screen.at(row, column) == static_cast<char32_t>(key); },
+      "the echo of a typed key", stepTimeout);
+  program.settle(stepTimeout);
+  return microsecondsBetween(sent, echoed);
+}
+
+void passPreface(PtyProgram& program) {
+  program.settle(stepTimeout);
+  for (int page = 0; page < 4; ++page) typeAndSettle(program, " ");
+  if (!program.screen().contains("T R A F I L O G")) throw std::runtime_error("main menu not shown");
+}
+
+void reachTimeZoneQuestion(PtyProgram& program) {
+  passPreface(program);
+  typeAndSettle(program, "1");
+  if (!program.screen().contains("Premi   S / L / N")) throw std::runtime_error("time-zone question not shown");
+}
+
+// Own call, own locator, 5 June 2008, VHF, drive A: the contest file V05'06'8.
+void reachIndex(PtyProgram& program) {
+  reachTimeZoneQuestion(program);
+  typeAndSettle(program, "S");
+  typeAndSettle(program, "I0PRF\r");
+  typeAndSettle(program, "JN61FW\r");
+  typeAndSettle(program, "05\r06\r2008\r");
+  typeAndSettle(program, "VA");
+  if (!program.screen().contains("I N D I C E")) throw std::runtime_error("index not shown");
+}
+
+std::string callOf(int contact) {
+  std::string call = "IZ";
+  call += static_cast<char>('0' + contact % 10);
+  call += static_cast<char>('A' + (contact / 260) % 26);
+  call += static_cast<char>('A' + (contact / 10) % 26);
+  call += 'Q';
+  return call;
+}
+
+std::string locatorOf(int contact) {
+  std::string locator = "JN";
+  locator += static_cast<char>('0' + (contact * 7) % 10);
+  locator += static_cast<char>('0' + (contact * 3) % 10);
+  locator += static_cast<char>('A' + (contact * 5) % 24);
+  locator += static_cast<char>('A' + (contact * 11) % 24);
+  return locator;
+}
+
+long long fileSize(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
+}
+
+bool recordHolds(const std::string& path, int contact, const std::string& call) {
+  std::ifstream file(path, std::ios::binary);
+  std::string record(37, '\0');
+  file.seekg(static_cast<std::streamoff>(contact - 1) * 37);
+  file.read(record.data(), 37);
+  return file && record.compare(4, call.size(), call) == 0;
+}
+
+// 37-byte appends, each followed by fdatasync, in the given directory: what
+// the disk allows for one durable record.
+std::vector<double> diskFloor(const std::string& directory, int count) {
+  std::string path = directory + "/FLOOR.TMP";
+  int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+  if (file < 0) throw std::runtime_error("cannot create " + path);
+  const std::string record(37, 'F');
+  std::vector<double> samples;
+  for (int i = 0; i < count; ++i) {
+    auto start = BenchClock::now();
+    if (write(file, record.data(), record.size()) != 37 || fdatasync(file) != 0) {
+      throw std::runtime_error("append to " + path + " failed");
+    }
+    samples.push_back(microsecondsBetween(start, BenchClock::now()));
+  }
+  close(file);
+  std::filesystem::remove(path);
+  return samples;
+}
+
+struct Paths {
+  std::string program;
+  std::string directory;
+};
+
+void logContacts(PtyProgram& program, const Paths& paths, int contacts) {
+  const std::string logPath = paths.directory + "/" + contestFile;
+  std::vector<double> store, echo;
+  int unsynced = 0;
+  typeAndSettle(program, "1");
+  for (int contact = 1; contact <= contacts; ++contact) {
+    for (char key : callOf(contact)) echo.push_back(typeWithEcho(program, key));
+    typeAndSettle(program, "\r\r\r\r");
+    for (char key : locatorOf(contact)) echo.push_back(typeWithEcho(program, key));
+    typeAndSettle(program, "\r");
+    if (!program.screen().contains("Ok  [ S/N ]")) throw std::runtime_error("no confirmation question");
+    const std::string nextNumber = ":  " + std::to_string(contact + 1) + " ";
+    auto sent = program.type("S");
+    auto shown = program.waitFor(
+        [&](const TerminalModel& screen) {
+          return screen.cursorRow() == 10 && screen.row(8).find(nextNumber) != std::string::npos;
+        },
+        "the next contact's call question", stepTimeout);
+    // The prompt is drawn after the sync, so the record must be there by now.
+    if (fileSize(logPath) < 37LL * contact || !recordHolds(logPath, contact, callOf(contact))) ++unsynced;
+    store.push_back(microsecondsBetween(sent, shown));
+    program.settle(stepTimeout);
+  }
+  printSummary("store", store);
+  printSummary("echo", echo);
+  std::printf("store_records_missing_at_prompt %d\n", unsynced);
+  std::printf("log_file_bytes %lld\n", fileSize(logPath));
+  std::printf("peak_resident_kb %lld\n", program.peakResidentKilobytes());
+}
+
+int commandStore(const Paths& paths, int contacts) {
+  std::filesystem::remove(paths.directory + "/" + contestFile);
+  printSummary("floor_before", diskFloor(paths.directory, contacts));
+  {
+    PtyProgram program(paths.program, paths.directory, paths.directory);
+    reachIndex(program);
+    logContacts(program, paths, contacts);
+  }
+  printSummary("floor_after", diskFloor(paths.directory, contacts));
+  return 0;
+}
+
+int commandStartup(const Paths& paths, int runs) {
+  std::vector<double> samples;
+  for (int run = 0; run < runs; ++run) {
+    PtyProgram program(paths.program, paths.directory, paths.directory);
+    auto shown = program.waitFor(
+        [](const TerminalModel& screen) {
+          return screen.contains("P R E F A Z I O N E") && screen.contains("Premi un tasto per proseguire");
+        },
+        "the first preface page", stepTimeout);
+    samples.push_back(microsecondsBetween(program.started(), shown));
+  }
+  printSummary("startup", samples);
+  return 0;
+}
+
+void reachScreen(PtyProgram& program, const std::string& screen) {
+  if (screen == "menu") {
+    passPreface(program);
+  } else if (screen == "timezone") {
+    reachTimeZoneQuestion(program);
+  } else if (screen == "index") {
+    reachIndex(program);
+  } else {
+    throw std::runtime_error("unknown screen " + screen);
+  }
+  program.drainFor(1500ms);  // past the first redraw of the clock after the last key
+}
+
+int commandIdle(const Paths& paths, const std::string& screen, int seconds) {
+  std::filesystem::remove(paths.directory + "/" + contestFile);
+  PtyProgram program(paths.program, paths.directory, paths.directory);
+  reachScreen(program, screen);
+  ProcessCounters before = program.counters();
+  long long bytesBefore = program.bytesRead();
+  auto start = BenchClock::now();
+  program.drainFor(std::chrono::seconds(seconds));
+  double elapsed = std::chrono::duration<double>(BenchClock::now() - start).count();
+  ProcessCounters after = program.counters();
+  double ticksSeconds = static_cast<double>(after.cpuTicks - before.cpuTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  double cpuSeconds = static_cast<double>(after.cpuNanoseconds - before.cpuNanoseconds) / 1e9;
+  long long switches = (after.voluntarySwitches - before.voluntarySwitches) +
+                       (after.involuntarySwitches - before.involuntarySwitches);
+  std::printf("idle_seconds %.1f\n", elapsed);
+  std::printf("idle_cpu_percent_stat %.4f\n", 100.0 * ticksSeconds / elapsed);
+  std::printf("idle_cpu_percent_schedstat %.4f\n", 100.0 * cpuSeconds / elapsed);
+  std::printf("idle_wakeups_per_second %.2f\n", static_cast<double>(switches) / elapsed);
+  std::printf("idle_bytes_per_second %.2f\n", static_cast<double>(program.bytesRead() - bytesBefore) / elapsed);
+  return 0;
+}
+
+// Counts the calls the program makes to wait (poll and its kin) while idle,
+// by strace attached for the window.
+int commandIdleStrace(const Paths& paths, const std::string& screen, int seconds) {
+  std::filesystem::remove(paths.directory + "/" + contestFile);
+  PtyProgram program(paths.program, paths.directory, paths.directory);
+  reachScreen(program, screen);
+  std::string trace = paths.directory + "/strace." + screen + ".txt";
+  pid_t tracer = fork();
+  if (tracer == 0) {
+    std::string pid = std::to_string(program.pid());
+    execlp("strace", "strace", "-qq", "-e", "trace=poll,ppoll,select,pselect6,epoll_wait,epoll_pwait",
+           "-o", trace.c_str(), "-p", pid.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  program.drainFor(1s);  // let strace attach
+  auto start = BenchClock::now();
+  std::filesystem::resize_file(trace, 0);
+  program.drainFor(std::chrono::seconds(seconds));
+  double elapsed = std::chrono::duration<double>(BenchClock::now() - start).count();
+  kill(tracer, SIGINT);
+  int status = 0;
+  waitpid(tracer, &status, 0);
+  std::ifstream lines(trace);
+  long long calls = 0;
+  for (std::string line; std::getline(lines, line);) calls += line.find('(') != std::string::npos;
+  std::filesystem::remove(trace);
+  std::printf("strace_wait_calls_per_second %.2f\n", static_cast<double>(calls) / elapsed);
+  return 0;
+}
+
+int usage() {
+  std::cerr << "usage: trafilog_probe PROGRAM DIRECTORY startup RUNS\n"
+               "       trafilog_probe PROGRAM DIRECTORY idle menu|timezone|index SECONDS\n"
+               "       trafilog_probe PROGRAM DIRECTORY idle-strace menu|timezone|index SECONDS\n"
+               "       trafilog_probe PROGRAM DIRECTORY store CONTACTS\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5) return usage();
+  Paths paths{std::filesystem::absolute(argv[1]).string(), std::filesystem::absolute(argv[2]).string()};
+  std::string command = argv[3];
+  std::filesystem::create_directories(paths.directory);
+  signal(SIGPIPE, SIG_IGN);
+  try {
+    if (command == "startup") return commandStartup(paths, std::atoi(argv[4]));
+    if (command == "store") return commandStore(paths, std::atoi(argv[4]));
+    if (argc < 6) return usage();
+    if (command == "idle") return commandIdle(paths, argv[4], std::atoi(argv[5]));
+    if (command == "idle-strace") return commandIdleStrace(paths, argv[4], std::atoi(argv[5]));
+  } catch (const std::exception& error) {
+    std::cerr << "trafilog_probe " << command << ": " << error.what() << "\n";
+    return 1;
+  }
+  return usage();
+}
