@@ -100,9 +100,7 @@ BenchClock::time_point PtyProgram::waitFor(const std::function<bool(const Termin
   auto deadline = BenchClock::now() + timeout;
   while (!condition(screen_)) {
     if (BenchClock::now() > deadline) {
-      std::string shown;
-      for (int row = 1; row <= 25; ++row) shown += screen_.row(row) + "\n";
-      throw std::runtime_error(std::string("timed out waiting for ") + what + "; screen:\n" + shown);
+      throw std::runtime_error(std::string("timed out waiting for ") + what + "; screen:\n" + screen_.text());
     }
     readOnce(10);
   }

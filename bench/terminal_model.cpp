@@ -25,6 +25,12 @@ std::string TerminalModel::row(int row) const {
   return text;
 }
 
+std::string TerminalModel::text() const {
+  std::string all;
+  for (int r = 1; r <= rows_; ++r) all += row(r) + "\n";
+  return all;
+}
+
 bool TerminalModel::contains(std::string_view text) const {
   for (int r = 1; r <= rows_; ++r) {
     if (row(r).find(text) != std::string::npos) return true;

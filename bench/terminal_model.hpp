@@ -18,6 +18,7 @@ class TerminalModel {
   int cursorRow() const { return cursorRow_ + 1; }
   int cursorColumn() const { return cursorColumn_ + 1; }
   bool contains(std::string_view text) const;
+  std::string text() const;  // every row, one a line
 
  private:
   int index(int row, int column) const { return (row - 1) * columns_ + (column - 1); }

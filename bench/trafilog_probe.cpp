@@ -120,8 +120,10 @@ bool recordHolds(const std::string& path, int contact, const std::string& call) 
 }
 
 // 37-byte appends, each followed by fdatasync, in the given directory: what
-// the disk allows for one durable record.
-std::vector<double> diskFloor(const std::string& directory, int count) {
+// the disk allows for one durable record. A pause between the appends gives
+// the disk the rest it has between contacts, which makes a sync slower.
+std::vector<double> diskFloor(const std::string& directory, int count,
+                              std::chrono::microseconds pause = std::chrono::microseconds(0)) {
   std::string path = directory + "/FLOOR.TMP";
   int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
   if (file < 0) throw std::runtime_error("cannot create " + path);
@@ -133,10 +135,56 @@ std::vector<double> diskFloor(const std::string& directory, int count) {
       throw std::runtime_error("append to " + path + " failed");
     }
     samples.push_back(microsecondsBetween(start, BenchClock::now()));
+    if (pause.count() > 0) std::this_thread::sleep_for(pause);
   }
   close(file);
   std::filesystem::remove(path);
   return samples;
+}
+
+// strace attached to the program, tracing the given calls into a file with
+// the wall-clock time of each call and, with -T, its duration.
+pid_t attachStrace(pid_t program, const std::string& calls, const std::string& output) {
+  pid_t tracer = fork();
+  if (tracer == 0) {
+    std::string pid = std::to_string(program);
+    execlp("strace", "strace", "-qq", "-ttt", "-T", "-e", calls.c_str(), "-o", output.c_str(), "-p",
+           pid.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return tracer;
+}
+
+void detachStrace(pid_t tracer) {
+  kill(tracer, SIGINT);
+  int status = 0;
+  waitpid(tracer, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw std::runtime_error("strace did not run");
+}
+
+double wallSeconds() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+struct TracedCall {
+  double at;                 // wall-clock seconds
+  double durationMicroseconds;
+  bool zeroTimeout;  // a look that cannot sleep: poll(..., 0) and the like
+};
+
+std::vector<TracedCall> tracedCalls(const std::string& trace) {
+  std::ifstream lines(trace);
+  std::vector<TracedCall> calls;
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t open = line.rfind('<');
+    if (line.find('(') == std::string::npos || open == std::string::npos) continue;
+    std::size_t close = line.rfind(')', line.rfind(" = "));
+    bool zero = close != std::string::npos && close >= 3 &&
+                (line.compare(close - 3, 3, ", 0") == 0 || line.compare(close - 3, 3, "=0}") == 0);
+    calls.push_back({std::atof(line.c_str()), 1e6 * std::atof(line.c_str() + open + 1), zero});
+  }
+  std::filesystem::remove(trace);
+  return calls;
 }
 
 struct Paths {
@@ -144,19 +192,24 @@ struct Paths {
   std::string directory;
 };
 
-void logContacts(PtyProgram& program, const Paths& paths, int contacts) {
+// Logs the contacts and returns the median time between two confirmations.
+std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, int contacts) {
   const std::string logPath = paths.directory + "/" + contestFile;
-  std::vector<double> store, echo;
+  std::vector<double> store, echo, between;
   int unsynced = 0;
+  BenchClock::time_point lastSent;
   typeAndSettle(program, "1");
   for (int contact = 1; contact <= contacts; ++contact) {
     for (char key : callOf(contact)) echo.push_back(typeWithEcho(program, key));
     typeAndSettle(program, "\r\r\r\r");
     for (char key : locatorOf(contact)) echo.push_back(typeWithEcho(program, key));
     typeAndSettle(program, "\r");
-    if (!program.screen().contains("Ok  [ S/N ]")) throw std::runtime_error("no confirmation question");
+    program.waitFor([](const TerminalModel& screen) { return screen.contains("Ok  [ S/N ]"); },
+                    "the confirmation question", stepTimeout);
     const std::string nextNumber = ":  " + std::to_string(contact + 1) + " ";
     auto sent = program.type("S");
+    if (contact > 1) between.push_back(microsecondsBetween(lastSent, sent));
+    lastSent = sent;
     auto shown = program.waitFor(
         [&](const TerminalModel& screen) {
           return screen.cursorRow() == 10 && screen.row(8).find(nextNumber) != std::string::npos;
@@ -172,17 +225,34 @@ void logContacts(PtyProgram& program, const Paths& paths, int contacts) {
   std::printf("store_records_missing_at_prompt %d\n", unsynced);
   std::printf("log_file_bytes %lld\n", fileSize(logPath));
   std::printf("peak_resident_kb %lld\n", program.peakResidentKilobytes());
+  return std::chrono::microseconds(static_cast<long long>(percentile(between, 0.5)));
 }
 
-int commandStore(const Paths& paths, int contacts) {
+// With traced, strace -T times every fdatasync of the program instead; the
+// other figures of that run then carry strace's own cost.
+int commandStore(const Paths& paths, int contacts, bool traced) {
   std::filesystem::remove(paths.directory + "/" + contestFile);
   printSummary("floor_before", diskFloor(paths.directory, contacts));
+  std::chrono::microseconds pace{0};
   {
     PtyProgram program(paths.program, paths.directory, paths.directory);
     reachIndex(program);
-    logContacts(program, paths, contacts);
+    std::string trace = paths.directory + "/strace.txt";
+    pid_t tracer = traced ? attachStrace(program.pid(), "trace=fdatasync,fsync", trace) : 0;
+    if (traced) program.drainFor(1s);  // let strace attach
+    pace = logContacts(program, paths, contacts);
+    if (traced) {
+      detachStrace(tracer);
+      std::vector<double> syncs;
+      for (const TracedCall& call : tracedCalls(trace)) syncs.push_back(call.durationMicroseconds);
+      printSummary("program_sync", syncs);
+    }
   }
   printSummary("floor_after", diskFloor(paths.directory, contacts));
+  if (!traced) {
+    std::printf("contact_interval_us %lld\n", static_cast<long long>(pace.count()));
+    printSummary("floor_paced", diskFloor(paths.directory, contacts, pace));
+  }
   return 0;
 }
 
@@ -242,27 +312,21 @@ int commandIdleStrace(const Paths& paths, const std::string& screen, int seconds
   std::filesystem::remove(paths.directory + "/" + contestFile);
   PtyProgram program(paths.program, paths.directory, paths.directory);
   reachScreen(program, screen);
-  std::string trace = paths.directory + "/strace." + screen + ".txt";
-  pid_t tracer = fork();
-  if (tracer == 0) {
-    std::string pid = std::to_string(program.pid());
-    execlp("strace", "strace", "-qq", "-e", "trace=poll,ppoll,select,pselect6,epoll_wait,epoll_pwait",
-           "-o", trace.c_str(), "-p", pid.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  std::string trace = paths.directory + "/strace.txt";
+  pid_t tracer = attachStrace(program.pid(), "trace=poll,ppoll,select,pselect6,epoll_wait,epoll_pwait", trace);
   program.drainFor(1s);  // let strace attach
-  auto start = BenchClock::now();
-  std::filesystem::resize_file(trace, 0);
+  double start = wallSeconds();
   program.drainFor(std::chrono::seconds(seconds));
-  double elapsed = std::chrono::duration<double>(BenchClock::now() - start).count();
-  kill(tracer, SIGINT);
-  int status = 0;
-  waitpid(tracer, &status, 0);
-  std::ifstream lines(trace);
-  long long calls = 0;
-  for (std::string line; std::getline(lines, line);) calls += line.find('(') != std::string::npos;
-  std::filesystem::remove(trace);
-  std::printf("strace_wait_calls_per_second %.2f\n", static_cast<double>(calls) / elapsed);
+  double end = wallSeconds();
+  detachStrace(tracer);
+  long long calls = 0, blocking = 0;
+  for (const TracedCall& call : tracedCalls(trace)) {
+    if (call.at < start || call.at >= end) continue;
+    ++calls;
+    blocking += !call.zeroTimeout;
+  }
+  std::printf("strace_wait_calls_per_second %.2f\n", static_cast<double>(calls) / (end - start));
+  std::printf("strace_blocking_waits_per_second %.2f\n", static_cast<double>(blocking) / (end - start));
   return 0;
 }
 
@@ -270,7 +334,7 @@ int usage() {
   std::cerr << "usage: trafilog_probe PROGRAM DIRECTORY startup RUNS\n"
                "       trafilog_probe PROGRAM DIRECTORY idle menu|timezone|index SECONDS\n"
                "       trafilog_probe PROGRAM DIRECTORY idle-strace menu|timezone|index SECONDS\n"
-               "       trafilog_probe PROGRAM DIRECTORY store CONTACTS\n";
+               "       trafilog_probe PROGRAM DIRECTORY store|store-strace CONTACTS\n";
   return 2;
 }
 
@@ -284,7 +348,8 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
   try {
     if (command == "startup") return commandStartup(paths, std::atoi(argv[4]));
-    if (command == "store") return commandStore(paths, std::atoi(argv[4]));
+    if (command == "store") return commandStore(paths, std::atoi(argv[4]), false);
+    if (command == "store-strace") return commandStore(paths, std::atoi(argv[4]), true);
     if (argc < 6) return usage();
     if (command == "idle") return commandIdle(paths, argv[4], std::atoi(argv[5]));
     if (command == "idle-strace") return commandIdleStrace(paths, argv[4], std::atoi(argv[5]));
