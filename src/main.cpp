@@ -1,11 +1,20 @@
+#include <cstdio>
+#include <exception>
+
 #include "app/screen_table.hpp"
 #include "platform/clock.hpp"
 #include "platform/terminal_console.hpp"
 
 int main() {
-  TerminalConsole console;
-  SystemClock clock;
-  ProgramState state;
-  Ui ui(console, clock, state);
-  return runScreens(ui, screenFunction, {Screen::start});
+  try {
+    TerminalConsole console;
+    SystemClock clock;
+    ProgramState state;
+    Ui ui(console, clock, state);
+    return runScreens(ui, screenFunction, {Screen::start});
+  } catch (const std::exception& error) {
+    // The console is gone by now, so the terminal is back and the text shows.
+    std::fprintf(stderr, "trafilog: %s\n", error.what());
+    return 70;
+  }
 }

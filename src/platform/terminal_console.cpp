@@ -1,88 +1,218 @@
 #include "platform/terminal_console.hpp"
 
-#include <clocale>
 #include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstring>
 
 #include "platform/cp437.hpp"
+#include "platform/terminal_mapping.hpp"
 
 namespace {
 
-// PC colour order is black, blue, green, cyan, red, magenta, brown, grey.
-constexpr short cursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr int minimumRows = 24;
+constexpr int escapeDelayMilliseconds = 25;
 
-short pairOf(int foreground, int background) {
-  return static_cast<short>(1 + (foreground & 7) + 8 * (background & 7));
+// What a signal handler needs to give the terminal back. A handler can reach
+// nothing else, so these are the platform's only file-scope variables; they
+// are set once at start-up, before any handler is installed.
+termios savedTerminalModes;
+bool terminalModesSaved = false;
+char restoreSequence[256];
+std::size_t restoreSequenceLength = 0;
+
+void appendCapability(const char* name) {
+  char* text = tigetstr(const_cast<char*>(name));
+  if (text == nullptr || text == reinterpret_cast<char*>(-1)) return;
+  std::size_t length = std::strlen(text);
+  if (restoreSequenceLength + length > sizeof restoreSequence) return;
+  std::memcpy(restoreSequence + restoreSequenceLength, text, length);
+  restoreSequenceLength += length;
+}
+
+// Only async-signal-safe calls: it may run in the middle of any curses call.
+void giveTerminalBackAndExit(int status) {
+  if (terminalModesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminalModes);
+  if (restoreSequenceLength > 0) {
+    ssize_t ignored = write(STDOUT_FILENO, restoreSequence, restoreSequenceLength);
+    (void)ignored;
+  }
+  _exit(status);
+}
+
+void onEndingSignal(int signalNumber) { giveTerminalBackAndExit(128 + signalNumber); }
+
+// A signal ignored by whoever started the program (nohup) stays ignored.
+void installEndingSignals() {
+  struct sigaction action {};
+  action.sa_handler = onEndingSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signalNumber : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+    struct sigaction previous {};
+    sigaction(signalNumber, nullptr, &previous);
+    if (previous.sa_handler != SIG_IGN) sigaction(signalNumber, &action, nullptr);
+  }
+}
+
+enum class InputState { hungUp, waiting, quiet };
+
+// What the terminal's input looks like after a read that gave no key.
+InputState inputState() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  if (poll(&input, 1, 0) < 0) return errno == EINTR ? InputState::quiet : InputState::hungUp;
+  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) return InputState::hungUp;
+  return (input.revents & POLLIN) ? InputState::waiting : InputState::quiet;
+}
+
+// Reads in a row that end early with no key although input is waiting mean
+// the input is at its end; one such read may be a key that came just then.
+constexpr int readsAtEndOfInput = 3;
+
+// Box characters and accented letters need a UTF-8 locale; when the one
+// given is not, the terminal is taken to be UTF-8 all the same.
+void chooseLocale() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
-  std::setlocale(LC_ALL, "");
+  chooseLocale();
+  terminalModesSaved = tcgetattr(STDIN_FILENO, &savedTerminalModes) == 0;
   initscr();
-  raw();
+  raw();  // Ctrl-C, Ctrl-Z and the like are keys; signals from outside still end the program
   noecho();
+  nonl();
   keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(escapeDelayMilliseconds);
   start_color();
+  sixteenColours_ = COLORS >= 16 && COLOR_PAIRS > 16 * 8;
+  int foregrounds = sixteenColours_ ? 16 : 8;
   for (int back = 0; back < 8; ++back) {
-    for (int fore = 0; fore < 8; ++fore) {
-      init_pair(pairOf(fore, back), cursesColour[fore], cursesColour[back]);
+    for (int fore = 0; fore < foregrounds; ++fore) {
+      init_pair(static_cast<short>(1 + fore + foregrounds * back),
+                cursesColourOfPc(fore, sixteenColours_), cursesColourOfPc(back, false));
     }
   }
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
+  installEndingSignals();
 }
 
 TerminalConsole::~TerminalConsole() { endwin(); }
 
-void TerminalConsole::present() {
-  for (int row = 1; row <= screenRows && row <= LINES; ++row) {
-    for (int column = 1; column <= screenColumns && column <= COLS; ++column) {
-      const Cell& c = cell(row, column);
-      wchar_t text[2] = {static_cast<wchar_t>(unicodeOfCp437(c.character)), 0};
-      if (c.character == 0) text[0] = L' ';
-      attr_t attributes = (c.foreground & 8) ? A_BOLD : A_NORMAL;
-      if (c.foreground & 16) attributes |= A_BLINK;
-      cchar_t shown;
-      setcchar(&shown, text, attributes, pairOf(c.foreground, c.background), nullptr);
-      mvadd_wch(row - 1, column - 1, &shown);
-    }
-  }
-  int row = cursorRow, column = cursorColumn > screenColumns ? screenColumns : cursorColumn;
-  move(row - 1, column - 1);
+bool TerminalConsole::windowTooSmall() const { return LINES < minimumRows || COLS < screenColumns; }
+
+void TerminalConsole::forgetShown() {
+  for (auto& row : shownValid_) row.fill(false);
+}
+
+void TerminalConsole::drawCell(int terminalRow, int column, const Cell& c) {
+  wchar_t text[2] = {static_cast<wchar_t>(c.character == 0 ? U' ' : unicodeOfCp437(c.character)),
+                     0};
+  int fore = c.foreground & 15;
+  attr_t attributes = A_NORMAL;
+  if (c.foreground & 16) attributes |= A_BLINK;
+  if (!sixteenColours_ && (fore & 8)) attributes |= A_BOLD;
+  int foregrounds = sixteenColours_ ? 16 : 8;
+  auto pair = static_cast<short>(1 + (fore % foregrounds) + foregrounds * (c.background & 7));
+  cchar_t shown;
+  setcchar(&shown, text, attributes, pair, nullptr);
+  mvadd_wch(terminalRow, column - 1, &shown);
+}
+
+void TerminalConsole::showTooSmall() {
+  if (tooSmallShown_) return;
+  tooSmallShown_ = true;
+  forgetShown();
+  attrset(A_NORMAL);
+  erase();
+  mvaddstr(0, 0, "Finestra troppo piccola:");
+  mvaddstr(1, 0, "servono almeno 80x24.");
+  mvaddstr(2, 0, "Allargarla per proseguire.");
   refresh();
 }
 
-Key TerminalConsole::readKey(int milliseconds) {
-  present();
-  timeout(milliseconds);
-  wint_t character = 0;
-  int kind = get_wch(&character);
-  if (kind == ERR) return {};
-  if (kind == KEY_CODE_YES) {
-    switch (character) {
-      case KEY_ENTER:
-        return "\r";
-      case KEY_BACKSPACE:
-        return "\b";
-      case KEY_UP:
-        return std::string("\0H", 2);
-      case KEY_DOWN:
-        return std::string("\0P", 2);
-      case KEY_LEFT:
-        return std::string("\0K", 2);
-      case KEY_RIGHT:
-        return std::string("\0M", 2);
-      default:
-        return std::string("\0\0", 2);
+void TerminalConsole::present() {
+  if (windowTooSmall()) {
+    showTooSmall();
+    return;
+  }
+  if (tooSmallShown_) {
+    tooSmallShown_ = false;
+    erase();
+  }
+  int offset = LINES < screenRows && cursorRow > LINES ? screenRows - LINES : 0;
+  if (offset != shownOffset_) {
+    shownOffset_ = offset;
+    forgetShown();
+  }
+  int visibleRows = LINES < screenRows ? LINES : screenRows;
+  for (int y = 0; y < visibleRows; ++y) {
+    for (int column = 1; column <= screenColumns; ++column) {
+      const Cell& c = cell(y + 1 + offset, column);
+      if (shownValid_[y][column - 1] && shown_[y][column - 1] == c) continue;
+      drawCell(y, column, c);
+      shown_[y][column - 1] = c;
+      shownValid_[y][column - 1] = true;
     }
   }
-  if (character == '\n') return "\r";
-  if (character == 127) return "\b";
-  int byte = cp437OfUnicode(static_cast<char32_t>(character));
-  return byte < 0 ? Key{} : Key(1, static_cast<char>(byte));
+  int column = cursorColumn > screenColumns ? screenColumns : cursorColumn;
+  move(cursorRow - 1 - offset, column - 1);
+  refresh();
 }
 
-Key TerminalConsole::pollKey() { return readKey(0); }
+Key TerminalConsole::waitKeyFor(int milliseconds) {
+  using std::chrono::steady_clock;
+  const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  int emptyReads = 0;
+  for (;;) {
+    present();
+    int wait = -1;
+    if (milliseconds >= 0) {
+      auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now());
+      wait = left.count() > 0 ? static_cast<int>(left.count()) : 0;
+    }
+    timeout(wait);
+    wint_t character = 0;
+    errno = 0;
+    int kind = get_wch(&character);
+    bool waitOver = milliseconds >= 0 && steady_clock::now() >= deadline;
+    if (kind == ERR) {
+      if (errno != EINTR) {
+        InputState input = inputState();
+        bool endedEarly = milliseconds < 0 || !waitOver;
+        if (input == InputState::hungUp) giveTerminalBackAndExit(1);
+        emptyReads = endedEarly && input == InputState::waiting ? emptyReads + 1 : 0;
+        if (emptyReads >= readsAtEndOfInput) giveTerminalBackAndExit(1);
+      }
+      if (waitOver) return {};
+      continue;
+    }
+    if (kind == KEY_CODE_YES && character == KEY_RESIZE) {
+      forgetShown();
+      tooSmallShown_ = false;
+      clear();
+    } else if (!windowTooSmall()) {
+      Key key = kind == KEY_CODE_YES ? pcKeyOfCursesCode(static_cast<int>(character))
+                                     : pcKeyOfCharacter(static_cast<char32_t>(character));
+      if (!key.empty()) return key;
+    }
+    if (waitOver) return {};
+  }
+}
 
-Key TerminalConsole::waitKeyFor(int milliseconds) { return readKey(milliseconds); }
+Key TerminalConsole::pollKey() { return waitKeyFor(0); }
 
 void TerminalConsole::beep() { ::beep(); }

@@ -1,5 +1,7 @@
 #include "support/scripted_console.hpp"
 
+#include <cstdio>
+
 #include "platform/cp437.hpp"
 
 void ScriptedConsole::type(const std::string& text) {
@@ -43,4 +45,14 @@ std::string ScriptedConsole::screenText() const {
 
 std::pair<int, int> ScriptedConsole::colourAt(int r, int c) const {
   return {cell(r, c).foreground, cell(r, c).background};
+}
+
+void FakeClock::advance(int seconds) {
+  int hours = 0, minutes = 0, secs = 0;
+  std::sscanf(time_.c_str(), "%d:%d:%d", &hours, &minutes, &secs);
+  int total = ((hours * 60 + minutes) * 60 + secs + seconds) % 86400;
+  if (total < 0) total += 86400;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", total / 3600, total / 60 % 60, total % 60);
+  time_ = text;
 }

@@ -57,7 +57,9 @@ inline const Key up = std::string("\0H", 2);
 inline const Key f1 = std::string("\0;", 2);
 }  // namespace keys
 
-// A clock that shows a set date and time; each `advance` moves it on.
+// A clock that shows a set date and time; `advance` moves the time on (the
+// date stays). With `tickOnEveryWait` each wait for the next second moves it
+// one second on, as a real wait that runs out would.
 class FakeClock : public Clock {
  public:
   FakeClock(std::string date = "06-05-2026", std::string time = "14:30:00")
@@ -66,9 +68,15 @@ class FakeClock : public Clock {
     date_ = std::move(date);
     time_ = std::move(time);
   }
+  void advance(int seconds);
   std::string dateText() override { return date_; }
   std::string timeText() override { return time_; }
-  int millisecondsToNextSecond() override { return 1000; }
+  int millisecondsToNextSecond() override {
+    if (tickOnEveryWait) advance(1);
+    return 1000;
+  }
+
+  bool tickOnEveryWait = false;
 
  private:
   std::string date_;

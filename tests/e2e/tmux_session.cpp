@@ -1,0 +1,146 @@
+#include "e2e/tmux_session.hpp"
+
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+std::string shellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string run(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) throw std::runtime_error("cannot run: " + command);
+  std::string output;
+  std::array<char, 4096> buffer;
+  std::size_t got;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    output.append(buffer.data(), got);
+  int status = pclose(pipe);
+  if (status != 0) throw std::runtime_error("failed: " + command);
+  return output;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+template <typename Condition>
+bool waitUntil(std::chrono::milliseconds limit, Condition condition) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+std::atomic<int> sessionCount{0};
+
+}  // namespace
+
+TmuxSession::TmuxSession(const std::filesystem::path& workingDirectory,
+                         const std::map<std::string, std::string>& environment, int columns,
+                         int rows) {
+  std::string id = std::to_string(getpid()) + "-" + std::to_string(sessionCount++);
+  socket_ = "trafilog-e2e-" + id;
+  scratch_ = std::filesystem::temp_directory_path() / ("trafilog-e2e-" + id);
+  std::filesystem::create_directories(scratch_);
+  std::ofstream(scratch_ / "tmux.conf") << "set -g status off\n"
+                                           "set -g remain-on-exit on\n"
+                                           "set -g default-terminal tmux-256color\n"
+                                           "set -g escape-time 0\n";
+  // The wrapper keeps the terminal modes before and after the program, its
+  // process id and its exit status, so a test can see that the terminal was
+  // given back.
+  std::ofstream(scratch_ / "run.sh") << "cd \"$1\" || exit 99\n"
+                                        "stty -g >\"$2/modes-before\"\n"
+                                        "sh -c 'echo $$ >\"$0/pid\"; exec \"$1\"' \"$2\" \"$3\"\n"
+                                        "code=$?\n"
+                                        "stty -g >\"$2/modes-after\"\n"
+                                        "echo $code >\"$2/status.tmp\"\n"
+                                        "mv \"$2/status.tmp\" \"$2/status\"\n";
+  std::string wrapper = "sh " + shellQuoted((scratch_ / "run.sh").string()) + " " +
+                        shellQuoted(workingDirectory.string()) + " " +
+                        shellQuoted(scratch_.string()) + " " + shellQuoted(TRAFILOG_BINARY);
+  std::string variables = " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8";
+  for (const auto& [name, value] : environment)
+    variables += " -e " + shellQuoted(name + "=" + value);
+  tmux("-f " + shellQuoted((scratch_ / "tmux.conf").string()) + " new-session -d -s e2e -x " +
+       std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
+       shellQuoted(workingDirectory.string()) + variables + " " + shellQuoted(wrapper));
+}
+
+TmuxSession::~TmuxSession() {
+  std::system(
+      ("env -u TMUX tmux -L " + shellQuoted(socket_) + " kill-server >/dev/null 2>&1").c_str());
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch_, ignored);
+}
+
+std::string TmuxSession::tmux(const std::string& arguments) const {
+  return run("env -u TMUX LC_ALL=C.UTF-8 tmux -u -L " + shellQuoted(socket_) + " " + arguments +
+             " 2>&1");
+}
+
+void TmuxSession::type(const std::string& text) {
+  tmux("send-keys -t e2e -l -- " + shellQuoted(text));
+}
+
+void TmuxSession::press(const std::string& keyName) {
+  tmux("send-keys -t e2e " + shellQuoted(keyName));
+}
+
+std::string TmuxSession::screen() const { return tmux("capture-pane -p -t e2e"); }
+
+std::string TmuxSession::screenWithAttributes() const { return tmux("capture-pane -p -e -t e2e"); }
+
+std::string TmuxSession::row(int r) const {
+  std::istringstream lines(screen());
+  std::string line;
+  for (int at = 1; std::getline(lines, line); ++at) {
+    if (at == r) return line;
+  }
+  return {};
+}
+
+bool TmuxSession::waitFor(const std::string& text, std::chrono::milliseconds limit) const {
+  return waitUntil(limit, [&] { return screen().find(text) != std::string::npos; });
+}
+
+bool TmuxSession::waitForGone(const std::string& text, std::chrono::milliseconds limit) const {
+  return waitUntil(limit, [&] { return screen().find(text) == std::string::npos; });
+}
+
+std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds limit) const {
+  if (!waitUntil(limit, [&] { return std::filesystem::exists(scratch_ / "status"); }))
+    return std::nullopt;
+  return std::stoi(fileText(scratch_ / "status"));
+}
+
+bool TmuxSession::terminalModesRestored() const {
+  std::string before = fileText(scratch_ / "modes-before");
+  return !before.empty() && before == fileText(scratch_ / "modes-after");
+}
+
+int TmuxSession::programPid() const {
+  std::string pid = fileText(scratch_ / "pid");
+  return pid.empty() ? 0 : std::stoi(pid);
+}
+
+void TmuxSession::resize(int columns, int rows) {
+  tmux("resize-window -t e2e -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}

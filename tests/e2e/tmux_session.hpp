@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+// The built program (TRAFILOG_BINARY) running in a detached tmux session of
+// its own (own server socket, no user configuration, no status line), so an
+// end-to-end test can type at it and read its screen as a user would.
+//
+//   TmuxSession session(dir.path());
+//   ASSERT_TRUE(session.waitFor("P R E F A Z I O N E"));
+//   session.press("Enter");
+//   session.type("I1ABC");
+//   EXPECT_EQ(session.waitForExit(), 0);
+//
+// The screen comes back as UTF-8 text, one line a row. The session and its
+// server end when the object goes.
+class TmuxSession {
+ public:
+  // Starts the program in the directory, with the variables added to its
+  // environment (TRAFILOG_DRIVE_A, TRAFILOG_PRINTER...), in a window of the
+  // given size.
+  explicit TmuxSession(const std::filesystem::path& workingDirectory,
+                       const std::map<std::string, std::string>& environment = {}, int columns = 80,
+                       int rows = 25);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Types UTF-8 text literally, one key a character ("à" included).
+  void type(const std::string& text);
+  // Presses one named tmux key: "Enter", "Escape", "BSpace", "Up", "F1",
+  // "Home", "NPage", "C-c"...
+  void press(const std::string& keyName);
+
+  // The visible screen, one line a row (trailing blanks kept off by tmux).
+  std::string screen() const;
+  // Row r (1-based) of the screen, empty past the last one.
+  std::string row(int r) const;
+  // The screen with the colours and attributes as escape sequences.
+  std::string screenWithAttributes() const;
+
+  // Waits, reading the screen about every 20 ms, until the text is on it.
+  bool waitFor(const std::string& text,
+               std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  // Waits until the screen no longer shows the text.
+  bool waitForGone(const std::string& text,
+                   std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+
+  // Waits for the program to end and gives its exit status; none when it is
+  // still running after the limit.
+  std::optional<int> waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  // After the program ended: whether the terminal modes (echo, canonical
+  // input...) are the ones it had before the program started.
+  bool terminalModesRestored() const;
+
+  // The process id of the program once it has started, 0 before.
+  int programPid() const;
+  // Resizes the window, as a user dragging the terminal's corner.
+  void resize(int columns, int rows);
+
+ private:
+  std::string tmux(const std::string& arguments) const;
+
+  std::string socket_;
+  std::filesystem::path scratch_;
+};

@@ -1,0 +1,47 @@
+#include "shell/dispatcher.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/fatal_stop.hpp"
+#include "support/ui_fixture.hpp"
+
+namespace {
+
+class Dispatcher : public UiFixture, public ::testing::Test {};
+
+// A chain of screens: start counts its stages up to three, then the menu
+// ends the program.
+Next countingStart(Ui& ui, int stage) {
+  ui.state.returnFlag = stage + 1;
+  if (stage < 2) return {Screen::start, stage + 1};
+  return {Screen::mainMenu};
+}
+
+Next endingMenu(Ui&, int) { return {Screen::exitProgram}; }
+
+Next failingScreen(Ui&, int) { throw FatalStop("Disco pieno", "QSO entry"); }
+
+ScreenFunction chain(Screen screen) {
+  return screen == Screen::start      ? countingStart
+         : screen == Screen::mainMenu ? endingMenu
+                                      : failingScreen;
+}
+
+}  // namespace
+
+TEST_F(Dispatcher, RunsScreensUntilTheProgramEnds) {
+  EXPECT_EQ(runScreens(ui, chain, {Screen::start}), 0);
+  EXPECT_EQ(state.returnFlag, 3);
+  EXPECT_EQ(console.beeps, 0);
+}
+
+TEST_F(Dispatcher, FatalStopShowsTextAndPlaceWaitsForAKeyAndFails) {
+  ui.locate(10, 20);
+  console.press(keys::up);
+  EXPECT_NE(runScreens(ui, chain, {Screen::qsoEntry}), 0);
+  EXPECT_EQ(console.keysLeft(), 0u);
+  EXPECT_EQ(console.row(11, 1, 11), "Disco pieno");
+  EXPECT_NE(console.row(11).find("QSO entry"), std::string::npos);
+  EXPECT_EQ(console.row(12, 1, 40), "Premere un tasto per tornare al sistema ");
+  EXPECT_EQ(console.row(10, 1, 19), std::string(19, ' '));
+}
