@@ -96,13 +96,15 @@ bool PtyProgram::readOnce(int timeoutMilliseconds) {
 }
 
 BenchClock::time_point PtyProgram::waitFor(const std::function<bool(const TerminalModel&)>& condition,
-                                           const char* what, std::chrono::milliseconds timeout) {
+                                           const char* what, std::chrono::milliseconds timeout,
+                                           const std::function<void()>& watch) {
   auto deadline = BenchClock::now() + timeout;
   while (!condition(screen_)) {
     if (BenchClock::now() > deadline) {
       throw std::runtime_error(std::string("timed out waiting for ") + what + "; screen:\n" + screen_.text());
     }
-    readOnce(10);
+    if (watch) watch();
+    readOnce(watch ? 0 : 10);
   }
   return lastOutput_;
 }

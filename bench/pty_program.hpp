@@ -38,9 +38,11 @@ class PtyProgram {
 
   // Reads the program's output until the condition holds on the screen;
   // returns the arrival time of the bytes that made it hold. Throws after
-  // the timeout.
+  // the timeout. With a watch, spins instead of sleeping and calls the watch
+  // between reads.
   BenchClock::time_point waitFor(const std::function<bool(const TerminalModel&)>& condition,
-                                 const char* what, std::chrono::milliseconds timeout);
+                                 const char* what, std::chrono::milliseconds timeout,
+                                 const std::function<void()>& watch = {});
 
   // Waits until the program sleeps for its next key with every byte it sent
   // read: it blocked again after the last key and the output is drained.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -195,7 +196,7 @@ struct Paths {
 // Logs the contacts and returns the median time between two confirmations.
 std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, int contacts) {
   const std::string logPath = paths.directory + "/" + contestFile;
-  std::vector<double> store, echo, between;
+  std::vector<double> store, echo, between, written;
   int unsynced = 0;
   BenchClock::time_point lastSent;
   typeAndSettle(program, "1");
@@ -210,17 +211,24 @@ std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, i
     auto sent = program.type("S");
     if (contact > 1) between.push_back(microsecondsBetween(lastSent, sent));
     lastSent = sent;
+    // The moment the record's bytes reach the file, before its sync: the
+    // split between the program's own work and the sync with the redraw.
+    std::optional<BenchClock::time_point> inFile;
     auto shown = program.waitFor(
         [&](const TerminalModel& screen) {
           return screen.cursorRow() == 10 && screen.row(8).find(nextNumber) != std::string::npos;
         },
-        "the next contact's call question", stepTimeout);
+        "the next contact's call question", stepTimeout, [&] {
+          if (!inFile && fileSize(logPath) >= 37LL * contact) inFile = BenchClock::now();
+        });
+    if (inFile) written.push_back(microsecondsBetween(sent, *inFile));
     // The prompt is drawn after the sync, so the record must be there by now.
     if (fileSize(logPath) < 37LL * contact || !recordHolds(logPath, contact, callOf(contact))) ++unsynced;
     store.push_back(microsecondsBetween(sent, shown));
     program.settle(stepTimeout);
   }
   printSummary("store", store);
+  printSummary("store_to_file", written);
   printSummary("echo", echo);
   std::printf("store_records_missing_at_prompt %d\n", unsynced);
   std::printf("log_file_bytes %lld\n", fileSize(logPath));
@@ -296,12 +304,14 @@ int commandIdle(const Paths& paths, const std::string& screen, int seconds) {
   ProcessCounters after = program.counters();
   double ticksSeconds = static_cast<double>(after.cpuTicks - before.cpuTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
   double cpuSeconds = static_cast<double>(after.cpuNanoseconds - before.cpuNanoseconds) / 1e9;
-  long long switches = (after.voluntarySwitches - before.voluntarySwitches) +
-                       (after.involuntarySwitches - before.involuntarySwitches);
+  // Every sleep ends in a wakeup; a preemption is no wakeup.
+  long long wakeups = after.voluntarySwitches - before.voluntarySwitches;
+  long long preempted = after.involuntarySwitches - before.involuntarySwitches;
   std::printf("idle_seconds %.1f\n", elapsed);
   std::printf("idle_cpu_percent_stat %.4f\n", 100.0 * ticksSeconds / elapsed);
   std::printf("idle_cpu_percent_schedstat %.4f\n", 100.0 * cpuSeconds / elapsed);
-  std::printf("idle_wakeups_per_second %.2f\n", static_cast<double>(switches) / elapsed);
+  std::printf("idle_wakeups_per_second %.2f\n", static_cast<double>(wakeups) / elapsed);
+  std::printf("idle_preempted_per_second %.2f\n", static_cast<double>(preempted) / elapsed);
   std::printf("idle_bytes_per_second %.2f\n", static_cast<double>(program.bytesRead() - bytesBefore) / elapsed);
   return 0;
 }
