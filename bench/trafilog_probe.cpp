@@ -66,6 +66,14 @@ double typeWithEcho(PtyProgram& program, char key) {
   return microsecondsBetween(sent, echoed);
 }
 
+// Enter, then the cursor on the row of the next question.
+void enterToRow(PtyProgram& program, int row) {
+  program.type("\r");
+  program.waitFor([row](const TerminalModel& screen) { return screen.cursorRow() == row; },
+                  "the next question", stepTimeout);
+  program.settle(stepTimeout);
+}
+
 void passPreface(PtyProgram& program) {
   program.settle(stepTimeout);
   for (int page = 0; page < 4; ++page) typeAndSettle(program, " ");
@@ -202,7 +210,7 @@ std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, i
   typeAndSettle(program, "1");
   for (int contact = 1; contact <= contacts; ++contact) {
     for (char key : callOf(contact)) echo.push_back(typeWithEcho(program, key));
-    typeAndSettle(program, "\r\r\r\r");
+    for (int row : {11, 13, 14, 15}) enterToRow(program, row);  // time, both reports, locator
     for (char key : locatorOf(contact)) echo.push_back(typeWithEcho(program, key));
     typeAndSettle(program, "\r");
     program.waitFor([](const TerminalModel& screen) { return screen.contains("Ok  [ S/N ]"); },
