@@ -31,7 +31,7 @@ test-san: deps
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTRAFILOG_TESTS=OFF -DTRAFILOG_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) >/dev/null
 	@bench/run.sh $(BENCH_BUILD)
 
 clean:

@@ -90,6 +90,7 @@ bool PtyProgram::readOnce(int timeoutMilliseconds) {
   auto now = BenchClock::now();
   if (count <= 0) throw std::runtime_error("the program closed its terminal");
   bytesRead_ += count;
+  ++reads_;
   lastOutput_ = now;
   screen_.feed(std::string_view(buffer, static_cast<std::size_t>(count)));
   return true;

@@ -31,6 +31,7 @@ class PtyProgram {
   BenchClock::time_point started() const { return started_; }
   const TerminalModel& screen() const { return screen_; }
   long long bytesRead() const { return bytesRead_; }
+  long long readsWithOutput() const { return reads_; }
   BenchClock::time_point lastOutput() const { return lastOutput_; }
 
   // Writes the key and returns the moment just before the write.
@@ -64,5 +65,6 @@ class PtyProgram {
   BenchClock::time_point lastOutput_;
   TerminalModel screen_;
   long long bytesRead_ = 0;
+  long long reads_ = 0;
   long long switchesAtLastKey_ = 0;
 };

@@ -85,7 +85,8 @@ for screen in menu timezone index; do
       "<= 1" "$(verdict "$blocking" "<=" 1.05)" "$(command_of "$traced")"
   fi
   bytes=$(value "$run" idle_bytes_per_second)
-  row "Bytes to the terminal per idle second, $label (TERM=xterm-256color)" "$bytes" "<= 12" \
+  row "Bytes to the terminal per idle second, $label (TERM=xterm-256color)" \
+    "$bytes, in $(value "$run" idle_updates_per_second) screen updates a second" "<= 12" \
     "$(verdict "$bytes" "<=" 12)" "$(command_of "$run")"
 done
 

@@ -306,6 +306,7 @@ int commandIdle(const Paths& paths, const std::string& screen, int seconds) {
   reachScreen(program, screen);
   ProcessCounters before = program.counters();
   long long bytesBefore = program.bytesRead();
+  long long readsBefore = program.readsWithOutput();
   auto start = BenchClock::now();
   program.drainFor(std::chrono::seconds(seconds));
   double elapsed = std::chrono::duration<double>(BenchClock::now() - start).count();
@@ -321,6 +322,9 @@ int commandIdle(const Paths& paths, const std::string& screen, int seconds) {
   std::printf("idle_wakeups_per_second %.2f\n", static_cast<double>(wakeups) / elapsed);
   std::printf("idle_preempted_per_second %.2f\n", static_cast<double>(preempted) / elapsed);
   std::printf("idle_bytes_per_second %.2f\n", static_cast<double>(program.bytesRead() - bytesBefore) / elapsed);
+  // A refresh is one write, read here in one piece while the program sleeps.
+  std::printf("idle_updates_per_second %.2f\n",
+              static_cast<double>(program.readsWithOutput() - readsBefore) / elapsed);
   return 0;
 }
 
