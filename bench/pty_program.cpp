@@ -162,6 +162,6 @@ ProcessCounters PtyProgram::counters() const {
   return result;
 }
 
-long long PtyProgram::peakResidentKilobytes() const {
-  return statusField(readWhole("/proc/" + std::to_string(pid_) + "/status"), "VmHWM");
+long long PtyProgram::statusKilobytes(const std::string& field) const {
+  return statusField(readWhole("/proc/" + std::to_string(pid_) + "/status"), field);
 }

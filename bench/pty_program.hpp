@@ -53,7 +53,8 @@ class PtyProgram {
   void drainFor(std::chrono::milliseconds duration);
 
   ProcessCounters counters() const;
-  long long peakResidentKilobytes() const;
+  // A field of /proc/<pid>/status in kB (VmHWM, RssAnon, RssFile, ...).
+  long long statusKilobytes(const std::string& field) const;
 
  private:
   bool readOnce(int timeoutMilliseconds);

@@ -118,8 +118,9 @@ echo_median=$(value store echo_median_us)
 row "Keystroke to its echo on the terminal (call and locator keys of $contacts contacts)" \
   "median $(ms "$echo_median"), p99 $(ms "$(value store echo_p99_us)")" "median < 1 ms" \
   "$(verdict "$echo_median" "<" 1000)" "$(command_of store)"
-row "Print run of a $contacts-contact log to a print file" "-" "< 10 ms" "not measured" \
-  "the print run is not in this build"
+print_run=$(value store print_run_us)
+row "Print run of the $contacts-contact log to its print file (\"P\" to the further-copies question, $(value store print_file_bytes) bytes written)" \
+  "$(ms "$print_run") (one run)" "< 10 ms" "$(verdict "$print_run" "<" 10000)" "$(command_of store)"
 row "QRB of a million locator pairs (computeQrb)" "$(locator_ms computeQrbBench) ms" "-" "-" "$(command_of locator)"
 row "Locator to position, a million locators" "$(locator_ms locatorToPositionBench) ms" "-" "-" "$(command_of locator)"
 startup=$(value startup startup_median_us)
@@ -127,5 +128,7 @@ row "Start-up to the first preface page drawn, 50 starts" \
   "median $(ms "$startup"), p99 $(ms "$(value startup startup_p99_us)")" "< 20 ms" \
   "$(verdict "$startup" "<" 20000)" "$(command_of startup)"
 peak=$(value store peak_resident_kb)
-row "Peak resident memory (VmHWM) after $contacts contacts" "$peak kB" "< 5 MB (5120 kB)" \
+row "Peak resident memory (VmHWM) after $contacts contacts" \
+  "$peak kB; resident then: $(value store resident_anonymous_kb) kB the program's own, $(value store resident_file_kb) kB mapped files and libraries" \
+  "< 5 MB (5120 kB)" \
   "$(verdict "$peak" "<" 5120)" "$(command_of store)"

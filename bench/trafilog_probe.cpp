@@ -196,6 +196,55 @@ std::vector<TracedCall> tracedCalls(const std::string& trace) {
   return calls;
 }
 
+void waitForText(PtyProgram& program, const std::string& text) {
+  program.waitFor([&](const TerminalModel& screen) { return screen.contains(text); }, text.c_str(),
+                  stepTimeout);
+  program.settle(stepTimeout);
+}
+
+// From the next call question: back to the index, "Fine", the main menu.
+void endWork(PtyProgram& program) {
+  typeAndSettle(program, "M\r");
+  waitForText(program, "[ ? ] QUALE");
+  typeAndSettle(program, "4");
+  waitForText(program, "CONFERMI FINE LAVORO");
+  typeAndSettle(program, "S");
+  waitForText(program, "PREMI UN TASTO:");
+  typeAndSettle(program, "\r");
+  waitForText(program, "SCEGLI L'OPZIONE");
+}
+
+// "STAMPA LOG" of the contest into its print file on the current drive:
+// laser printer, fixed station, new operator data; timed from the "P" that
+// starts the print run to the further-copies question, with the file whole.
+void printLogToFile(PtyProgram& program, const std::string& directory) {
+  typeAndSettle(program, "2");
+  waitForText(program, "LASER O AD AGHI");
+  typeAndSettle(program, "L");
+  waitForText(program, "Call");
+  typeAndSettle(program, "I0PRF\rJN61FW\rI05\r06\r2008\rVF1A\r/\r1\r");
+  waitForText(program, "TUTTO OK");
+  typeAndSettle(program, "S");
+  waitForText(program, "2) DATI NUOVI");
+  typeAndSettle(program, "2");
+  waitForText(program, "Nome  e  Cognome");
+  for (const char* answer : {"Mario Rossi", "Via Roma 12", "20100 Milano", "MI", "Monte Penice", "PV",
+                             "IC-9700", "GS-35B", "500", "4X17EL", "bench"}) {
+    typeAndSettle(program, std::string(answer) + "\r");
+  }
+  typeAndSettle(program, "S");
+  waitForText(program, "DATI MEMORIZZATI : PREMI ENTER");
+  typeAndSettle(program, std::string(11, '\r'));
+  typeAndSettle(program, "SC2");
+  waitForText(program, "STAMPA REINDIRIZZATA SU FILE :");
+  const std::string printFile = directory + "/" + contestFile + ".CPY";
+  auto sent = program.type("P");
+  auto asked = program.waitFor([](const TerminalModel& screen) { return screen.contains("Un'altra copia"); },
+                               "the further-copies question", stepTimeout);
+  std::printf("print_run_us %.1f\n", microsecondsBetween(sent, asked));
+  std::printf("print_file_bytes %lld\n", fileSize(printFile));
+}
+
 struct Paths {
   std::string program;
   std::string directory;
@@ -240,7 +289,11 @@ std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, i
   printSummary("echo", echo);
   std::printf("store_records_missing_at_prompt %d\n", unsynced);
   std::printf("log_file_bytes %lld\n", fileSize(logPath));
-  std::printf("peak_resident_kb %lld\n", program.peakResidentKilobytes());
+  std::printf("peak_resident_kb %lld\n", program.statusKilobytes("VmHWM"));
+  // What the resident memory is made of now: the program's own (anonymous)
+  // pages and the pages of its files and shared libraries.
+  std::printf("resident_anonymous_kb %lld\n", program.statusKilobytes("RssAnon"));
+  std::printf("resident_file_kb %lld\n", program.statusKilobytes("RssFile"));
   return std::chrono::microseconds(static_cast<long long>(percentile(between, 0.5)));
 }
 
@@ -257,6 +310,10 @@ int commandStore(const Paths& paths, int contacts, bool traced) {
     pid_t tracer = traced ? attachStrace(program.pid(), "trace=fdatasync,fsync", trace) : 0;
     if (traced) program.drainFor(1s);  // let strace attach
     pace = logContacts(program, paths, contacts);
+    if (!traced) {
+      endWork(program);
+      printLogToFile(program, paths.directory);
+    }
     if (traced) {
       detachStrace(tracer);
       std::vector<double> syncs;

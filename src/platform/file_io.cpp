@@ -77,8 +77,7 @@ std::string readAllOrStop(const std::filesystem::path& path, std::string_view pl
 }
 
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path) {
-  // Appended, not concatenated: GCC 12 warns falsely (-Wrestrict) at -O3 on "." + text.
-  return directoryOf(path) / std::string(".").append(path.filename().string()).append(".tmp");
+  return directoryOf(path) / ("." + path.filename().string() + ".tmp");
 }
 
 void renameIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path,
