@@ -164,11 +164,12 @@ pid_t attachStrace(pid_t program, const std::string& calls, const std::string& o
   return tracer;
 }
 
+// A tracer that ended by itself never traced: no figure is better than zero.
 void detachStrace(pid_t tracer) {
-  kill(tracer, SIGINT);
   int status = 0;
+  if (waitpid(tracer, &status, WNOHANG) == tracer) throw std::runtime_error("strace could not trace the program");
+  kill(tracer, SIGINT);
   waitpid(tracer, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw std::runtime_error("strace did not run");
 }
 
 double wallSeconds() {
