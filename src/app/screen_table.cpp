@@ -1,9 +1,19 @@
 #include "app/screen_table.hpp"
 
 #include "archive/stored_contest_list.hpp"
+#include "logging/correct_qso.hpp"
+#include "logging/corrections_menu.hpp"
+#include "logging/end_of_work.hpp"
 #include "logging/index_menu.hpp"
+#include "logging/qrb_query.hpp"
 #include "logging/qso_entry.hpp"
+#include "logging/qth_conversion_screen.hpp"
+#include "logging/restore_data.hpp"
 #include "logging/set_up_contest.hpp"
+#include "operator/enter_operator_data.hpp"
+#include "operator/review_operator_data.hpp"
+#include "printing/another_copy.hpp"
+#include "printing/print_log_setup.hpp"
 #include "shell/main_menu.hpp"
 
 namespace {
@@ -19,6 +29,26 @@ ScreenFunction screenFunction(Screen screen) {
       return showStart;
     case Screen::mainMenu:
       return showMainMenu;
+    case Screen::printLogSetup:
+      return printLogSetup;
+    case Screen::enterOperatorData:
+      return enterOperatorData;
+    case Screen::reviewOperatorData:
+      return reviewOperatorData;
+    case Screen::askAnotherCopy:
+      return askAnotherCopy;
+    case Screen::correctionsMenu:
+      return correctionsMenu;
+    case Screen::qrbQuery:
+      return qrbQuery;
+    case Screen::qthConversion:
+      return qthConversion;
+    case Screen::correctQso:
+      return correctQso;
+    case Screen::restoreData:
+      return restoreData;
+    case Screen::endOfWork:
+      return endOfWork;
     case Screen::storedContestList:
       return listStoredContests;
     case Screen::setUpContest:
@@ -28,17 +58,7 @@ ScreenFunction screenFunction(Screen screen) {
     case Screen::qsoEntry:
       return enterQso;
     case Screen::exitProgram:
-    case Screen::correctionsMenu:
-    case Screen::qrbQuery:
-    case Screen::qthConversion:
-    case Screen::correctQso:
-    case Screen::restoreData:
-    case Screen::endOfWork:
-    case Screen::printLogSetup:
-    case Screen::enterOperatorData:
-    case Screen::reviewOperatorData:
     case Screen::printLogSheets:
-    case Screen::askAnotherCopy:
     case Screen::summaryDialog:
     case Screen::printSummarySheet:
       return backToMainMenu;

@@ -29,6 +29,9 @@ std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName);
 // count, line 6 the total and line 9 the largest QRB of the log.
 bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures);
 
+// Lines 1 to 5 into the contest identity, lines 6 to 9 into the da1 texts.
+void takeTotalsIdentity(ProgramState& state, const ContestTotals& totals);
+
 // Writes the nine lines beside the open contest log file.
 void writeContestTotals(ProgramState& state);
 

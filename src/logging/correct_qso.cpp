@@ -1,0 +1,204 @@
+#include "logging/correct_qso.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "locator/locator.hpp"
+#include "logging/contest_log.hpp"
+#include "logging/duplicate_check.hpp"
+#include "logging/entry_checks.hpp"
+#include "logging/index_menu.hpp"
+#include "logging/log_figures.hpp"
+#include "logging/statistics.hpp"
+#include "shell/number_text.hpp"
+
+namespace {
+
+constexpr int entryColumn = 48;
+
+// A typed text as the field's stored form, or nothing when it is refused.
+using Acceptance = std::function<std::optional<std::string>(const std::string&)>;
+
+void drawTitle(Ui& ui) {
+  ui.setColour(31, 4);
+  ui.locate(6, 31);
+  ui.printLine("     CORREZIONI     ");
+  ui.setColour(15, 0);
+}
+
+// The record number asked for, or 0 for Enter alone. Numbers below 1 and
+// above the last stored QSO (never past the table of worked calls) are
+// refused.
+long askProgressiveNumber(Ui& ui) {
+  for (;;) {
+    ui.locate(8, 23);
+    ui.printText(std::string(50, ' '));
+    ui.locate(8, 23);
+    ui.printText("Nr.PROGR.");
+    ui.printText("  : ");
+    float value = ui.readNumber("");
+    if (value == 0) return 0;
+    long number = roundHalfEven(value);
+    long last = std::min<long>(static_cast<long>(ui.state.contest.qsoNumber), workedCallsCapacity);
+    if (value >= 1 && number <= last) return number;
+    ui.beep();
+  }
+}
+
+// One line of the form: the label and the stored value, then the entry in
+// column 48. Nothing for Enter alone, unless `whenEmpty` stands for it; what
+// is typed must pass `accept`.
+std::optional<std::string> askField(Ui& ui, int row, std::string_view label,
+                                    const std::string& stored,
+                                    const std::optional<std::string>& whenEmpty,
+                                    const Acceptance& accept) {
+  for (;;) {
+    ui.locate(row, 21);
+    ui.printText(label);
+    ui.printLine(stored);
+    ui.locate(row, entryColumn);
+    ui.printText(std::string(30, ' '));
+    ui.locate(row, entryColumn);
+    std::string entry = ui.readLine("");
+    if (entry.empty() && !whenEmpty) return std::nullopt;
+    if (auto accepted = accept(entry.empty() ? *whenEmpty : entry)) return accepted;
+    ui.beep();
+  }
+}
+
+bool allDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Digits only: the record keeps the last four characters, so a time typed
+// 14.30 would be stored as 4.30.
+std::optional<std::string> acceptTime(const std::string& typed) {
+  if (!allDigits(typed)) return std::nullopt;
+  return acceptedTimeText(typed);
+}
+
+Acceptance acceptReport(std::optional<std::string> (*accepted)(float)) {
+  return [accepted](const std::string& typed) -> std::optional<std::string> {
+    if (!isWholeNumberText(typed)) return std::nullopt;
+    return accepted(numberValue(typed));
+  };
+}
+
+std::optional<std::string> acceptLocator(const std::string& typed) {
+  std::string locator = fitted(typed, 6);
+  if (checkLocator(locator) != 0) return std::nullopt;
+  return locator;
+}
+
+// The new call, or nothing when the operator abandoned the correction at a
+// duplicate question. An empty entry keeps the stored call unchecked.
+std::optional<std::string> askCall(Ui& ui, const std::string& stored, long number) {
+  ContestState& contest = ui.state.contest;
+  std::optional<std::string> typed =
+      askField(ui, 11, "Call           ", stored, std::nullopt,
+               [](const std::string& entry) -> std::optional<std::string> {
+                 if (!isAcceptableCall(entry)) return std::nullopt;
+                 return fitted(entry, 10);
+               });
+  if (!typed) return stored;
+  const std::string call = *typed;
+  const std::string callInHand = contest.qsoCall;
+  contest.qsoCall = call;
+  DuplicateAnswer answer = checkDuplicate(ui, static_cast<long>(contest.qsoNumber), number);
+  contest.qsoCall = callInHand;
+  if (answer == DuplicateAnswer::abandon) return std::nullopt;
+  return call;
+}
+
+bool confirmed(Ui& ui) {
+  ui.locate(19, 21);
+  ui.setColour(31, 4);
+  ui.printLine(" Ok  [ S/N ]   ?");
+  for (;;) {
+    Key key = ui.waitKey();
+    if (key == "S" || key == "N") {
+      ui.setColour(15, 0);
+      return key == "S";
+    }
+    ui.beep();
+  }
+}
+
+// New QRB, statistics, the record in its place, then the best contact and
+// the QSO in hand from the log.
+void storeCorrection(ProgramState& state, long number, QsoRecord corrected, float oldQrb) {
+  ContestState& contest = state.contest;
+  if (contest.dupeFlag == 1) {
+    contest.qrbLast = 0;
+    contest.dupeCount = contest.dupeCount + 1;
+    contest.dupeFlag = 0;
+  } else {
+    Position other = locatorToPosition(corrected.locator, degToRadValue());
+    contest.otherLongitude = other.longitude;
+    contest.otherLatitude = other.latitude;
+    contest.qrbLast =
+        computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
+  }
+  corrected.qrb = lastCharacters(numberText(contest.qrbLast), 5);
+  contest.qrbTotal = static_cast<float>(double(contest.qrbTotal) - oldQrb);
+  if (oldQrb == 0) contest.dupeCount = contest.dupeCount - 1;
+  addQrbToTotals(contest);
+  contest.workedCalls[number - 1] = corrected.call;
+  writeQsoRecord(state, number, corrected);
+  long last = static_cast<long>(contest.qsoNumber);
+  setBestFromLog(state, last);
+  QsoRecord lastRecord = readQsoRecord(state, last);
+  contest.qsoCall = lastRecord.call;
+  contest.qsoTime = lastRecord.time;
+  contest.qsoRstSent = lastRecord.rstSent;
+  contest.qsoRstReceived = lastRecord.rstReceived;
+  contest.locatorWork = lastRecord.locator;
+}
+
+Next backToIndex(Ui& ui) {
+  ui.clearRows(8, 23);
+  showQsoData(ui);
+  ui.locate(6, 31);
+  ui.printText(std::string(31, ' '));
+  return {Screen::index, IndexStage::items};
+}
+
+}  // namespace
+
+Next correctQso(Ui& ui, int) {
+  ProgramState& state = ui.state;
+  ui.clearRows(8, 23);
+  drawTitle(ui);
+  for (;;) {
+    state.contest.dupeFlag = 0;
+    long number = askProgressiveNumber(ui);
+    if (number == 0) return backToIndex(ui);
+    QsoRecord record = readQsoRecord(state, number);
+    QsoRecord corrected = record;
+    corrected.time = askField(ui, 10, "Ora   (xxxx)   ", record.time, std::nullopt, acceptTime)
+                         .value_or(record.time);
+    std::optional<std::string> call = askCall(ui, record.call, number);
+    if (!call) return {Screen::correctQso};
+    corrected.call = *call;
+    corrected.rstSent = askField(ui, 13, "Rst Send       ", record.rstSent, std::nullopt,
+                                 acceptReport(acceptedRstSent))
+                            .value_or(record.rstSent);
+    corrected.rstReceived = askField(ui, 14, "Rst Rec        ", record.rstReceived, std::nullopt,
+                                     acceptReport(acceptedRstReceived))
+                                .value_or(record.rstReceived);
+    corrected.locator =
+        *askField(ui, 15, "WW Loc.        ", record.locator, record.locator, acceptLocator);
+    float oldQrb = numberValue(record.qrb);
+    ui.locate(17, 21);
+    ui.printText("        QRB    ");
+    ui.printLine(numberText(oldQrb) + " ");
+    if (confirmed(ui)) {
+      storeCorrection(state, number, corrected, oldQrb);
+      pressKeyPause(ui);
+      return backToIndex(ui);
+    }
+    state.contest.dupeFlag = 0;
+    drawTitle(ui);
+  }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/next_screen.hpp"
+#include "shell/screen.hpp"
+
+// "- CORREZIONI -": A the QRB query, B the QTH conversion, C the correction
+// of a stored QSO (refused with a beep while nothing is stored), M back to
+// the index.
+Next correctionsMenu(Ui& ui, int stage);

@@ -1,0 +1,70 @@
+#include "logging/end_of_work.hpp"
+
+#include "logging/contest_totals.hpp"
+#include "logging/index_menu.hpp"
+#include "platform/file_copy.hpp"
+
+namespace {
+
+Key askEndConfirmation(Ui& ui) {
+  for (;;) {
+    for (int row = 17; row <= 22; ++row) {
+      ui.locate(row, 22);
+      ui.setColour(0, 9);
+      ui.printText(std::string(38, ' '));
+    }
+    ui.setColour(4, 0);
+    ui.locate(8, 3);
+    ui.printLine(std::string(20, ' '));
+    ui.locate(9, 3);
+    ui.printLine(std::string(26, ' '));
+    ui.locate(19, 22);
+    ui.setColour(28, 0);
+    ui.beep();
+    ui.printText("      CONFERMI FINE LAVORO  [S/N]     ");
+    ui.locate(19, 53);
+    Key key = ui.waitKey();
+    if (key == "S" || key == "N") return key;
+    ui.beep();
+  }
+}
+
+void closeEveryFile(ProgramState& state) {
+  state.contestLog.close();
+  state.printTarget = nullptr;
+  state.printFile.reset();
+  state.printer.reset();
+}
+
+}  // namespace
+
+Next endOfWork(Ui& ui, int) {
+  if (askEndConfirmation(ui) == "N") {
+    ui.clearRows(17, 22);
+    ui.locate(17, 3);
+    ui.setColour(4, 0);
+    return {Screen::index, IndexStage::stats};
+  }
+  ProgramState& state = ui.state;
+  const ContestState& contest = state.contest;
+  ui.clearRows(8, 23);
+  state.contestLog.close();
+  ui.locate(6, 22);
+  ui.setColour(15, 0);
+  ui.printLine("              FINE LAVORO            ");
+  ui.locate(12, 5);
+  ui.printText("Con questo programma sono stati registrati Nr. :");
+  ui.printNumber(contest.qsoNumber);
+  ui.printLine("Qso");
+  copyFile(contest.contestFileName, contest.contestFileName + ".BAK", "endOfWork");
+  // A contest with nothing logged leaves an older totals file as it is.
+  if (contest.qrbTotal != 0 || contest.qsoNumber != 0 || contest.qrbMax != 0) {
+    writeContestTotals(state);
+  }
+  ui.locate(14, 15);
+  ui.setColour(7, 0);
+  ui.printLine("PREMI UN TASTO:");
+  ui.waitKey();
+  closeEveryFile(state);
+  return {Screen::mainMenu};
+}

@@ -1,0 +1,55 @@
+#include "logging/qrb_query.hpp"
+
+#include "locator/locator.hpp"
+#include "logging/statistics.hpp"
+#include "shell/number_text.hpp"
+
+namespace {
+
+// Asks until a valid locator is typed (taken as typed, not upper-cased).
+std::string askQueryLocator(Ui& ui) {
+  for (;;) {
+    ui.locate(18, 21);
+    ui.printText(" WW Locator      ******");
+    ui.locate(18, 36);
+    std::string entry = ui.readLine("");
+    if (entry.empty()) {
+      ui.locate(18, 21);
+      ui.printText(std::string(40, ' '));
+      ui.beep();
+      continue;
+    }
+    std::string locator = fitted(entry, 6);
+    if (checkLocator(locator) == 0) return locator;
+    ui.beep();
+  }
+}
+
+}  // namespace
+
+// The distance is worked out in locals, so the QSO in hand and qrbLast
+// never change.
+Next qrbQuery(Ui& ui, int) {
+  const ContestState& contest = ui.state.contest;
+  ui.locate(17, 27);
+  ui.setColour(31, 4);
+  ui.printLine("QRB");
+  ui.setColour(15, 0);
+  std::string locator = askQueryLocator(ui);
+  Position other = locatorToPosition(locator, degToRadValue());
+  float qrb =
+      computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
+  ui.locate(20, 21);
+  ui.printText("Qrb             ");
+  ui.setColour(0, 7);
+  ui.printNumber(qrb);
+  ui.printLine(" Km");
+  ui.setColour(15, 0);
+  ui.locate(23, 3);
+  ui.printText(std::string(25, ' '));
+  pressKeyPause(ui);
+  ui.clearRows(8, 23);
+  showQsoData(ui);
+  ui.setColour(15, 0);
+  return {Screen::correctionsMenu};
+}

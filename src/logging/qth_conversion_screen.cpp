@@ -1,0 +1,40 @@
+#include "logging/qth_conversion_screen.hpp"
+
+#include "locator/qth_locator.hpp"
+#include "logging/statistics.hpp"
+
+namespace {
+
+// Asks until five characters with a fifth the small-square table knows.
+QthPosition askQth(Ui& ui) {
+  for (;;) {
+    ui.locate(17, 21);
+    ui.printText("QUALE ERA IL QTH :  *****");
+    ui.locate(17, 39);
+    if (auto position = qthToPosition(ui.readLine(""))) return *position;
+    ui.beep();
+  }
+}
+
+}  // namespace
+
+Next qthConversion(Ui& ui, int) {
+  ui.setColour(31, 4);
+  ui.locate(15, 21);
+  ui.printLine("CONVERSIONE QTH--->WW-LOC.");
+  ui.setColour(15, 0);
+  QthPosition position = askQth(ui);
+  ui.locate(19, 21);
+  ui.printText("IL NUOVO LOCATORE E':  ");
+  ui.setColour(0, 7);
+  ui.printText(positionToLocator(position.latitude, position.longitude));
+  ui.printLine(" ");
+  ui.setColour(15, 0);
+  ui.locate(23, 3);
+  ui.printText(std::string(25, ' '));
+  pressKeyPause(ui);
+  ui.clearRows(8, 23);
+  showQsoData(ui);
+  ui.setColour(15, 0);
+  return {Screen::correctionsMenu};
+}

@@ -1,0 +1,134 @@
+#include "logging/restore_data.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "logging/contest_log.hpp"
+#include "logging/contest_totals.hpp"
+#include "logging/index_menu.hpp"
+#include "logging/log_figures.hpp"
+#include "logging/statistics.hpp"
+#include "shell/number_text.hpp"
+
+namespace {
+
+Next refuseRestore(Ui& ui) {
+  ui.locate(14, 22);
+  ui.setColour(0, 7);
+  ui.printLine("     I DATI SONO GIA' IN MEMORIA      ");
+  ui.setColour(4, 0);
+  ui.beep();
+  ui.beep();
+  ui.locate(14, 3);
+  ui.printLine(ui.state.blankLine);
+  ui.locate(14, 3);
+  return {Screen::index, IndexStage::quale};
+}
+
+// The floppy prompt: true for "P", false for Esc.
+bool floppyInserted(Ui& ui, char drive) {
+  ui.locate(12, 20);
+  ui.printText("Inserisci il disco nel drive : ");
+  ui.printText(std::string(1, drive));
+  ui.printLine(":");
+  ui.locate(19, 30);
+  ui.printText("[ P ]");
+  ui.printLine(" rosegue; ");
+  ui.locate(21, 30);
+  ui.printText("[Esc]");
+  ui.printLine("  torna all'indice");
+  for (;;) {
+    Key key = ui.waitKey();
+    if (key == "P") return true;
+    if (key == "\x1b") return false;
+    ui.beep();
+  }
+}
+
+void takeInHand(ContestState& contest, const QsoRecord& record) {
+  contest.qsoCall = record.call;
+  contest.qsoTime = record.time;
+  contest.qsoRstSent = record.rstSent;
+  contest.qsoRstReceived = record.rstReceived;
+  contest.locatorWork = record.locator;
+}
+
+// Statistics, worked calls and the QSO in hand from the log. Duplicates are
+// counted first, so the average folded in with each counted record is taken
+// over the whole log's counted contacts.
+void rebuildFromLog(ProgramState& state) {
+  ContestState& contest = state.contest;
+  long count = std::min<long>(contestRecordCount(state), workedCallsCapacity);
+  contest.qsoNumber = static_cast<float>(count);
+  std::vector<QsoRecord> records;
+  for (long n = 1; n <= count; ++n) records.push_back(readQsoRecord(state, n));
+  for (long n = 1; n <= count; ++n) {
+    contest.workedCalls[n - 1] = records[n - 1].call;
+    if (numberValue(records[n - 1].qrb) == 0) contest.dupeCount = contest.dupeCount + 1;
+  }
+  for (const QsoRecord& record : records) {
+    contest.qrbLast = numberValue(record.qrb);
+    if (contest.qrbLast == 0) continue;
+    takeInHand(contest, record);
+    addQrbToTotals(contest);
+  }
+  if (count > 0) {
+    takeInHand(contest, records.back());
+    contest.qrbLast = numberValue(records.back().qrb);
+  }
+}
+
+// The best contact is the log's own unless a whole totals file agrees with
+// the log; a missing or short file leaves the identity of the set-up.
+void takeSavedTotals(ProgramState& state) {
+  ContestState& contest = state.contest;
+  long count = static_cast<long>(contest.qsoNumber);
+  LogFigures figures = setBestFromLog(state, count);
+  contest.qrbTotal = figures.qrbTotal;
+  state.companionFileName = state.contestBaseName + ".DA1";
+  std::optional<ContestTotals> totals = readContestTotalsIfWhole(state.companionFileName);
+  if (!totals) return;
+  takeTotalsIdentity(state, *totals);
+  if (totalsAgreeWithLog(*totals, figures)) {
+    contest.maxQso.call = totals->bestCallText;
+    contest.qrbMax = numberValue(totals->qrbBestText);
+  }
+}
+
+}  // namespace
+
+Next restoreData(Ui& ui, int) {
+  ProgramState& state = ui.state;
+  ContestState& contest = state.contest;
+  if (contest.restoreBlocked == 1) return refuseRestore(ui);
+  ui.clearRows(8, 23);
+  ui.locate(6, 22);
+  ui.printText(std::string(13, ' '));
+  ui.printLine("RESTORE DATI");
+  char drive = static_cast<char>(std::toupper(
+      static_cast<unsigned char>(state.driveLetter.empty() ? ' ' : state.driveLetter[0])));
+  if ((drive == 'A' || drive == 'B') && !floppyInserted(ui, drive)) {
+    ui.clearRows(8, 23);
+    ui.locate(5, 3);
+    return {Screen::index, IndexStage::box};
+  }
+  ui.clearRows(12, 23);
+  rebuildFromLog(state);
+  state.contestBaseName = contest.contestFileName;
+  takeSavedTotals(state);
+  ui.beep();
+  contest.nextRstSent = static_cast<float>(590001.0 + contest.qsoNumber);
+  contest.restoreBlocked = 1;
+  ui.locate(14, 22);
+  ui.printText(std::string(4, ' '));
+  ui.printNumber(contest.qsoNumber);
+  ui.printLine("  Nominativi in memoria     ");
+  ui.locate(20, 3);
+  ui.printLine(state.blankLine);
+  pressKeyPause(ui);
+  ui.clearRows(12, 22);
+  showQsoData(ui);
+  contest.defaultRstReceived = 590000;
+  return {Screen::index, IndexStage::items};
+}

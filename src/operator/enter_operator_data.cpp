@@ -1,0 +1,193 @@
+#include "operator/enter_operator_data.hpp"
+
+#include "operator/operator_file.hpp"
+#include "platform/drives.hpp"
+#include "platform/text_file.hpp"
+#include "shell/directory_listing.hpp"
+#include "shell/number_text.hpp"
+#include "shell/text_items.hpp"
+
+namespace {
+
+const char* const place = "IMMISSIONE DATI PERSONALI";
+
+const std::array<const char*, 10> entryPrompts = {
+    "Nome  e  Cognome    :", "Via e Numero        :", "Cap e Citta'        :",
+    "Provincia           :", "Location of Station :", "Provincia           :",
+    "Equipment           :", "Final TX            :", "Watts               :",
+    "Aerial              :"};
+
+void drawChoice(Ui& ui) {
+  ui.clearScreen();
+  ui.drawFrame();
+  ui.setColour(15, 0);
+  ui.locate(2, 27);
+  ui.printLine("IMMISSIONE DATI PERSONALI");
+  ui.locate(5, 10);
+  ui.printLine("DATI PERSONALI :");
+  ui.locate(7, 10);
+  ui.printLine("1) DATI REGISTRATI");
+  ui.locate(9, 10);
+  ui.printLine("2) DATI NUOVI");
+  ui.locate(12, 19);
+  ui.printText("INSERIRE L'OPZIONE DESIDERATA :");
+}
+
+// A name the operator can type back at the load question.
+bool isUsableFileName(const std::string& name) {
+  return !name.empty() && name.find('.') == std::string::npos && isSafeNamePart(name);
+}
+
+// The name question under the list. An empty answer gives an empty text; a
+// name that is unusable or names no file beeps and asks again.
+std::string readStoredFileName(Ui& ui) {
+  for (;;) {
+    ui.locate(23, 3);
+    ui.setColour(15, 4);
+    std::string name = ui.readLine("INSERIRE NOME DEL FILE SENZA ESTENSIONE (ENTER = MENU):");
+    if (name.empty()) {
+      ui.setColour(15, 0);
+      return name;
+    }
+    if (isUsableFileName(name) && fileExists(operatorFileNameOf(name))) {
+      ui.setColour(15, 0);
+      return name;
+    }
+    ui.beep();
+    ui.locate(23, 3);
+    ui.printText(std::string(75, ' '));
+  }
+}
+
+// Returns false when Enter alone asks for the choice again.
+bool loadStoredData(Ui& ui) {
+  ui.clearRows(5, 22);
+  writeDirectoryListing("*.PER", place);
+  ui.setColour(15, 0);
+  ui.locate(4, 1);
+  listOperatorFiles(ui);
+  std::string name = readStoredFileName(ui);
+  if (name.empty()) {
+    ui.beep();
+    return false;
+  }
+  ui.state.operatorFileName = operatorFileNameOf(name);
+  ui.state.operatorData = loadOperatorFile(ui.state.operatorFileName, place);
+  ui.clearScreen();
+  ui.drawFrame();
+  ui.locate(2, 30);
+  ui.printLine(" IMMISSIONE DATI PERSONALI");
+  ui.locate(4, 3);
+  return true;
+}
+
+void readField(Ui& ui, int row, std::size_t field) {
+  for (;;) {
+    ui.locate(row, 5);
+    std::string answer = ui.readLine(entryPrompts[field]);
+    if (isStorableText(answer)) {
+      *operatorFields(ui.state.operatorData)[field] = fitted(answer, operatorFieldWidths[field]);
+      return;
+    }
+    ui.beep();
+    ui.locate(row, 5);
+    ui.printText(std::string(73, ' '));
+  }
+}
+
+std::string readSaveName(Ui& ui) {
+  ui.setColour(15, 7);
+  ui.locate(21, 5);
+  ui.printLine(" NOME DEL FILE PER SALVARE I DATI (8 LETTERE):");
+  for (;;) {
+    ui.locate(21, 51);
+    std::string name = ui.readLine("");
+    if (isUsableFileName(name)) return name;
+    ui.beep();
+    ui.locate(21, 51);
+    ui.printText(std::string(27, ' '));
+  }
+}
+
+void typeNewData(Ui& ui) {
+  for (;;) {
+    ui.clearRows(5, 22);
+    for (std::size_t field = 0; field < 6; ++field)
+      readField(ui, 6 + static_cast<int>(field), field);
+    ui.locate(14, 5);
+    ui.printLine(std::string(22, '-'));
+    for (std::size_t field = 6; field < 10; ++field)
+      readField(ui, 10 + static_cast<int>(field), field);
+    ui.state.operatorFileName = operatorFileNameOf(readSaveName(ui));
+    ui.locate(22, 5);
+    ui.setColour(0, 15);
+    ui.printLine(" TUTTO OK (S/N) ? ");
+    ui.setColour(7, 0);
+    for (;;) {
+      Key key = ui.waitKey();
+      if (key == "S") {
+        writeOperatorFile(ui);
+        return;
+      }
+      if (key == "N") break;
+      ui.beep();
+    }
+  }
+}
+
+}  // namespace
+
+bool isStorableText(const std::string& answer) { return answer.find(',') == std::string::npos; }
+
+void listOperatorFiles(Ui& ui) {
+  TextItemReader listing("DIR.DAT", place);
+  while (!listing.atEnd()) {
+    std::string item = listing.next();
+    if (item.size() < 12 || item.substr(9, 3) != "PER") continue;
+    if (ui.console().cursorRow >= 23) {
+      ui.locate(23, 50);
+      ui.setColour(31, 1);
+      ui.printLine(" << Premi un tasto >> ");
+      ui.setColour(15, 0);
+      ui.waitKey();
+      ui.clearRows(4, 23);
+      ui.locate(4, 3);
+    }
+    ui.locate(ui.console().cursorRow, 3);
+    ui.printLine(item);
+  }
+  deleteFile("DIR.DAT", place);
+}
+
+void writeOperatorFile(Ui& ui) {
+  saveOperatorFile(ui.state.operatorFileName, ui.state.operatorData, place);
+  if (ui.state.returnFlag == 1) {
+    ui.state.returnFlag = 0;
+    return;
+  }
+  ui.locate(21, 5);
+  ui.printText(std::string(70, ' '));
+  ui.locate(22, 5);
+  ui.printText(std::string(70, ' '));
+  ui.locate(22, 10);
+  ui.setColour(15, 0);
+  ui.printLine("DATI MEMORIZZATI : PREMI ENTER");
+  ui.setColour(7, 0);
+  ui.waitKey();
+}
+
+Next enterOperatorData(Ui& ui, int) {
+  for (;;) {
+    drawChoice(ui);
+    Key key = ui.waitKey();
+    while (key != "1" && key != "2") {
+      ui.beep();
+      key = ui.waitKey();
+    }
+    if (key == "2") {
+      typeNewData(ui);
+      return {Screen::reviewOperatorData};
+    }
+    if (loadStoredData(ui)) return {Screen::reviewOperatorData};
+  }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/next_screen.hpp"
+#include "shell/screen.hpp"
+
+// "IMMISSIONE DATI PERSONALI": load a stored operator data file or type new
+// data and store them; either way it goes on to the review.
+Next enterOperatorData(Ui& ui, int stage);
+
+// Lists the ".PER" files of the current directory from "DIR.DAT", one a row
+// from the cursor's row at column 3, pausing when rows 4 to 22 are full and
+// more follow; deletes "DIR.DAT".
+void listOperatorFiles(Ui& ui);
+
+// Writes OperatorData to operatorFileName. With returnFlag 1 it clears the
+// flag and returns at once; otherwise it shows the stored message and waits
+// for a key first.
+void writeOperatorFile(Ui& ui);
+
+// Whether a typed text may be stored in a text file: a comma would split it
+// when the file is read back.
+bool isStorableText(const std::string& answer);

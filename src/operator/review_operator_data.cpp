@@ -1,0 +1,169 @@
+#include "operator/review_operator_data.hpp"
+
+#include <array>
+#include <optional>
+
+#include "operator/enter_operator_data.hpp"
+#include "operator/operator_file.hpp"
+#include "platform/cp437.hpp"
+#include "printing/output_menu.hpp"
+#include "printing/print_log_setup.hpp"
+#include "shell/directory_listing.hpp"
+#include "shell/main_menu.hpp"
+#include "shell/number_text.hpp"
+
+namespace {
+
+const char* const place = "STAMPA LOG";
+const Key escape = "\x1b";
+
+const std::array<const char*, 10> reviewPrompts = {
+    "Nome  e  Cognome       ", "Via E Nr.              ", "CAP. e Città           ",
+    "Prov.                  ", "Location of station    ", "Prov.                  ",
+    "Equipment              ", "Final tx               ", "Watt                   ",
+    "Aerial                 "};
+
+void showCurrentValue(Ui& ui, int row, std::size_t field) {
+  ui.setColour(15, 0);
+  if (field == 0) {
+    ui.locate(row, 25);
+  } else {
+    ui.locate(row, 3);
+    ui.printText(std::string(25, ' '));
+  }
+  ui.printText(std::string(operatorFieldWidths[field], '_'));
+  ui.printLine(*operatorFields(ui.state.operatorData)[field]);
+}
+
+// An answer of two or more characters replaces the value; a shorter one keeps
+// it. A value holding a comma is refused, as it could not be read back.
+void reviewField(Ui& ui, std::size_t field) {
+  const int row = 5 + static_cast<int>(field);
+  std::string& value = *operatorFields(ui.state.operatorData)[field];
+  for (;;) {
+    showCurrentValue(ui, row, field);
+    if (row == 11) {
+      ui.setColour(30, 0);
+      ui.locate(2, 5);
+      ui.printLine(ui.state.printSetup.sheetBand);
+    }
+    ui.setColour(2, 0);
+    ui.locate(row, 3);
+    std::string answer = ui.readLine(cp437(reviewPrompts[field]));
+    if (isStorableText(answer)) {
+      if (answer.size() > 1) value = answer;
+      value = fitted(value, operatorFieldWidths[field]);
+      return;
+    }
+    ui.beep();
+    ui.locate(row, 3);
+    ui.setColour(15, 0);
+    ui.printText(std::string(75, ' '));
+  }
+}
+
+Key askKeepChangeOrStore(Ui& ui) {
+  ui.locate(18, 5);
+  ui.setColour(15, 12);
+  ui.printText("   TUTTO OK  (R=SALVA DATI MODIFICATI)   ");
+  ui.setColour(15, 0);
+  ui.printText("   [S/N]    ?");
+  for (;;) {
+    Key key = ui.waitKey();
+    if (key == "S" || key == "N" || key == "R") return key;
+    ui.beep();
+  }
+}
+
+bool isDriveLetter(const std::string& text) {
+  return text.size() == 1 && text[0] >= 'A' && text[0] <= 'I';
+}
+
+void askDataDrive(Ui& ui) {
+  std::string& drive = ui.state.driveLetter;
+  for (;;) {
+    ui.locate(8, 25);
+    ui.printText("Drive corrente : ");
+    ui.printLine(drive);
+    ui.locate(10, 25);
+    ui.printText("Drive   [A-B-C-D-E-F-G-H-I] : ? ");
+    drive = upperCased(ui.readKey());
+    if (isDriveLetter(drive)) break;
+    ui.beep();
+  }
+  ui.printText(drive);
+  ui.printLine(":");
+}
+
+void remindFloppy(Ui& ui) {
+  const std::string& drive = ui.state.driveLetter;
+  ui.locate(8, 25);
+  ui.printText("Drive corrente : ");
+  ui.printText(drive);
+  ui.printLine(": ");
+  ui.locate(10, 25);
+  ui.printLine("Inserisci il disco con i QSO           ");
+  ui.locate(12, 25);
+  ui.printText("nel drive  ");
+  ui.printText("<<  ");
+  ui.printText(drive);
+  ui.printLine("  >> e premi ENTER");
+  ui.setColour(4, 0);
+  ui.waitKey();
+}
+
+Next awaitGoAhead(Ui& ui) {
+  ui.locate(18, 25);
+  ui.setColour(31, 0);
+  ui.printText("Drive corrente : ");
+  ui.printLine(ui.state.driveLetter);
+  ui.locate(22, 15);
+  ui.setColour(0, 7);
+  ui.printText(" [ P ]");
+  ui.setColour(15, 0);
+  ui.printLine(" Per proseguire");
+  ui.locate(22, 45);
+  ui.printLine("( ESC = MENU PRINCIPALE)");
+  for (;;) {
+    Key key = ui.waitKey();
+    if (key == "P") {
+      ui.state.sheetPrint.squareCount = 0;
+      return {Screen::printLogSheets};
+    }
+    if (key == escape) {
+      resetProgramState(ui);
+      return {Screen::start};
+    }
+    ui.beep();
+  }
+}
+
+}  // namespace
+
+Next reviewOperatorData(Ui& ui, int) {
+  ui.clearRows(5, 22);
+  for (std::size_t field = 0; field < operatorFieldWidths.size(); ++field) reviewField(ui, field);
+  Key key = askKeepChangeOrStore(ui);
+  if (key == "N") return {Screen::enterOperatorData};
+  if (key == "R") {
+    ui.state.returnFlag = 1;
+    writeOperatorFile(ui);
+  }
+  return chooseDataDrive(ui);
+}
+
+Next chooseDataDrive(Ui& ui) {
+  ui.drawFrame();
+  ui.locate(2, 32);
+  ui.printLine("STAMPA LOG");
+  showBandTitle(ui);
+  ui.state.returnFlag = 1;
+  findCurrentDrive(ui);
+  deleteListingFiles(place);
+  askDataDrive(ui);
+  const std::string& drive = ui.state.driveLetter;
+  if (drive == "A" || drive == "B") remindFloppy(ui);
+  ui.clearRows(4, 14);
+  if (std::optional<Next> elsewhere = chooseOutput(ui)) return *elsewhere;
+  return awaitGoAhead(ui);
+}

@@ -1,0 +1,51 @@
+#include "printing/output_menu.hpp"
+
+#include "printing/log_summary_file.hpp"
+#include "shell/main_menu.hpp"
+
+namespace {
+
+const char* const place = "STAMPA LOG";
+
+void redirectToPrintFile(Ui& ui) {
+  ProgramState& state = ui.state;
+  std::string fileName = state.driveLetter + ":" + state.contestBaseName + ".CPY";
+  state.printFile = createPrintFile(fileName, place);
+  state.printTarget = state.printFile.get();
+  ui.setColour(2, 0);
+  ui.locate(20, 10);
+  ui.printText("STAMPA REINDIRIZZATA SU FILE :");
+  ui.printLine(fileName);
+  ui.setColour(7, 0);
+}
+
+}  // namespace
+
+std::optional<Next> chooseOutput(Ui& ui) {
+  ui.locate(5, 10);
+  ui.printLine("1 ) STAMPA SU STAMPANTE");
+  ui.locate(7, 10);
+  ui.printLine("2 ) STAMPA SU FILE");
+  ui.locate(9, 10);
+  ui.printLine("3 ) MENU SUCCESSIVO DI STAMPA");
+  ui.locate(11, 10);
+  ui.printLine("0 ) MENU DI STAMPALOG");
+  ui.locate(15, 10);
+  ui.printLine("SCEGLI L'OPZIONE:");
+  for (;;) {
+    Key key = ui.waitKey();
+    if (key == "1") return std::nullopt;
+    if (key == "2") {
+      redirectToPrintFile(ui);
+      return std::nullopt;
+    }
+    if (key == "3") return Next{Screen::askAnotherCopy};
+    if (key == "0") {
+      writeLogSummaryFile(ui.state);
+      resetProgramState(ui);
+      ui.beep();
+      return Next{Screen::mainMenu};
+    }
+    ui.beep();
+  }
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e/tmux_session.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+const std::string logName = "V05'06'8";
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// From the preface to the index of the VHF contest of 5 June 2008 on drive C.
+void setUpContest(TmuxSession& session) {
+  ASSERT_TRUE(session.waitFor("P R E F A Z I O N E")) << session.screen();
+  for (int page = 1; page <= 4; ++page) session.press("Enter");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+  session.type("1");
+  ASSERT_TRUE(session.waitFor("IMMISSIONE ORA UTC")) << session.screen();
+  session.type("N");
+  ASSERT_TRUE(session.waitFor("NOMINATIVO")) << session.screen();
+  for (const char* answer : {"I1AB", "JN63GM", "05", "06", "2008"}) {
+    session.type(answer);
+    session.press("Enter");
+  }
+  ASSERT_TRUE(session.waitFor("GAMMA")) << session.screen();
+  session.type("V");
+  ASSERT_TRUE(session.waitFor("Drive   [A-B")) << session.screen();
+  session.type("C");
+  ASSERT_TRUE(session.waitFor("I N D I C E")) << session.screen();
+}
+
+// One contact at JN53GM (161 km from JN63GM), time and reports as proposed.
+void logContact(TmuxSession& session, int number, const std::string& call) {
+  ASSERT_TRUE(session.waitFor("QSO  Nr.      :  " + std::to_string(number) + " "))
+      << session.screen();
+  session.type(call);
+  for (int i = 0; i < 4; ++i) session.press("Enter");
+  session.type("JN53GM");
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("Ok  [ S/N ]")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("Qso numero : " + std::to_string(number) + " ")) << session.screen();
+}
+
+std::string callsAndReports(const std::string& log) {
+  std::string fields;
+  for (std::size_t at = 0; at + 37 <= log.size(); at += 37) fields += log.substr(at + 4, 33) + "|";
+  return fields;
+}
+
+}  // namespace
+
+// Logged, killed, started again, restored, one more contact, "Fine": the log,
+// its backup and the totals agree with every confirmed contact.
+TEST(RestoreEndToEnd, KilledContestRestoredAndEnded) {
+  TempDir dir;
+  {
+    TmuxSession session(dir.path());
+    setUpContest(session);
+    session.type("1");
+    logContact(session, 1, "I2AAA");
+    logContact(session, 2, "I3BBB");
+    logContact(session, 3, "I4CCC");
+    ASSERT_GT(session.programPid(), 0);
+    ASSERT_EQ(kill(session.programPid(), SIGKILL), 0);
+    EXPECT_NE(session.waitForExit(), 0);
+  }
+  ASSERT_EQ(fileBytes(dir / logName).size(), 3u * 37);
+  EXPECT_FALSE(std::filesystem::exists(dir / (logName + ".DA1")));
+
+  TmuxSession session(dir.path());
+  setUpContest(session);
+  session.type("3");
+  ASSERT_TRUE(session.waitFor("3   Nominativi in memoria")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("Qso numero : 3 ")) << session.screen();
+  session.type("1");
+  logContact(session, 4, "I5DDD");
+  ASSERT_TRUE(session.waitFor("QSO  Nr.      :  5 ")) << session.screen();
+  session.type("M");
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("[ ? ] QUALE")) << session.screen();
+  session.type("4");
+  ASSERT_TRUE(session.waitFor("CONFERMI FINE LAVORO")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("registrati Nr. : 4 Qso")) << session.screen();
+  ASSERT_TRUE(session.waitFor("PREMI UN TASTO:")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+  session.type("0");
+  EXPECT_EQ(session.waitForExit(), 0) << session.screen();
+
+  std::string log = fileBytes(dir / logName);
+  EXPECT_EQ(callsAndReports(log),
+            "I2AAA     590001590000JN53GM  161|I3BBB     590002590000JN53GM  161|"
+            "I4CCC     590003590000JN53GM  161|I5DDD     590004590000JN53GM  161|");
+  EXPECT_EQ(fileBytes(dir / (logName + ".BAK")), log);
+  EXPECT_EQ(fileBytes(dir / (logName + ".DA1")),
+            "2008\r\n06\r\n05\r\nI1AB  \r\nJN63GM\r\n 644\r\n 4\r\nI2AAA     \r\n 161\r\n");
+}

@@ -1,0 +1,146 @@
+#include "logging/contest_totals.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "logging/log_figures.hpp"
+#include "platform/fatal_stop.hpp"
+#include "stored_contest.hpp"
+
+namespace {
+
+const std::filesystem::path fixtures = std::filesystem::path(TRAFILOG_FIXTURES) / "logging";
+
+std::string fixtureBytes(const std::string& name) {
+  std::ifstream in(fixtures / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void copyFixture(const StoredContest& contest, const std::string& name, const std::string& as) {
+  std::filesystem::copy_file(fixtures / name, contest.dir / as);
+}
+
+}  // namespace
+
+TEST(WriteContestTotals, NineLinesInTheirForms) {
+  StoredContest contest;
+  ContestState& c = contest.state.contest;
+  c.qrbTotal = 456;
+  c.qsoNumber = 45;
+  c.qrbMax = 85;
+  c.maxQso.call = "I2XYZ     ";
+  writeContestTotals(contest.state);
+  EXPECT_EQ(contest.fileBytes(logName + ".DA1"), fixtureBytes("totals_45.DA1"));
+}
+
+TEST(WriteContestTotals, ReplacesAnOlderFile) {
+  StoredContest contest;
+  copyFixture(contest, "totals_readback.DA1", logName + ".DA1");
+  ContestState& c = contest.state.contest;
+  c.qrbTotal = 456;
+  c.qsoNumber = 45;
+  c.qrbMax = 85;
+  c.maxQso.call = "I2XYZ     ";
+  writeContestTotals(contest.state);
+  EXPECT_EQ(contest.fileBytes(logName + ".DA1"), fixtureBytes("totals_45.DA1"));
+}
+
+TEST(ReadContestTotals, FromTheBaseNameFillsIdentityTextsAndTotals) {
+  StoredContest contest;
+  copyFixture(contest, "totals_readback.DA1", logName + ".DA1");
+  ProgramState& state = contest.state;
+  state.contestBaseName = "C:" + logName;
+  readContestTotals(state, true);
+  EXPECT_EQ(state.companionFileName, "C:" + logName + ".DA1");
+  EXPECT_EQ(state.contest.startYear, "1999");
+  EXPECT_EQ(state.contest.startMonth, "12");
+  EXPECT_EQ(state.contest.startDay, "31");
+  EXPECT_EQ(state.contest.ownCall, "IK2ZZ");
+  EXPECT_EQ(state.contest.ownLocator, "JN45AB");
+  EXPECT_EQ(state.da1.qrbTotalText, "1200");
+  EXPECT_EQ(state.da1.qsoCountText, "7");
+  EXPECT_EQ(state.da1.bestCallText, "I3QQ");
+  EXPECT_EQ(state.da1.qrbBestText, "400");
+  EXPECT_EQ(state.contest.maxQso.call, "I3QQ");
+  EXPECT_EQ(state.contest.qrbMax, 400);
+  EXPECT_EQ(state.contest.qrbTotal, 1200);
+  EXPECT_EQ(state.contest.qsoNumber, 0) << "the count is not taken from the file";
+}
+
+TEST(ReadContestTotals, FromANameTheCallerSet) {
+  StoredContest contest;
+  copyFixture(contest, "totals_readback.DA1", "OTHER.DA1");
+  contest.state.companionFileName = "OTHER.DA1";
+  readContestTotals(contest.state, false);
+  EXPECT_EQ(contest.state.companionFileName, "OTHER.DA1");
+  EXPECT_EQ(contest.state.contest.qrbTotal, 1200);
+}
+
+TEST(ReadContestTotals, MissingOrShortFileIsTheFatalStop) {
+  StoredContest contest;
+  contest.state.contestBaseName = "C:" + logName;
+  try {
+    readContestTotals(contest.state, true);
+    FAIL() << "a missing file must stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.text, "File non trovato");
+  }
+  copyFixture(contest, "totals_short.DA1", logName + ".DA1");
+  try {
+    readContestTotals(contest.state, true);
+    FAIL() << "a file of eight lines must stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.text, "Input oltre la fine del file");
+  }
+}
+
+TEST(ReadContestTotalsIfWhole, NothingForMissingOrShortFiles) {
+  StoredContest contest;
+  EXPECT_FALSE(readContestTotalsIfWhole("C:" + logName + ".DA1"));
+  copyFixture(contest, "totals_short.DA1", logName + ".DA1");
+  EXPECT_FALSE(readContestTotalsIfWhole("C:" + logName + ".DA1"));
+  copyFixture(contest, "totals_readback.DA1", "WHOLE.DA1");
+  std::optional<ContestTotals> totals = readContestTotalsIfWhole("C:WHOLE.DA1");
+  ASSERT_TRUE(totals);
+  EXPECT_EQ(totals->ownCall, "IK2ZZ");
+  EXPECT_EQ(totals->qrbBestText, "400");
+}
+
+TEST(TotalsAgreeWithLog, EveryFigureMustMatch) {
+  ContestTotals totals{"2008", "06", "05", "I1AB", "JN63GM", "1200", "7", "I3QQ", "400"};
+  struct Case {
+    LogFigures figures;
+    bool agree;
+  } cases[] = {
+      {{7, 1200, 400, 3}, true},
+      {{8, 1200, 400, 3}, false},
+      {{7, 1201, 400, 3}, false},
+      {{7, 1200, 399, 3}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(totalsAgreeWithLog(totals, c.figures), c.agree)
+        << c.figures.records << " " << c.figures.qrbTotal << " " << c.figures.qrbMax;
+  }
+}
+
+TEST(ScanContestLog, TotalLargestAndItsFirstRecord) {
+  StoredContest contest;
+  contest.putLog(StoredContest::recordBytes("1200", "I1A", "590001", "590000", "JN53GM", 100) +
+                 StoredContest::recordBytes("1201", "I1B", "590002", "590000", "JN53GM", 300) +
+                 StoredContest::recordBytes("1202", "I1C", "590003", "590000", "JN53GM", 0) +
+                 StoredContest::recordBytes("1203", "I1D", "590004", "590000", "JN53GM", 300));
+  LogFigures figures = scanContestLog(contest.state);
+  EXPECT_EQ(figures.records, 4);
+  EXPECT_EQ(figures.qrbTotal, 700);
+  EXPECT_EQ(figures.qrbMax, 300);
+  EXPECT_EQ(figures.firstMaxRecord, 2);
+
+  LogFigures firstOnly = scanRecords(contest.state.contestLog, 1);
+  EXPECT_EQ(firstOnly.qrbTotal, 100);
+  EXPECT_EQ(firstOnly.firstMaxRecord, 1);
+
+  contest.putLog(StoredContest::recordBytes("1200", "I1A", "590001", "590000", "JN53GM", 0));
+  EXPECT_EQ(scanContestLog(contest.state).firstMaxRecord, 0) << "duplicates only: no best record";
+}

@@ -1,0 +1,220 @@
+#include "logging/restore_data.hpp"
+
+#include <gtest/gtest.h>
+
+#include "logging/contest_log.hpp"
+#include "logging/contest_totals.hpp"
+#include "logging/index_menu.hpp"
+#include "shell/number_text.hpp"
+#include "stored_contest.hpp"
+
+namespace {
+
+// 45 records with QRB 10 x n, records 10 and 20 kept duplicates (QRB 0).
+std::string fortyFiveWithTwoDuplicates() {
+  std::string bytes;
+  for (int n = 1; n <= 45; ++n) {
+    int qrb = (n == 10 || n == 20) ? 0 : 10 * n;
+    bytes += StoredContest::recordBytes(std::to_string(1000 + n), "I" + std::to_string(n) + "AA",
+                                        std::to_string(590000 + n), "590000", "JN53GM", qrb);
+  }
+  return bytes;
+}
+
+Next restore(StoredContest& contest, const std::string& keys = " ") {
+  contest.console.type(keys);
+  return restoreData(contest.ui, 0);
+}
+
+}  // namespace
+
+TEST(RestoreData, FortyFiveRecordsWithTwoDuplicates) {
+  StoredContest contest;
+  contest.putLog(fortyFiveWithTwoDuplicates());
+  Next next = restore(contest);
+  EXPECT_EQ(next.screen, Screen::index);
+  EXPECT_EQ(next.stage, IndexStage::items);
+  const ContestState& c = contest.state.contest;
+  EXPECT_EQ(c.qsoNumber, 45);
+  EXPECT_EQ(c.dupeCount, 2);
+  EXPECT_EQ(c.qrbTotal, 10 * 1035 - 300);
+  EXPECT_EQ(c.qrbAverage, 233) << "10050 over 43 counted contacts, rounded down";
+  EXPECT_EQ(c.qrbMax, 450);
+  EXPECT_EQ(c.qrbLast, 450);
+  EXPECT_EQ(c.nextRstSent, 590046);
+  EXPECT_EQ(c.defaultRstReceived, 590000);
+  EXPECT_EQ(c.restoreBlocked, 1);
+  EXPECT_EQ(c.workedCalls[9], "I10AA     ");
+  EXPECT_EQ(c.workedCalls[44], "I45AA     ");
+  EXPECT_EQ(c.workedCalls[45], "");
+  EXPECT_EQ(c.qsoCall, "I45AA     ");
+  EXPECT_EQ(c.qsoTime, "1045");
+  EXPECT_EQ(c.qsoRstSent, "590045");
+  EXPECT_EQ(c.locatorWork, "JN53GM");
+  EXPECT_EQ(contest.state.contestBaseName, "C:" + logName);
+
+  contest.console.type("");
+  EXPECT_THROW(showIndex(contest.ui, next.stage), ScriptExhausted);
+  EXPECT_EQ(contest.console.row(21, 4, 22), "   Qso numero : 45 ");
+  EXPECT_EQ(contest.console.row(22, 4, 21), "   Qso doppi  : 2 ");
+  EXPECT_EQ(contest.console.row(18, 4, 22), "   Qrb medio  : 233");
+}
+
+TEST(RestoreData, SecondRestoreIsRefusedAndChangesNothing) {
+  StoredContest contest;
+  contest.putLog(fortyFiveWithTwoDuplicates());
+  restore(contest);
+  std::string before = contest.fileBytes(logName);
+  contest.state.contest.qrbLast = 77;
+  int beeps = contest.console.beeps;
+  Next next = restore(contest, "");
+  EXPECT_EQ(next.screen, Screen::index);
+  EXPECT_EQ(next.stage, IndexStage::quale);
+  EXPECT_EQ(contest.console.beeps - beeps, 2);
+  EXPECT_EQ(contest.state.contest.qrbLast, 77);
+  EXPECT_EQ(contest.state.contest.qsoNumber, 45);
+  EXPECT_EQ(contest.fileBytes(logName), before);
+}
+
+TEST(RestoreData, FloppyDrivePromptEscReadsNothing) {
+  StoredContest contest;
+  contest.putLog(fortyFiveWithTwoDuplicates());
+  contest.state.driveLetter = "a";
+  Next next = restore(contest, "X\x1b");
+  EXPECT_EQ(next.screen, Screen::index);
+  EXPECT_EQ(next.stage, IndexStage::box);
+  EXPECT_EQ(contest.console.beeps, 1);
+  EXPECT_EQ(contest.state.contest.qsoNumber, 0);
+  EXPECT_EQ(contest.state.contest.restoreBlocked, 0);
+}
+
+TEST(RestoreData, FloppyDrivePromptPGoesOn) {
+  StoredContest contest;
+  contest.putLog(fortyFiveWithTwoDuplicates());
+  contest.state.driveLetter = "B";
+  restore(contest, "p ");
+  EXPECT_EQ(contest.state.contest.qsoNumber, 45);
+}
+
+// Interrupted before the first "Fine": no totals file. The identity stays as
+// set up and the best contact is the first record with the largest QRB.
+TEST(RestoreData, CrashWithoutTotalsFile) {
+  StoredContest contest;
+  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
+                 StoredContest::recordBytes("1210", "I2BBB", "590002", "590003", "JN54AA", 300) +
+                 StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN55AA", 300) +
+                 StoredContest::recordBytes("1230", "I4DDD", "590004", "590000", "JN56AA", 0));
+  restore(contest);
+  const ContestState& c = contest.state.contest;
+  EXPECT_EQ(c.ownCall, "I1AB  ");
+  EXPECT_EQ(c.startYear, "2008");
+  EXPECT_EQ(c.qsoNumber, 4);
+  EXPECT_EQ(c.qrbTotal, 700);
+  EXPECT_EQ(c.qrbMax, 300);
+  EXPECT_EQ(c.qrbLast, 0);
+  EXPECT_EQ(c.dupeCount, 1);
+  EXPECT_EQ(c.qrbAverage, 233);
+  EXPECT_EQ(c.maxQso.call, "I2BBB     ");
+  EXPECT_EQ(c.maxQso.time, "1210");
+  EXPECT_EQ(c.maxQso.rstSent, "590002");
+  EXPECT_EQ(c.maxQso.rstReceived, "590003");
+  EXPECT_EQ(c.maxQso.locator, "JN54AA");
+  EXPECT_EQ(c.qsoCall, "I4DDD     ");
+}
+
+TEST(RestoreData, WholeAgreeingTotalsGiveIdentityAndSavedBestCall) {
+  StoredContest contest;
+  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
+                 StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN54AA", 300));
+  ContestState& c = contest.state.contest;
+  c.qsoNumber = 2;
+  c.qrbTotal = 400;
+  c.qrbMax = 300;
+  c.maxQso.call = "I2BBB     ";
+  c.ownCall = "IK1XY ";
+  writeContestTotals(contest.state);
+  contest.state = ProgramState{};
+  contest.setUp();
+  restore(contest);
+  EXPECT_EQ(c.ownCall, "IK1XY");
+  EXPECT_EQ(c.maxQso.call, "I2BBB");
+  EXPECT_EQ(c.maxQso.locator, "JN54AA");
+  EXPECT_EQ(c.qrbMax, 300);
+  EXPECT_EQ(contest.state.da1.qsoCountText, "2");
+  EXPECT_EQ(contest.state.companionFileName, "C:" + logName + ".DA1");
+}
+
+// Contacts logged after the last "Fine": the totals file is out of date, so
+// the total, the largest QRB and the best call come from the log.
+TEST(RestoreData, StaleTotalsAfterMoreContacts) {
+  StoredContest contest;
+  std::string firstTwo =
+      StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
+      StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN54AA", 300);
+  contest.putLog(firstTwo);
+  ContestState& c = contest.state.contest;
+  c.qsoNumber = 2;
+  c.qrbTotal = 400;
+  c.qrbMax = 300;
+  c.maxQso.call = "I2BBB     ";
+  writeContestTotals(contest.state);
+  contest.state = ProgramState{};
+  contest.setUp();
+  contest.putLog(firstTwo +
+                 StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN55AA", 500));
+  restore(contest);
+  EXPECT_EQ(c.qsoNumber, 3);
+  EXPECT_EQ(c.qrbTotal, 900);
+  EXPECT_EQ(c.qrbMax, 500);
+  EXPECT_EQ(c.maxQso.call, "I3CCC     ");
+  EXPECT_EQ(c.maxQso.time, "1220");
+  EXPECT_EQ(c.ownCall, "I1AB") << "the identity of a whole file is still taken";
+}
+
+// The best contact corrected after the last "Fine": same count, smaller
+// total and maximum in the log.
+TEST(RestoreData, StaleTotalsAfterACorrection) {
+  StoredContest contest;
+  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
+                 StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN54AA", 300));
+  ContestState& c = contest.state.contest;
+  c.qsoNumber = 2;
+  c.qrbTotal = 400;
+  c.qrbMax = 300;
+  c.maxQso.call = "I2BBB     ";
+  writeContestTotals(contest.state);
+  contest.state = ProgramState{};
+  contest.setUp();
+  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
+                 StoredContest::recordBytes("1210", "I2BBX", "590002", "590000", "JN63GN", 1));
+  restore(contest);
+  EXPECT_EQ(c.qrbTotal, 101);
+  EXPECT_EQ(c.qrbMax, 100);
+  EXPECT_EQ(c.maxQso.call, "I1AAA     ");
+}
+
+TEST(RestoreData, DamagedLogRestoredUpToItsLastWholeRecord) {
+  StoredContest contest;
+  std::string bytes = fortyFiveWithTwoDuplicates().substr(0, 371);
+  contest.putLog(bytes);
+  restore(contest);
+  EXPECT_EQ(contest.state.contest.qsoNumber, 10);
+  EXPECT_EQ(contest.state.contest.dupeCount, 1);
+  EXPECT_EQ(contest.state.contest.qsoCall, "I10AA     ");
+  EXPECT_EQ(contest.state.contest.nextRstSent, 590011);
+  EXPECT_EQ(contest.fileBytes(logName), bytes) << "restore changes nothing on disk";
+}
+
+TEST(RestoreData, NeverPastTheTableOfWorkedCalls) {
+  StoredContest contest;
+  std::string bytes;
+  for (int n = 1; n <= 602; ++n) {
+    bytes += StoredContest::recordBytes("1200", "C" + std::to_string(n), "590001", "590000",
+                                        "JN53GM", 161);
+  }
+  contest.putLog(bytes);
+  restore(contest);
+  EXPECT_EQ(contest.state.contest.qsoNumber, 600);
+  EXPECT_EQ(contest.state.contest.workedCalls[599], "C600      ");
+  EXPECT_EQ(contest.fileBytes(logName), bytes);
+}

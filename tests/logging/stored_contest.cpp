@@ -1,0 +1,62 @@
+#include "stored_contest.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "locator/locator.hpp"
+#include "logging/contest_log.hpp"
+
+namespace {
+
+std::string leftIn(const std::string& text, std::size_t width) {
+  return (text + std::string(width, ' ')).substr(0, width);
+}
+
+}  // namespace
+
+StoredContest::StoredContest() { setUp(); }
+
+void StoredContest::setUp() {
+  ContestState& contest = state.contest;
+  contest.ownCall = "I1AB  ";
+  contest.ownLocator = "JN63GM";
+  contest.startDay = "05";
+  contest.startMonth = "06";
+  contest.startYear = "2008";
+  contest.bandName = "VHF";
+  contest.contestFileName = "C:" + logName;
+  Position own = locatorToPosition("JN63GM", degToRadValue());
+  contest.ownLongitude = own.longitude;
+  contest.ownLatitude = own.latitude;
+  contest.nextRstSent = 590001;
+  contest.defaultRstReceived = 590000;
+  state.driveLetter = "C";
+  state.blankLine = std::string(75, ' ');
+  openContestLog(state);
+}
+
+std::string StoredContest::recordBytes(const std::string& time, const std::string& call,
+                                       const std::string& rstSent, const std::string& rstReceived,
+                                       const std::string& locator, int qrb) {
+  std::string qrbText = std::string(5, ' ') + std::to_string(qrb);
+  return leftIn(time, 4) + leftIn(call, 10) + leftIn(rstSent, 6) + leftIn(rstReceived, 6) +
+         leftIn(locator, 6) + qrbText.substr(qrbText.size() - 5);
+}
+
+void StoredContest::putLog(const std::string& bytes) {
+  state.contestLog.close();
+  std::ofstream(dir / logName, std::ios::binary | std::ios::trunc) << bytes;
+  openContestLog(state);
+}
+
+std::string StoredContest::fileBytes(const std::string& name) const {
+  std::ifstream in(dir / name, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+bool StoredContest::fileThere(const std::string& name) const {
+  return std::filesystem::exists(dir / name);
+}
