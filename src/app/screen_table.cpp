@@ -1,6 +1,8 @@
 #include "app/screen_table.hpp"
 
 #include "archive/stored_contest_list.hpp"
+#include "archive/summary_dialog.hpp"
+#include "archive/summary_sheet.hpp"
 #include "logging/correct_qso.hpp"
 #include "logging/corrections_menu.hpp"
 #include "logging/end_of_work.hpp"
@@ -13,15 +15,9 @@
 #include "operator/enter_operator_data.hpp"
 #include "operator/review_operator_data.hpp"
 #include "printing/another_copy.hpp"
+#include "printing/print_log_sheets.hpp"
 #include "printing/print_log_setup.hpp"
 #include "shell/main_menu.hpp"
-
-namespace {
-
-// Functions not built yet come straight back to the main menu.
-Next backToMainMenu(Ui&, int) { return {Screen::mainMenu}; }
-
-}  // namespace
 
 ScreenFunction screenFunction(Screen screen) {
   switch (screen) {
@@ -29,14 +25,12 @@ ScreenFunction screenFunction(Screen screen) {
       return showStart;
     case Screen::mainMenu:
       return showMainMenu;
-    case Screen::printLogSetup:
-      return printLogSetup;
-    case Screen::enterOperatorData:
-      return enterOperatorData;
-    case Screen::reviewOperatorData:
-      return reviewOperatorData;
-    case Screen::askAnotherCopy:
-      return askAnotherCopy;
+    case Screen::setUpContest:
+      return setUpContest;
+    case Screen::index:
+      return showIndex;
+    case Screen::qsoEntry:
+      return enterQso;
     case Screen::correctionsMenu:
       return correctionsMenu;
     case Screen::qrbQuery:
@@ -49,19 +43,25 @@ ScreenFunction screenFunction(Screen screen) {
       return restoreData;
     case Screen::endOfWork:
       return endOfWork;
+    case Screen::printLogSetup:
+      return printLogSetup;
+    case Screen::enterOperatorData:
+      return enterOperatorData;
+    case Screen::reviewOperatorData:
+      return reviewOperatorData;
+    case Screen::printLogSheets:
+      return printLogSheets;
+    case Screen::askAnotherCopy:
+      return askAnotherCopy;
     case Screen::storedContestList:
       return listStoredContests;
-    case Screen::setUpContest:
-      return setUpContest;
-    case Screen::index:
-      return showIndex;
-    case Screen::qsoEntry:
-      return enterQso;
-    case Screen::exitProgram:
-    case Screen::printLogSheets:
     case Screen::summaryDialog:
+      return summaryDialog;
     case Screen::printSummarySheet:
-      return backToMainMenu;
+      return printSummarySheet;
+    case Screen::exitProgram:
+      // The dispatcher ends the run before it looks this one up.
+      break;
   }
-  return backToMainMenu;
+  return nullptr;
 }

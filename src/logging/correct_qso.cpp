@@ -67,17 +67,6 @@ std::optional<std::string> askField(Ui& ui, int row, std::string_view label,
   }
 }
 
-bool allDigits(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// Digits only: the record keeps the last four characters, so a time typed
-// 14.30 would be stored as 4.30.
-std::optional<std::string> acceptTime(const std::string& typed) {
-  if (!allDigits(typed)) return std::nullopt;
-  return acceptedTimeText(typed);
-}
-
 Acceptance acceptReport(std::optional<std::string> (*accepted)(float)) {
   return [accepted](const std::string& typed) -> std::optional<std::string> {
     if (!isWholeNumberText(typed)) return std::nullopt;
@@ -176,7 +165,7 @@ Next correctQso(Ui& ui, int) {
     if (number == 0) return backToIndex(ui);
     QsoRecord record = readQsoRecord(state, number);
     QsoRecord corrected = record;
-    corrected.time = askField(ui, 10, "Ora   (xxxx)   ", record.time, std::nullopt, acceptTime)
+    corrected.time = askField(ui, 10, "Ora   (xxxx)   ", record.time, std::nullopt, acceptedTimeText)
                          .value_or(record.time);
     std::optional<std::string> call = askCall(ui, record.call, number);
     if (!call) return {Screen::correctQso};

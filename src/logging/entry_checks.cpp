@@ -12,6 +12,11 @@ std::optional<std::string> reportInRange(float value, float lowest) {
 }  // namespace
 
 std::optional<std::string> acceptedTimeText(std::string_view typed) {
+  // The record keeps the last four characters as typed, so only digits
+  // make a time: 14.30 would be stored as 4.30, a lower-case c as 000c.
+  bool digitsOnly = !typed.empty() && typed.size() <= 4 &&
+                    typed.find_first_not_of("0123456789") == std::string_view::npos;
+  if (!digitsOnly) return std::nullopt;
   float value = numberValue(typed);
   if (value < 0 || value > 2359) return std::nullopt;
   return lastCharacters("0000" + std::string(typed), 4);

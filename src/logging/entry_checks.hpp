@@ -6,8 +6,8 @@
 
 // The checks of QSO entry, shared with the correction of a stored contact.
 
-// A typed time 0-2359 as its four-character form ("930" becomes "0930");
-// empty when out of range. Minutes are not tested.
+// A typed time of one to four digits, 0-2359, as its four-character form
+// ("930" becomes "0930"); empty otherwise. Minutes are not tested.
 std::optional<std::string> acceptedTimeText(std::string_view typed);
 
 // A report value as its six-character form, or empty when out of range:

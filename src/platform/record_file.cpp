@@ -59,6 +59,13 @@ void RecordFile::open(std::string_view dosName, std::string_view place) {
   name_ = path.string();
 }
 
+void RecordFile::openForReading(std::string_view dosName, std::string_view place) {
+  close();
+  std::filesystem::path path = hostPath(dosName);
+  descriptor_ = openOrStop(path, O_RDONLY | O_CLOEXEC, place);
+  name_ = path.string();
+}
+
 void RecordFile::close() {
   if (descriptor_ >= 0) hostCalls().close(std::exchange(descriptor_, -1));
 }

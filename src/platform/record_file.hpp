@@ -17,6 +17,8 @@ class RecordFile {
 
   // Opens the file for reading and writing, creating it empty when missing.
   void open(std::string_view dosName, std::string_view place);
+  // Opens an existing file for reading only; a missing one is the fatal stop.
+  void openForReading(std::string_view dosName, std::string_view place);
   void close();
   bool isOpen() const { return descriptor_ >= 0; }
 

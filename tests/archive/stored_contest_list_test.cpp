@@ -33,7 +33,8 @@ class StoredContestList : public ::testing::Test {
 };
 
 TEST_F(StoredContestList, ListsOnlyContestFilesDescendingWithTheirBandColours) {
-  for (const char* name : {"V05'11'8", "V12'06'8", "U03'06'8", "S20'07'9", "U31'12'8"}) makeFile(name);
+  for (const char* name : {"V05'11'8", "V12'06'8", "U03'06'8", "S20'07'9", "U31'12'8"})
+    makeFile(name);
   for (const char* noise : {"V1'06'8", "NOTES", "V05'11'8.BAK", "V05'11'8.DA1", "V05'11'8.DA2",
                             "V05'11'8.CPY", "X05'11'8", "longer-name"}) {
     makeFile(noise);

@@ -8,7 +8,9 @@ TEST(AcceptedTimeText, FourCharactersWithinTheDay) {
     const char* stored;  // nullptr: refused
   } cases[] = {
       {"930", "0930"}, {"0", "0000"},   {"2359", "2359"}, {"1275", "1275"},
-      {"2400", nullptr}, {"-1", nullptr}, {"c", "000c"},   {"5", "0005"},
+      {"2400", nullptr}, {"-1", nullptr}, {"5", "0005"},
+      // Anything but digits would be stored as typed and spoil the record.
+      {"c", nullptr},    {"14.30", nullptr}, {"9 30", nullptr}, {"12345", nullptr},
   };
   for (const Case& c : cases) {
     auto time = acceptedTimeText(c.typed);

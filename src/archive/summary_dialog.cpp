@@ -1,0 +1,227 @@
+#include "archive/summary_dialog.hpp"
+
+#include "platform/cp437.hpp"
+#include "platform/drives.hpp"
+#include "shell/clock_calendar.hpp"
+#include "shell/directory_listing.hpp"
+#include "shell/main_menu.hpp"
+#include "shell/number_text.hpp"
+
+namespace {
+
+constexpr float firstYear = 1990;
+constexpr float lastYear = 2099;
+
+const std::string fortyBlanks(40, ' ');
+
+// Day, month and year become part of the contest's file names, so an answer
+// that a file name cannot hold is refused like any wrong answer; an empty one
+// takes today's value.
+bool fitsFileName(const std::string& answer) { return answer.empty() || isSafeNamePart(answer); }
+
+// The answer at (row, 32), entry from column 34.
+std::string readNamePart(Ui& ui, int row) {
+  for (;;) {
+    ui.locate(row, 32);
+    std::string answer = ui.readLine("");
+    if (fitsFileName(answer)) return answer;
+    ui.locate(row, 32);
+    ui.printText(std::string(46, ' '));
+    ui.beep();
+  }
+}
+
+std::string twoDigitAnswer(Ui& ui, int row, const std::string& label, const std::string& today) {
+  ui.locate(row, 3);
+  ui.printText(label);
+  ui.printLine(today);
+  std::string answer = readNamePart(ui, row);
+  if (answer.empty()) answer = today;
+  if (answer.size() == 1) answer = "0" + answer;
+  return answer;
+}
+
+void showAnswer(Ui& ui, int row, const std::string& text, int trailingBlanks) {
+  ui.setColour(12, 0);
+  ui.locate(row, 27);
+  ui.printText(text);
+  ui.printLine(std::string(static_cast<std::size_t>(trailingBlanks), ' '));
+  ui.setColour(15, 0);
+}
+
+void askDay(Ui& ui) {
+  SummaryAnswers& answers = ui.state.summary;
+  answers.summaryDay = twoDigitAnswer(ui, 5, "Giorno     ( gg )       ", ui.state.todayDay);
+  showAnswer(ui, 5, answers.summaryDay, 15);
+}
+
+void askMonth(Ui& ui) {
+  ProgramState& state = ui.state;
+  state.summary.summaryMonth = twoDigitAnswer(ui, 7, "Mese       ( mm )       ", state.todayMonth);
+  state.monthNumber = static_cast<int>(roundHalfEven(numberValue(state.summary.summaryMonth)));
+  monthName(ui);
+  state.monthName = fitted(state.monthName, 9);
+  showAnswer(ui, 7, state.monthName, 5);
+}
+
+void askYear(Ui& ui) {
+  ProgramState& state = ui.state;
+  for (;;) {
+    ui.locate(9, 3);
+    ui.printText("Anno       (aaaa)       ");
+    ui.printLine(state.todayYear);
+    std::string answer = readNamePart(ui, 9);
+    if (answer.empty()) answer = state.todayYear;
+    const float year = numberValue(answer);
+    const std::string yearText = fitted(answer, 4);
+    if (year >= firstYear && year <= lastYear && fitsFileName(yearText)) {
+      state.summary.summaryYear = yearText;
+      showAnswer(ui, 9, yearText, 9);
+      return;
+    }
+    ui.beep();
+  }
+}
+
+void askCategory(Ui& ui) {
+  SummaryAnswers& answers = ui.state.summary;
+  for (;;) {
+    ui.locate(11, 3);
+    ui.printLine(cp437("CATEGORIA [ 1 ÷ 9   A ÷ I (1A...2B...3E) ] :"));
+    ui.locate(11, 49);
+    const std::string answer = upperCased(ui.readLine(""));
+    if (answer.size() != 2) {
+      ui.locate(11, 49);
+      ui.printLine(std::string(5, ' '));
+      ui.beep();
+      continue;
+    }
+    if (answer[0] < '1' || answer[0] > '9' || answer[1] < 'A' || answer[1] > 'I') {
+      ui.beep();
+      continue;
+    }
+    answers.categoryDigit = answer[0];
+    answers.categoryLetter = answer[1];
+    return;
+  }
+}
+
+void askBand(Ui& ui) {
+  SummaryAnswers& answers = ui.state.summary;
+  for (;;) {
+    ui.locate(13, 3);
+    ui.printLine("BANDA DI FREQUENZA :");
+    ui.locate(14, 5);
+    ui.printLine("1=50 MHz        2=144 MHz       3=432 MHz       4=1296 MHz");
+    ui.locate(15, 5);
+    ui.printLine("5=2304 MHz      6=5,7 GHz       7=10,5 GHz      8=24 GHz");
+    ui.locate(16, 5);
+    ui.printLine("9=47 GHz        10=........");
+    ui.locate(17, 5);
+    ui.setColour(15, 4);
+    answers.bandEntry = ui.readLine("");
+    answers.bandNumber = numberValue(answers.bandEntry);
+    ui.setColour(15, 0);
+    if (answers.bandNumber >= 1 && answers.bandNumber <= 10) return;
+    ui.beep();
+  }
+}
+
+void askStation(Ui& ui) {
+  SummaryAnswers& answers = ui.state.summary;
+  ui.locate(19, 5);
+  ui.printLine("RX :");
+  ui.locate(19, 10);
+  answers.rxText = ui.readLine("");
+  for (;;) {
+    ui.locate(20, 5);
+    ui.printText("Altezza s.l.m. in metri :");
+    const std::string altitude = ui.readLine("");
+    if (!altitude.empty()) {
+      answers.altitudeText = altitude + " m.";
+      return;
+    }
+    ui.beep();
+  }
+}
+
+bool confirmed(Ui& ui) {
+  ui.locate(22, 10);
+  ui.setColour(31, 4);
+  ui.printLine("  TUTTO OK [ S / N ]  ?  ");
+  for (;;) {
+    const Key key = ui.waitKey();
+    if (key == "S" || key == "N") return key == "S";
+    ui.beep();
+  }
+}
+
+void setRangeLetter(SummaryAnswers& answers) {
+  const float band = answers.bandNumber;
+  if (band < 3) answers.rangeLetter = "V";
+  if (band > 2 && band < 6) answers.rangeLetter = "U";
+  if (band > 5 && band < 9) answers.rangeLetter = "S";
+  if (band > 8) answers.rangeLetter = "E";
+}
+
+void askOtherBand(Ui& ui) {
+  SummaryAnswers& answers = ui.state.summary;
+  ui.setColour(15, 0);
+  ui.locate(22, 10);
+  ui.printLine(fortyBlanks);
+  ui.locate(22, 10);
+  answers.bandEntry = ui.readLine("FREQUENZA in MHz :") + " MHz";
+  for (;;) {
+    ui.locate(23, 10);
+    ui.printLine("GAMMA (V-U-S-Ehf) :");
+    const Key key = ui.waitKey();
+    if (key == "V" || key == "U" || key == "S" || key == "E") {
+      answers.rangeLetter = key;
+      break;
+    }
+    ui.beep();
+  }
+  ui.locate(22, 10);
+  ui.printLine(fortyBlanks);
+  ui.locate(23, 10);
+  ui.printLine(fortyBlanks);
+}
+
+void showDriveAndDate(Ui& ui) {
+  ui.drawFrame();
+  readSystemDate(ui);
+  ui.locate(4, 3);
+  ui.setColour(31, 0);
+  ui.printText("Drive corrente : ");
+  ui.printLine(ui.state.driveLetter);
+  ui.setColour(15, 0);
+}
+
+}  // namespace
+
+Next summaryDialog(Ui& ui, int) {
+  resetProgramState(ui);
+  ui.clearScreen();
+  ui.drawFrame();
+  ui.locate(2, 20);
+  ui.printLine("F O G L I O  R I E P I L O G A T I V O");
+  ui.state.returnFlag = 1;
+  findCurrentDrive(ui);
+  showDriveAndDate(ui);
+  askDay(ui);
+  askMonth(ui);
+  askYear(ui);
+  askCategory(ui);
+  askBand(ui);
+  askStation(ui);
+  if (!confirmed(ui)) {
+    ui.setColour(7, 0);
+    ui.clearScreen();
+    return {Screen::summaryDialog};
+  }
+  ui.locate(22, 10);
+  ui.printLine(fortyBlanks);
+  setRangeLetter(ui.state.summary);
+  if (ui.state.summary.bandNumber == 10) askOtherBand(ui);
+  return {Screen::printSummarySheet};
+}

@@ -1,0 +1,193 @@
+#include "printing/print_log_sheets.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "logging/contest_log.hpp"
+#include "logging/contest_totals.hpp"
+#include "logging/log_figures.hpp"
+#include "platform/text_file.hpp"
+#include "printing/log_summary_file.hpp"
+#include "printing/sheet_day.hpp"
+#include "printing/sheet_lines.hpp"
+#include "shell/number_text.hpp"
+
+namespace {
+
+const char* const place = "STAMPA LOG";
+const std::string sevenBlanks(7, ' ');
+
+void startRun(Ui& ui) {
+  SheetPrintState& run = ui.state.sheetPrint;
+  ui.clearRows(8, 23);
+  run.dayNumber = ui.state.printSetup.startDayNumber;
+  ui.locate(10, 25);
+  ui.printLine("Stampa in corso di esecuzione ");
+  // Every run, a further copy too, starts from the same blank mode so that
+  // lines before the first known tone pair print alike.
+  run.modeText = sevenBlanks;
+  run.sheetNumber = 0;
+  run.sheetScore = 0;
+  run.maxQrb = 0;
+  run.totalScore = 0;
+  run.lastSerial = 0;
+}
+
+// The damaged-file stop: the whole and the exact record count, then the
+// file's name; a key ends the program.
+Next damagedLogStop(Ui& ui, long long byteLength) {
+  const std::string wholeCount = numberText(static_cast<float>(byteLength / qsoRecordLength));
+  const std::string exactCount =
+      numberText(static_cast<float>(static_cast<double>(byteLength) / qsoRecordLength));
+  ui.locate(11, 1);
+  ui.printText(wholeCount);
+  ui.locate(11, 15);
+  ui.printText(exactCount);
+  ui.locate(11, 29);
+  ui.printLine("ERRORE NEL FILE " + ui.state.contestBaseName);
+  ui.waitKey();
+  return {Screen::exitProgram};
+}
+
+// The best QRB the notes compare with: the totals file's when it is whole and
+// still true of the log, otherwise the log's own largest QRB.
+std::string bestQrbText(ProgramState& state, long recordCount) {
+  const LogFigures figures =
+      recordCount > 0 ? scanRecords(state.contestLog, recordCount) : LogFigures{};
+  const auto totals = readContestTotalsIfWhole(state.contestBaseName + ".DA1");
+  if (totals && totalsAgreeWithLog(*totals, figures)) return totals->qrbBestText;
+  return numberText(figures.qrbMax);
+}
+
+void advanceDay(ProgramState& state) {
+  SheetPrintState& run = state.sheetPrint;
+  const LogPrintSetup& setup = state.printSetup;
+  run.dayNumber =
+      nextContestDay(run.dayNumber, static_cast<int>(roundHalfEven(numberValue(setup.monthText))),
+                     static_cast<int>(roundHalfEven(numberValue(setup.yearText))));
+}
+
+// The day: the first contact whose time lies before the first contact's
+// (and before 19:00) starts the next day, once.
+void followDay(ProgramState& state, long recordNumber, float timeValue) {
+  SheetPrintState& run = state.sheetPrint;
+  if (recordNumber == 1) {
+    run.referenceTime = static_cast<int>(roundHalfEven(timeValue));
+    return;
+  }
+  if (run.referenceTime <= timeValue && timeValue <= 2359) return;
+  if (timeValue >= 0 && timeValue < 1900) {
+    advanceDay(state);
+    run.referenceTime = 0;
+  }
+}
+
+void followMode(SheetPrintState& run, const QsoRecord& record) {
+  const float sent = numberValue(record.rstSent.substr(2, 1));
+  const float received = numberValue(record.rstReceived.substr(2, 1));
+  if (sent == 0 && received == 0) run.modeText = "  SSB  ";
+  if (sent == 9 && received == 9) run.modeText = "  CW   ";
+  if (sent == 0 && received == 9) run.modeText = " SSB/CW";
+  if (sent == 9 && received == 0) run.modeText = " CW/SSB";
+}
+
+// Every distinct big square is kept, however many there are.
+void countSquare(SheetPrintState& run, const QsoRecord& record) {
+  const std::string square = record.locator.substr(0, 4);
+  if (std::find(run.squareTable.begin(), run.squareTable.end(), square) != run.squareTable.end())
+    return;
+  run.squareTable.push_back(square);
+  run.squareCount = static_cast<float>(run.squareTable.size());
+}
+
+std::string noteFor(float qrb, const std::string& bestText) {
+  if (qrb == 0) return "DOPP.";
+  return qrb == numberValue(bestText) ? " MAX." : "     ";
+}
+
+void printRecord(ProgramState& state, long recordNumber, const QsoRecord& record) {
+  SheetPrintState& run = state.sheetPrint;
+  followDay(state, recordNumber, numberValue(record.time));
+  followMode(run, record);
+  countSquare(run, record);
+  const float qrb = numberValue(record.qrb);
+  run.sheetScore = static_cast<float>(double{run.sheetScore} + qrb);
+  run.totalScore = static_cast<float>(double{run.totalScore} + qrb);
+  run.maxQrb = std::max(run.maxQrb, qrb);
+  printQsoLine(state, {run.dayNumber, record.time, record.call, record.rstSent, record.rstReceived,
+                       record.locator, run.modeText, noteFor(qrb, run.da1QrbBestText), record.qrb});
+  run.lastSerial = numberValue(record.rstSent.substr(3, 3));
+}
+
+// Sheets end after the serial numbers 40, 80, ... 960.
+bool isSheetEnd(float serial) {
+  return serial >= 40 && serial <= 960 && std::fmod(serial, 40.0F) == 0;
+}
+
+// Prints every record; false when the log ended on a full sheet, which then
+// needs no blank rows.
+bool printRecords(ProgramState& state, long recordCount) {
+  SheetPrintState& run = state.sheetPrint;
+  for (long number = 1; number <= recordCount; ++number) {
+    run.recordNumber = static_cast<float>(number);
+    printRecord(state, number, parseQsoRecord(state.contestLog.read(number, place)));
+    if (!isSheetEnd(run.lastSerial)) continue;
+    if (run.lastSerial == run.recordCount) return false;
+    printSheetFooter(state, false);
+    printSheetHeader(state);
+    printColumnTitles(state);
+  }
+  return true;
+}
+
+void fillLastSheet(ProgramState& state) {
+  SheetPrintState& run = state.sheetPrint;
+  const float serial = run.lastSerial;
+  if (serial >= 1 && serial <= 719 && !isSheetEnd(serial)) {
+    run.fillTarget = static_cast<float>(40 * (static_cast<long>(serial) / 40 + 1));
+  }
+  for (double row = serial; row < run.fillTarget; ++row) printBlankRow(state);
+}
+
+// A print file is renamed into place when the run that fills it ends;
+// further copies go to the printer.
+void finishPrintFile(ProgramState& state) {
+  if (!state.printFile || state.printTarget != state.printFile.get()) return;
+  state.printFile->close(place);
+  state.printFile.reset();
+  state.printTarget = state.printer.get();
+}
+
+}  // namespace
+
+Next printLogSheets(Ui& ui, int) {
+  ProgramState& state = ui.state;
+  SheetPrintState& run = state.sheetPrint;
+  startRun(ui);
+  printSheetHeader(state);
+  printColumnTitles(state);
+
+  // A missing log is read as empty rather than created, so that it does not
+  // turn up in the stored contest list.
+  const std::string logName = state.driveLetter + ":" + state.contestBaseName;
+  long long byteLength = 0;
+  if (fileExists(logName)) {
+    state.contestLog.openForReading(logName, place);
+    byteLength = state.contestLog.byteLength(place);
+  }
+  if (byteLength % qsoRecordLength != 0) {
+    state.contestLog.close();
+    return damagedLogStop(ui, byteLength);
+  }
+  const long recordCount = static_cast<long>(byteLength / qsoRecordLength);
+  run.recordCount = static_cast<float>(recordCount);
+  run.da1QrbBestText = bestQrbText(state, recordCount);
+
+  const bool needsFilling = printRecords(state, recordCount);
+  state.contestLog.close();
+  if (needsFilling) fillLastSheet(state);
+  printSheetFooter(state, true, run.lastSerial);
+  writeLogSummaryFile(state);
+  finishPrintFile(state);
+  return {Screen::askAnotherCopy};
+}

@@ -1,0 +1,48 @@
+#include "archive/summary_sheet_lines.hpp"
+
+#include <gtest/gtest.h>
+
+#include "archive/summary_test_support.hpp"
+
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+TEST(SummarySheetLines, ExampleContestMatchesTheHandWrittenSheet) {
+  ProgramState state;
+  setUpExampleSummary(state);
+  const std::vector<std::string> lines = summarySheetLines(state);
+  ASSERT_EQ(lines.size(), 63u);
+  for (const std::string& line : lines) EXPECT_EQ(line.size(), 78u) << line;
+  EXPECT_EQ(joined(lines), archiveFixture("summary_multi_operator_144.txt"));
+  EXPECT_EQ(lines[35].substr(13, 29), "456" + std::string(26, '_'));
+  EXPECT_EQ(lines[11].substr(42, 4), "[ 1]");
+}
+
+TEST(SummarySheetLines, SingleOperatorOnBandTen) {
+  ProgramState state;
+  setUpSingleOperatorSummary(state);
+  const std::vector<std::string> lines = summarySheetLines(state);
+  EXPECT_EQ(joined(lines), archiveFixture("summary_single_operator_band_10.txt"));
+  EXPECT_EQ(lines[29].substr(63, 11), "134 MHz____");
+  EXPECT_EQ(lines[56].substr(2, 38), std::string(38, '_'));
+}
+
+TEST(SummarySheetLines, AltitudeFillsSevenColumns) {
+  struct Case {
+    std::string altitude, shown;
+  };
+  const Case cases[] = {{"850 m.", "850 m. "}, {"1200 m.", "1200 m."}, {"12345 m.", "12345 m"}};
+  for (const Case& c : cases) {
+    ProgramState state;
+    setUpExampleSummary(state);
+    state.summary.altitudeText = c.altitude;
+    EXPECT_EQ(summarySheetLines(state)[31].substr(14, 14), c.shown + " s.l.m.") << c.altitude;
+  }
+}
+
+}  // namespace

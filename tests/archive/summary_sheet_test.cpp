@@ -1,0 +1,78 @@
+#include "archive/summary_sheet.hpp"
+
+#include <gtest/gtest.h>
+
+#include "archive/summary_test_support.hpp"
+#include "platform/fatal_stop.hpp"
+#include "platform/text_file.hpp"
+#include "support/scripted_console.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+class PrintSummarySheet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SummaryAnswers& answers = state.summary;
+    answers.summaryDay = "12";
+    answers.summaryMonth = "06";
+    answers.summaryYear = "2026";
+    answers.rangeLetter = "V";
+    answers.categoryDigit = '1';
+    answers.categoryLetter = 'A';
+    answers.bandNumber = 2;
+    answers.bandEntry = "2";
+    answers.rxText = "FT-290R";
+    answers.altitudeText = "850 m.";
+  }
+  void writeCompanionFiles() {
+    writeTextFile("V12'06'6.DA1",
+                  {"2026", "06", "12", "I2ABC ", "JN45AB", " 456", " 45", "OE5XYZ    ", " 850"},
+                  "test");
+    writeTextFile("V12'06'6.DA2",
+                  {"PORTABLE", "I2XYZ I2QQQ", "FT-736R    ", "500", "4X17EL  ",
+                   "MONTE GENEROSO      ", "CO", " 23", "MARIO ROSSI             ", "I2ABC     ",
+                   "GARIBALDI 12    ", "20100 MILANO        ", "MI", "   7"},
+                  "test");
+  }
+
+  TempDir dir;
+  ScriptedConsole console;
+  FakeClock clock;
+  ProgramState state;
+  Ui ui{console, clock, state};
+};
+
+TEST_F(PrintSummarySheet, ExampleSheetTwiceOnThePrinter) {
+  writeCompanionFiles();
+  console.enter();
+  console.type("XS");
+  console.enter();
+  console.type("M");
+  EXPECT_EQ(printSummarySheet(ui, 0).screen, Screen::mainMenu);
+  const std::string sheet = archiveFixture("summary_multi_operator_144.txt");
+  EXPECT_EQ(readWholeFile("LPT1.PRN", "test"), sheet + sheet);
+  EXPECT_EQ(state.contestBaseName, "V12'06'6");
+  EXPECT_EQ(console.beeps, 3);
+  EXPECT_EQ(console.row(10, 10, 44), "PREMI  : M=MENU   S = ALTRA COPIA :");
+}
+
+TEST_F(PrintSummarySheet, MissingCompanionFileIsTheFatalStop) {
+  console.enter();
+  try {
+    printSummarySheet(ui, 0);
+    FAIL() << "no fatal stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.text, "File non trovato");
+  }
+  EXPECT_FALSE(fileExists("LPT1.PRN"));
+}
+
+TEST_F(PrintSummarySheet, MissingLogSummaryFileIsTheFatalStopToo) {
+  writeCompanionFiles();
+  deleteFile("V12'06'6.DA2", "test");
+  console.enter();
+  EXPECT_THROW(printSummarySheet(ui, 0), FatalStop);
+}
+
+}  // namespace

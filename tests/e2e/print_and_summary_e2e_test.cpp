@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "e2e/tmux_session.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+const std::string logName = "V05'06'8";
+
+std::string bytesOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::string fixture(const std::string& name) {
+  return bytesOf(std::filesystem::path(TRAFILOG_FIXTURES) / name);
+}
+
+// Waits until the file holds the given number of bytes.
+bool waitForSize(const std::filesystem::path& path, std::size_t size) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < limit) {
+    if (bytesOf(path).size() >= size) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+void typeLine(TmuxSession& session, const std::string& text) {
+  if (!text.empty()) session.type(text);
+  session.press("Enter");
+}
+
+void toMainMenu(TmuxSession& session) {
+  ASSERT_TRUE(session.waitFor("P R E F A Z I O N E")) << session.screen();
+  for (int page = 1; page <= 4; ++page) session.press("Enter");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+}
+
+// The VHF contest of 5 June 2008 on drive C: three contacts at JN53GM
+// (161 km from JN63GM) typed at 14.00, 14.10 and 14.20, then "Fine".
+void logThreeContactsAndEnd(TmuxSession& session) {
+  session.type("1");
+  ASSERT_TRUE(session.waitFor("IMMISSIONE ORA UTC")) << session.screen();
+  session.type("N");
+  ASSERT_TRUE(session.waitFor("NOMINATIVO")) << session.screen();
+  for (const char* answer : {"I1AB", "JN63GM", "05", "06", "2008"}) typeLine(session, answer);
+  ASSERT_TRUE(session.waitFor("GAMMA")) << session.screen();
+  session.type("V");
+  ASSERT_TRUE(session.waitFor("Drive   [A-B")) << session.screen();
+  session.type("C");
+  ASSERT_TRUE(session.waitFor("I N D I C E")) << session.screen();
+  session.type("1");
+  const char* const calls[] = {"I2AAA", "I3BBB", "I4CCC"};
+  const char* const times[] = {"1400", "1410", "1420"};
+  for (int n = 1; n <= 3; ++n) {
+    ASSERT_TRUE(session.waitFor("QSO  Nr.      :  " + std::to_string(n) + " ")) << session.screen();
+    typeLine(session, calls[n - 1]);
+    typeLine(session, times[n - 1]);
+    typeLine(session, "");
+    typeLine(session, "");
+    typeLine(session, "JN53GM");
+    ASSERT_TRUE(session.waitFor("Ok  [ S/N ]")) << session.screen();
+    session.type("S");
+    ASSERT_TRUE(session.waitFor("Qso numero : " + std::to_string(n) + " ")) << session.screen();
+  }
+  ASSERT_TRUE(session.waitFor("QSO  Nr.      :  4 ")) << session.screen();
+  session.type("M");
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("[ ? ] QUALE")) << session.screen();
+  session.type("4");
+  ASSERT_TRUE(session.waitFor("CONFERMI FINE LAVORO")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("PREMI UN TASTO:")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+}
+
+// "STAMPA LOG" of that contest into the print file, laser printer, fixed
+// station, single operator, new operator data stored as ROSSI.
+void printLogToFile(TmuxSession& session) {
+  session.type("2");
+  ASSERT_TRUE(session.waitFor("LASER O AD AGHI")) << session.screen();
+  session.type("L");
+  ASSERT_TRUE(session.waitFor("Call")) << session.screen();
+  typeLine(session, "I1AB");
+  typeLine(session, "JN63GM");
+  session.type("I");
+  for (const char* answer : {"05", "06", "2008"}) typeLine(session, answer);
+  session.type("VF");
+  for (const char* answer : {"1A", "/", "1"}) typeLine(session, answer);
+  ASSERT_TRUE(session.waitFor("TUTTO OK")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("2) DATI NUOVI")) << session.screen();
+  session.type("2");
+  ASSERT_TRUE(session.waitFor("Nome  e  Cognome")) << session.screen();
+  for (const char* answer : {"Mario Rossi", "Via Roma 12", "20100 Milano", "MI", "Monte Penice",
+                             "PV", "IC-9700", "GS-35B", "500", "4X17EL", "rossi"}) {
+    typeLine(session, answer);
+  }
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("DATI MEMORIZZATI : PREMI ENTER")) << session.screen();
+  session.press("Enter");
+  for (int row = 0; row < 10; ++row) session.press("Enter");
+  session.type("SC2");
+  ASSERT_TRUE(session.waitFor("STAMPA REINDIRIZZATA SU FILE :")) << session.screen();
+  session.type("P");
+  ASSERT_TRUE(session.waitFor("Un'altra copia")) << session.screen();
+}
+
+}  // namespace
+
+// Logged, ended, printed into the print file and once more on the printer,
+// then the summary sheet of the same contest on the printer.
+TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
+  TempDir dir;
+  const std::string sheet = fixture("printing/e2e_three_contacts.CPY");
+  const std::string summary = fixture("archive/e2e_three_contacts_summary.txt");
+  {
+    TmuxSession session(dir.path());
+    toMainMenu(session);
+    logThreeContactsAndEnd(session);
+    printLogToFile(session);
+    EXPECT_EQ(bytesOf(dir / (logName + ".CPY")), sheet);
+    EXPECT_EQ(bytesOf(dir / "LPT1.PRN"), "");
+    session.type("S");
+    ASSERT_TRUE(waitForSize(dir / "LPT1.PRN", sheet.size())) << session.screen();
+    ASSERT_TRUE(session.waitFor("Un'altra copia")) << session.screen();
+    session.type("Q");
+    EXPECT_EQ(session.waitForExit(), 0) << session.screen();
+  }
+  EXPECT_EQ(bytesOf(dir / "LPT1.PRN"), sheet);
+  EXPECT_EQ(bytesOf(dir / (logName + ".CPY")), sheet);
+  EXPECT_EQ(bytesOf(dir / (logName + ".DA2")),
+            "FIXED   \r\n  ###\r\nIC-9700    \r\n500\r\n4X17EL  \r\nMonte Penice        \r\n"
+            "PV\r\n 1\r\nMario Rossi             \r\nI1AB      \r\nVia Roma 12     \r\n"
+            "20100 Milano        \r\nMI\r\n   1\r\n");
+
+  TmuxSession session(dir.path());
+  toMainMenu(session);
+  session.type("3");
+  ASSERT_TRUE(session.waitFor("Drive corrente : C:")) << session.screen();
+  for (const char* answer : {"05", "06", "2008", "1A", "2", "", "850"}) typeLine(session, answer);
+  ASSERT_TRUE(session.waitFor("TUTTO OK [ S / N ]")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("ACCENDI LA STAMPANTE E PREMI ENTER")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("PREMI  : M=MENU   S = ALTRA COPIA")) << session.screen();
+  session.type("M");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+  session.type("0");
+  EXPECT_EQ(session.waitForExit(), 0) << session.screen();
+  EXPECT_EQ(bytesOf(dir / "LPT1.PRN"), sheet + summary);
+}

@@ -1,0 +1,236 @@
+#include "printing/print_log_sheets.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/text_file.hpp"
+#include "printing/sheet_test_support.hpp"
+#include "shell/number_text.hpp"
+#include "support/scripted_console.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+const std::string logName = "V12'06'6";
+
+// One stored contact: 37 bytes, the QRB right-justified in 5.
+std::string record(const std::string& time, const std::string& call, const std::string& sent,
+                   const std::string& received, const std::string& locator, int qrb) {
+  return time + fitted(call, 10) + sent + received + locator +
+         lastCharacters(std::to_string(qrb), 5);
+}
+
+std::string serial(int number) { return lastCharacters("00" + std::to_string(number), 3); }
+
+class PrintLogSheets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setUpFixtureSheet(state);
+    state.driveLetter = "A";
+    state.printTarget = &sink;
+  }
+  void writeLog(const std::string& bytes) {
+    std::ofstream(dir / logName, std::ios::binary) << bytes;
+  }
+  void copyFixtureLog(const std::string& name) { writeLog(fixtureBytes(name)); }
+  void writeTotals(const std::string& qrbTotal, const std::string& qsoCount,
+                   const std::string& qrbBest) {
+    writeTextFile(
+        logName + ".DA1",
+        {"2026", "06", "12", "I2ABC ", "JN45AB", qrbTotal, qsoCount, "I0CKK     ", qrbBest},
+        "test");
+  }
+  std::string printed() const {
+    std::string bytes;
+    for (const std::string& line : sink.lines) bytes += line + "\r\n";
+    return bytes;
+  }
+  Next run() {
+    sink.lines.clear();
+    return printLogSheets(ui, 0);
+  }
+  // Blank table rows after the last contact line, and the sheets printed.
+  std::pair<int, int> blankRowsAndSheets() const {
+    const std::string blankRow =
+        " \xBA  \xB3       \xB3             \xB3         \xB3         \xB3         \xB3        "
+        "\xB3     \xB3     \xBA";
+    int blanks = 0;
+    for (auto line = sink.lines.rbegin() + 11; line != sink.lines.rend() && *line == blankRow;
+         ++line) {
+      ++blanks;
+    }
+    int sheets = 0;
+    for (const std::string& line : sink.lines) sheets += line.find("Sheet  ") != std::string::npos;
+    return {blanks, sheets};
+  }
+
+  TempDir dir;
+  ScriptedConsole console;
+  FakeClock clock;
+  ProgramState state;
+  Ui ui{console, clock, state};
+  CapturedLines sink;
+};
+
+TEST_F(PrintLogSheets, FortyContactsFillOneSheetAndAFurtherCopyIsTheSame) {
+  copyFixtureLog("log_40_contacts");
+  writeTotals(" 15290", " 40", " 850");
+  EXPECT_EQ(run().screen, Screen::askAnotherCopy);
+  EXPECT_EQ(printed(), fixtureBytes("sheets_laser_40.txt"));
+  EXPECT_EQ(console.row(10, 25, 54), "Stampa in corso di esecuzione ");
+  EXPECT_EQ(run().screen, Screen::askAnotherCopy);
+  EXPECT_EQ(printed(), fixtureBytes("sheets_laser_40.txt"));
+  EXPECT_EQ(state.sheetPrint.squareCount, 7);
+  const std::vector<std::string> summary = crLfLines(readWholeFile(logName + ".DA2", "test"));
+  ASSERT_EQ(summary.size(), 14u);
+  EXPECT_EQ(summary[7], " 7");
+}
+
+TEST_F(PrintLogSheets, FortyOneContactsGoOnASecondSheet) {
+  copyFixtureLog("log_41_contacts");
+  writeTotals(" 15707", " 41", " 850");
+  run();
+  EXPECT_EQ(printed(), fixtureBytes("sheets_laser_41.txt"));
+}
+
+TEST_F(PrintLogSheets, DotMatrixSheetWithoutATotalsFileMarksTheLogsLargestQrb) {
+  useDotMatrix(state);
+  copyFixtureLog("log_3_contacts");
+  run();
+  EXPECT_EQ(printed(), fixtureBytes("sheets_dot_matrix_3.txt"));
+}
+
+// A totals file that is short or no longer true of the log is not trusted:
+// its best QRB of 900 would otherwise take the notes off both 850 contacts.
+TEST_F(PrintLogSheets, UntrustedTotalsFileGivesWayToTheLog) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"short", {"2026", "06", "12", "I2ABC ", "JN45AB", " 15290", " 40", "I0CKK     "}},
+      {"best", {"2026", "06", "12", "I2ABC ", "JN45AB", " 15290", " 40", "I0CKK     ", " 900"}},
+      {"count", {"2026", "06", "12", "I2ABC ", "JN45AB", " 15290", " 39", "I0CKK     ", " 900"}},
+      {"total", {"2026", "06", "12", "I2ABC ", "JN45AB", " 15000", " 40", "I0CKK     ", " 900"}},
+  };
+  copyFixtureLog("log_40_contacts");
+  for (const Case& c : cases) {
+    writeTextFile(logName + ".DA1", c.lines, "test");
+    run();
+    EXPECT_EQ(printed(), fixtureBytes("sheets_laser_40.txt")) << c.what;
+  }
+}
+
+TEST_F(PrintLogSheets, DayAfterTheLastDayOfTheMonthIsTheFirst) {
+  struct Case {
+    int startDay;
+    std::string month, year, nextDay;
+  };
+  const Case cases[] = {
+      {30, "06", "2026", " 1"}, {31, "07", "2026", " 1"}, {28, "02", "2027", " 1"},
+      {28, "02", "2028", "29"}, {12, "06", "2026", "13"}, {31, "13", "2026", "32"},
+  };
+  writeLog(record("2300", "I1AA", "590001", "590001", "JN45AB", 10) +
+           record("0100", "I1BB", "590002", "590002", "JN45AB", 20));
+  for (const Case& c : cases) {
+    state.printSetup.startDayNumber = c.startDay;
+    state.printSetup.monthText = c.month;
+    state.printSetup.yearText = c.year;
+    run();
+    EXPECT_EQ(sink.lines[12].substr(2, 2), lastCharacters(std::to_string(c.startDay), 2));
+    EXPECT_EQ(sink.lines[13].substr(2, 2), c.nextDay) << c.startDay << "/" << c.month;
+  }
+}
+
+TEST_F(PrintLogSheets, ModeBeforeAnyKnownTonePairIsBlankOnEveryCopy) {
+  writeLog(record("1400", "I1AA", "597001", "597001", "JN45AB", 10) +
+           record("1401", "I1BB", "599002", "599002", "JN45AB", 20));
+  run();
+  EXPECT_EQ(sink.lines[12].substr(58, 7), "       ");
+  EXPECT_EQ(sink.lines[13].substr(58, 7), "  CW   ");
+  run();
+  EXPECT_EQ(sink.lines[12].substr(58, 7), "       ");
+}
+
+TEST_F(PrintLogSheets, LastSheetIsFilledWithBlankRows) {
+  struct Case {
+    int contacts, blankRows, sheets;
+  };
+  for (const Case c : {Case{95, 25, 3}, Case{150, 10, 4}, Case{80, 0, 2}}) {
+    // Serial numbers run 1, 2, 3 ... in record order.
+    std::string bytes;
+    for (int n = 1; n <= c.contacts; ++n) {
+      bytes += record("1400", "I1AA", "590" + serial(n), "590001", "JN45AB", n);
+    }
+    writeLog(bytes);
+    run();
+    EXPECT_EQ(blankRowsAndSheets(), std::make_pair(c.blankRows, c.sheets)) << c.contacts;
+    EXPECT_EQ(sink.lines.size(), static_cast<std::size_t>(63 * c.sheets)) << c.contacts;
+  }
+}
+
+TEST_F(PrintLogSheets, EveryDistinctSquareIsCountedBeyondAHundred) {
+  std::string bytes;
+  for (int n = 1; n <= 150; ++n) {
+    const std::string locator = {
+        static_cast<char>('A' + n / 18), static_cast<char>('A' + n % 18), '0', '0', 'A', 'A'};
+    bytes += record("1400", "I1AA", "590" + serial(n), "590001", locator, 100);
+  }
+  bytes += record("1400", "I1AB", "590151", "590001", "AB00AA", 100);
+  writeLog(bytes);
+  run();
+  EXPECT_EQ(state.sheetPrint.squareCount, 150);
+  run();
+  EXPECT_EQ(state.sheetPrint.squareCount, 150);
+  EXPECT_EQ(sink.lines[sink.lines.size() - 5].substr(50, 5), "150 \xBA");
+}
+
+TEST_F(PrintLogSheets, LogOfThreeHundredSeventyBytesIsTenRecords) {
+  std::string bytes;
+  for (int n = 1; n <= 10; ++n)
+    bytes += record("1400", "I1AA", "590" + serial(n), "590001", "JN45AB", 5);
+  writeLog(bytes);
+  EXPECT_EQ(run().screen, Screen::askAnotherCopy);
+  EXPECT_EQ(state.sheetPrint.recordCount, 10);
+  EXPECT_EQ(sink.lines[sink.lines.size() - 5].substr(20, 3), " 10");
+}
+
+TEST_F(PrintLogSheets, LogOfThreeHundredSeventyOneBytesStopsTheProgram) {
+  std::string bytes;
+  for (int n = 1; n <= 10; ++n)
+    bytes += record("1400", "I1AA", "590" + serial(n), "590001", "JN45AB", 5);
+  writeLog(bytes + "X");
+  console.type(" ");
+  EXPECT_EQ(run().screen, Screen::exitProgram);
+  EXPECT_EQ(console.row(11, 1, 3), " 10");
+  EXPECT_EQ(console.row(11, 15, 18), " 10.");
+  EXPECT_EQ(console.row(11, 29, 52), "ERRORE NEL FILE V12'06'6");
+  EXPECT_EQ(console.keysLeft(), 0u);
+  EXPECT_EQ(sink.lines.size(), 12u);
+  EXPECT_FALSE(fileExists(logName + ".DA2"));
+}
+
+TEST_F(PrintLogSheets, MissingLogIsPrintedAsOneEmptySheetAndNotCreated) {
+  run();
+  EXPECT_FALSE(std::filesystem::exists(dir / logName));
+  ASSERT_EQ(sink.lines.size(), 23u);
+  EXPECT_EQ(sink.lines[18].substr(9, 28), " \xBAJN45AB \xB3   0  \xB3        0 \xB3");
+}
+
+TEST_F(PrintLogSheets, PrintFileIsInPlaceWhenTheRunEnds) {
+  copyFixtureLog("log_40_contacts");
+  writeTotals(" 15290", " 40", " 850");
+  auto printer = std::make_unique<CapturedLines>();
+  CapturedLines* printerLines = printer.get();
+  state.printer = std::move(printer);
+  state.printFile = createPrintFile("A:" + logName + ".CPY", "test");
+  state.printTarget = state.printFile.get();
+  printLogSheets(ui, 0);
+  EXPECT_EQ(readWholeFile("A:" + logName + ".CPY", "test"), fixtureBytes("sheets_laser_40.txt"));
+  EXPECT_EQ(state.printTarget, printerLines);
+  EXPECT_TRUE(printerLines->lines.empty());
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/printer.hpp"
+#include "state/program_state.hpp"
+
+// Keeps every line sent, without its CR LF.
+class CapturedLines : public LineSink {
+ public:
+  void writeLine(std::string_view cp437Line) override { lines.emplace_back(cp437Line); }
+  void close(std::string_view) override { ++closes; }
+  int closes = 0;
+  std::vector<std::string> lines;
+};
+
+inline std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline std::string fixtureBytes(const std::string& name) {
+  return fileBytes(std::string(TRAFILOG_FIXTURES) + "/printing/" + name);
+}
+
+// The lines of CR LF text, without their line ends.
+inline std::vector<std::string> crLfLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  return lines;
+}
+
+// The set-up and operator data of the sheet fixtures (laser printer).
+inline void setUpFixtureSheet(ProgramState& state) {
+  LogPrintSetup& setup = state.printSetup;
+  setup.sheetCall = "I2ABC     ";
+  setup.sheetLocator = "JN45AB";
+  setup.contestScope = "INTERNAZIONALE ";
+  setup.dayText = "12";
+  setup.startDayNumber = 12;
+  setup.monthText = "06";
+  setup.monthName = "GIUGNO   ";
+  setup.yearText = "2026";
+  setup.sheetBand = "VHF";
+  setup.stationKind = "PORTABLE";
+  setup.sheetCategory = "1A";
+  setup.otherOperators = "I2XYZ I2QQQ";
+  setup.operatorMode = "MULTI ";
+  setup.countries = "   7";
+  OperatorData& data = state.operatorData;
+  data = {"MARIO ROSSI", "GARIBALDI 12", "20100 MILANO", "MI",  "MONTE GENEROSO",
+          "CO",          "FT-736R",      "GS35B",        "500", "4X17EL"};
+  state.contestBaseName = "V12'06'6";
+}
+
+inline void useDotMatrix(ProgramState& state) {
+  state.printSetup.emphasisOn =
+      "\x1b"
+      "E";
+  state.printSetup.emphasisOff =
+      "\x1b"
+      "F";
+}
