@@ -23,11 +23,15 @@ const std::string logName = "V05'06'6";
 // Fails one kind of call with an error from its n-th use on (1-based).
 class FailingCalls : public HostCalls {
  public:
-  enum class Call { pwrite, fdatasync, open };
+  enum class Call { pwrite, partialPwrite, fdatasync, open };
   FailingCalls(Call call, int from, int error) : call_(call), from_(from), error_(error) {}
 
   ssize_t pwrite(int descriptor, const void* data, size_t size, off_t offset) override {
     if (fails(Call::pwrite)) return -1;
+    // The disk fills in the middle of the record: half of it is written.
+    if (call_ == Call::partialPwrite && fails(Call::partialPwrite)) {
+      return count_ == from_ ? HostCalls::pwrite(descriptor, data, size / 2, offset) : -1;
+    }
     return HostCalls::pwrite(descriptor, data, size, offset);
   }
   int fdatasync(int descriptor) override {
@@ -86,6 +90,7 @@ TEST(FaultInjection, FailingWriteOfTheNextContactKeepsTheConfirmedOnes) {
   };
   const Case cases[] = {
       {FailingCalls::Call::pwrite, 3, ENOSPC, "Disco pieno"},
+      {FailingCalls::Call::partialPwrite, 3, ENOSPC, "Disco pieno"},
       {FailingCalls::Call::pwrite, 3, EIO, "Errore di supporto del disco"},
       {FailingCalls::Call::pwrite, 3, EROFS, "Permesso negato"},
       {FailingCalls::Call::fdatasync, 3, EIO, "Errore di supporto del disco"},
@@ -104,7 +109,16 @@ TEST(FaultInjection, FailingWriteOfTheNextContactKeepsTheConfirmedOnes) {
     HostCallsOverride seam(calls);
     std::string stop = runUntilStop(session);
     EXPECT_EQ(stop.substr(0, stop.find(" | ")), fault.text) << stop;
-    EXPECT_EQ(session.fileBytes(logName).substr(0, 74), record(1, "I2AAA") + record(2, "I2BBB"));
+    // A failed write leaves nothing of its contact; after a failed sync the
+    // record may stay, whole.
+    std::string log = session.fileBytes(logName);
+    std::string two = record(1, "I2AAA") + record(2, "I2BBB");
+    if (fault.call == FailingCalls::Call::fdatasync) {
+      EXPECT_EQ(log.substr(0, 74), two);
+      EXPECT_EQ(log.size() % 37, 0u);
+    } else {
+      EXPECT_EQ(log, two);
+    }
   }
 }
 
