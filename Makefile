@@ -27,7 +27,7 @@ test-plain: build
 test-san: deps
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTRAFILOG_SANITIZE=ON >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) --timeout 600 -LE e2e
+	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) --timeout 600
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTRAFILOG_TESTS=OFF -DTRAFILOG_BENCH=ON >/dev/null

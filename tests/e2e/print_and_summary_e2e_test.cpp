@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -160,4 +161,29 @@ TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
   session.type("0");
   EXPECT_EQ(session.waitForExit(), 0) << session.screen();
   EXPECT_EQ(bytesOf(dir / "LPT1.PRN"), sheet + summary);
+}
+
+// The same contest, logged, ended and printed, as an electronic log: its
+// score, squares and longest contact agree with the sheets (3 x 161 km,
+// one square, the first contact at the longest distance).
+TEST(PrintAndSummaryEndToEnd, ExportOfTheLoggedContestAgreesWithTheSheets) {
+  TempDir dir;
+  {
+    TmuxSession session(dir.path());
+    toMainMenu(session);
+    logThreeContactsAndEnd(session);
+    printLogToFile(session);
+    session.type("Q");
+    ASSERT_EQ(session.waitForExit(), 0) << session.screen();
+  }
+  std::string command = std::string("'") + TRAFILOG_EXPORT_BINARY + "' edi \"" + logName +
+                        "\" --dir '" + dir.path().string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string edi = bytesOf(dir / (logName + ".EDI"));
+  for (const char* line : {"[REG1TEST;1]\r\n", "PCall=I1AB\r\n", "PWWLo=JN63GM\r\n",
+                           "TDate=20080605;20080605\r\n", "CQSOs=3;1\r\n", "CQSOP=483\r\n",
+                           "CWWLs=1;0;1\r\n", "CToSc=483\r\n", "CODXC=I2AAA;JN53GM;161\r\n",
+                           "[QSORecords;3]\r\n"}) {
+    EXPECT_NE(edi.find(line), std::string::npos) << line << "\n" << edi;
+  }
 }
