@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -194,6 +195,31 @@ TEST_F(KillDrill, TwentyKillsLoseNoConfirmedContact) {
     atEntry(*session, "Premi un tasto per proseguire");
     return std::string();
   });
+  auto toPrintRun = [&](const std::string& operatorFile, bool waitForCopies) {
+    return [&, operatorFile, waitForCopies] {
+      toFine("S", "PREMI UN TASTO:")();
+      session->press("Enter");
+      atEntry(*session, "SCEGLI L'OPZIONE");
+      session->type("2");
+      atEntry(*session, "LASER O AD AGHI");
+      session->type("LI1AB\rJN63GM\rI05\r06\r2008\rVF1A\r/\r1\r");
+      atEntry(*session, "TUTTO OK");
+      session->type("S");
+      atEntry(*session, "2) DATI NUOVI");
+      session->type("2");
+      atEntry(*session, "Nome  e  Cognome");
+      session->type("Mario Rossi\rVia Roma 12\r20100 Milano\rMI\rMonte Penice\rPV\rIC-9700\r"
+                    "GS-35B\r500\r4X17EL\r" + operatorFile + "\rS");
+      atEntry(*session, "DATI MEMORIZZATI : PREMI ENTER");
+      session->type(std::string(11, '\r') + "SC2");
+      atEntry(*session, "STAMPA REINDIRIZZATA SU FILE :");
+      session->type("P");
+      if (waitForCopies) atEntry(*session, "Un'altra copia");
+      return std::string();
+    };
+  };
+  moments.emplace_back("print run just started", toPrintRun("kill1", false));
+  moments.emplace_back("further-copies question", toPrintRun("kill2", true));
   moments.emplace_back("right after S, third", rightAfterS);
   moments.emplace_back("a second call typed", partOfContact("I9Y", "I9Y"));
 
@@ -202,6 +228,9 @@ TEST_F(KillDrill, TwentyKillsLoseNoConfirmedContact) {
     std::string maybeStored = moment();
     ASSERT_FALSE(HasFatalFailure());
     kill(session);
+    if (std::filesystem::exists(dir / (drill::logName + ".BAK"))) {
+      EXPECT_EQ(drill::fileBytes(dir / (drill::logName + ".BAK")).size() % 37, 0u);
+    }
     session = restart(maybeStored);
     ASSERT_FALSE(HasFatalFailure());
   }
