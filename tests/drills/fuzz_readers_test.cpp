@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <random>
 #include <string>
 
@@ -30,6 +31,9 @@ class Budget {
   bool more() {
     ++rounds;
     return std::chrono::steady_clock::now() < end_;
+  }
+  void report(const char* test) const {
+    std::cout << "fuzz " << test << ": " << rounds << " random inputs, no fault\n";
   }
   long rounds = 0;
 
@@ -69,7 +73,7 @@ TEST(FuzzReaders, TextItemsAreAlwaysPiecesOfTheFile) {
       ASSERT_TRUE(item.empty() || (item.front() != ' ' && item.back() != ' ')) << item;
     }
   }
-  RecordProperty("rounds", std::to_string(budget.rounds));
+  budget.report(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 TEST(FuzzReaders, NumberValueReadsTheNumberInFrontOfAnyTail) {
@@ -95,7 +99,7 @@ TEST(FuzzReaders, NumberValueReadsTheNumberInFrontOfAnyTail) {
     float any = numberValue(junk);
     ASSERT_FALSE(std::isnan(any)) << junk;
   }
-  RecordProperty("rounds", std::to_string(budget.rounds));
+  budget.report(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 TEST(FuzzReaders, NumberTextReadsBackAsTheSameFloat) {
@@ -114,7 +118,7 @@ TEST(FuzzReaders, NumberTextReadsBackAsTheSameFloat) {
     ASSERT_EQ(text[0] == '-', value < 0) << text;
     ASSERT_NE(text.back(), ' ') << text;
   }
-  RecordProperty("rounds", std::to_string(budget.rounds));
+  budget.report(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 TEST(FuzzReaders, AnyRecordBytesGiveSixFieldsOfTheirWidths) {
@@ -136,7 +140,7 @@ TEST(FuzzReaders, AnyRecordBytesGiveSixFieldsOfTheirWidths) {
     }
     ASSERT_FALSE(std::isnan(numberValue(record.qrb)));
   }
-  RecordProperty("rounds", std::to_string(budget.rounds));
+  budget.report(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 TEST(FuzzReaders, TypedLinesGiveAPieceOfTheLineOrARefusal) {
@@ -151,7 +155,7 @@ TEST(FuzzReaders, TypedLinesGiveAPieceOfTheLineOrARefusal) {
       ASSERT_FALSE(std::isnan(*value));
     }
   }
-  RecordProperty("rounds", std::to_string(budget.rounds));
+  budget.report(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 TEST(FuzzReaders, LineInputTakesRandomKeysWithoutLeavingTheScreen) {
@@ -179,5 +183,5 @@ TEST(FuzzReaders, LineInputTakesRandomKeysWithoutLeavingTheScreen) {
       // A refused entry asks again; the script ended first.
     }
   }
-  RecordProperty("rounds", std::to_string(budget.rounds));
+  budget.report(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
