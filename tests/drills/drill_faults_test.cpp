@@ -19,7 +19,9 @@ namespace {
 // root; without it the drill is skipped (the seam tests cover the faults).
 class Mount {
  public:
-  explicit Mount(const std::filesystem::path& at) : at_(at) { std::filesystem::create_directory(at); }
+  explicit Mount(const std::filesystem::path& at) : at_(at) {
+    std::filesystem::create_directory(at);
+  }
   ~Mount() {
     if (mounted_) umount2(at_.c_str(), MNT_DETACH);
   }
@@ -29,8 +31,8 @@ class Mount {
   }
   bool readOnlyBind(const std::filesystem::path& from) {
     mounted_ = ::mount(from.c_str(), at_.c_str(), nullptr, MS_BIND, nullptr) == 0;
-    return mounted_ && ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
-                               nullptr) == 0;
+    return mounted_ &&
+           ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
   }
 
  private:

@@ -208,8 +208,10 @@ TEST_F(KillDrill, TwentyKillsLoseNoConfirmedContact) {
       atEntry(*session, "2) DATI NUOVI");
       session->type("2");
       atEntry(*session, "Nome  e  Cognome");
-      session->type("Mario Rossi\rVia Roma 12\r20100 Milano\rMI\rMonte Penice\rPV\rIC-9700\r"
-                    "GS-35B\r500\r4X17EL\r" + operatorFile + "\rS");
+      session->type(
+          "Mario Rossi\rVia Roma 12\r20100 Milano\rMI\rMonte Penice\rPV\rIC-9700\r"
+          "GS-35B\r500\r4X17EL\r" +
+          operatorFile + "\rS");
       atEntry(*session, "DATI MEMORIZZATI : PREMI ENTER");
       session->type(std::string(11, '\r') + "SC2");
       atEntry(*session, "STAMPA REINDIRIZZATA SU FILE :");

@@ -51,8 +51,8 @@ void typeContact(TmuxSession& session, const std::string& call, const std::strin
   session.type(call + "\r" + time + "\r\r\r" + locator + "\r");
 }
 
-void logContact(TmuxSession& session, int number, const std::string& call,
-                const std::string& time, const std::string& locator) {
+void logContact(TmuxSession& session, int number, const std::string& call, const std::string& time,
+                const std::string& locator) {
   ASSERT_TRUE(session.waitFor("QSO  Nr.      :  " + std::to_string(number) + " "))
       << session.screen();
   typeContact(session, call, time, locator);

@@ -29,8 +29,8 @@ void typeContact(TmuxSession& session, const std::string& call, const std::strin
                  const std::string& locator);
 // One contact confirmed with "S" at the entry of contact `number`; waits
 // until the next contact is asked.
-void logContact(TmuxSession& session, int number, const std::string& call,
-                const std::string& time, const std::string& locator = "JN53GM");
+void logContact(TmuxSession& session, int number, const std::string& call, const std::string& time,
+                const std::string& locator = "JN53GM");
 
 // The 37 bytes the log holds for a contact typed as above.
 std::string record(int number, const std::string& call, const std::string& time,

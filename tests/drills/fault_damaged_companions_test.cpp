@@ -39,7 +39,8 @@ struct Contest {
   Ui ui{console, clock, state};
 
   Contest() {
-    for (const std::string& name : {logName, logName + ".DA1", logName + ".DA2", std::string("ROSSI.PER")})
+    for (const std::string& name :
+         {logName, logName + ".DA1", logName + ".DA2", std::string("ROSSI.PER")})
       std::ofstream(dir / name, std::ios::binary) << acceptanceFixture(name);
   }
   void replace(const std::string& name, const std::string& bytes) {

@@ -2,9 +2,8 @@
 // real logging screens: every contact confirmed before the fault is on disk
 // afterwards, and the fault ends in its Italian text or is read as the rules
 // say, never a crash.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cmath>
@@ -130,8 +129,8 @@ TEST(FaultInjection, DriveThatCannotBeWrittenStopsTheSetUp) {
     FailingCalls calls(FailingCalls::Call::open, 1, error);
     HostCallsOverride seam(calls);
     std::string stop = runUntilStop(session);
-    EXPECT_EQ(stop.substr(0, stop.find(" | ")),
-              error == ENOSPC ? "Disco pieno" : "Permesso negato") << stop;
+    EXPECT_EQ(stop.substr(0, stop.find(" | ")), error == ENOSPC ? "Disco pieno" : "Permesso negato")
+        << stop;
     EXPECT_FALSE(std::filesystem::exists(session.dir / logName));
   }
 }

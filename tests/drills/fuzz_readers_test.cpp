@@ -91,7 +91,8 @@ TEST(FuzzReaders, NumberValueReadsTheNumberInFrontOfAnyTail) {
     }
     // A tail that cannot continue it.
     std::string tail = randomBytes(random, 20);
-    if (!tail.empty() && (std::strchr("0123456789.EeDd", tail[0]) || tail[0] == '\0')) tail[0] = 'X';
+    if (!tail.empty() && (std::strchr("0123456789.EeDd", tail[0]) || tail[0] == '\0'))
+      tail[0] = 'X';
     float expected = std::strtof(number.c_str(), nullptr);
     ASSERT_EQ(numberValue(number + tail), expected) << number << tail;
     // Whatever the bytes, a number comes back and nothing breaks.
@@ -161,9 +162,15 @@ TEST(FuzzReaders, TypedLinesGiveAPieceOfTheLineOrARefusal) {
 TEST(FuzzReaders, LineInputTakesRandomKeysWithoutLeavingTheScreen) {
   std::mt19937 random(6);
   Budget budget;
-  static const Key specialKeys[] = {keys::escape, keys::enter, keys::backspace, keys::up,
-                                    keys::f1,     std::string("\0K", 2), std::string("\0M", 2),
-                                    std::string("\0S", 2), std::string("\0G", 2),
+  static const Key specialKeys[] = {keys::escape,
+                                    keys::enter,
+                                    keys::backspace,
+                                    keys::up,
+                                    keys::f1,
+                                    std::string("\0K", 2),
+                                    std::string("\0M", 2),
+                                    std::string("\0S", 2),
+                                    std::string("\0G", 2),
                                     std::string("\0O", 2)};
   while (budget.more()) {
     UiFixture fixture;

@@ -90,7 +90,8 @@ void logContacts(TmuxSession& session) {
     if (n == 20 || n == 33) keys += "\r";  // "Premi ENTER"
   }
   session.type(keys);
-  ASSERT_TRUE(session.waitFor("QSO  Nr.      :  46 ", std::chrono::seconds(30))) << session.screen();
+  ASSERT_TRUE(session.waitFor("QSO  Nr.      :  46 ", std::chrono::seconds(30)))
+      << session.screen();
   EXPECT_TRUE(session.waitFor("Qso doppi  : 2 ")) << session.screen();
   session.type("M\r");
   ASSERT_TRUE(session.waitFor("[ ? ] QUALE")) << session.screen();
