@@ -38,3 +38,8 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
+
+# The fault drills and the whole-contest run alone (they are in make test too).
+.PHONY: drills
+drills: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600 -L drill
