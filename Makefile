@@ -29,10 +29,17 @@ test-san: deps
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) --timeout 600
 
+# GCC 12 at -O3 warns falsely (-Wrestrict) on short std::string concatenations.
 bench: deps
-	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTRAFILOG_TESTS=OFF -DTRAFILOG_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTRAFILOG_TESTS=OFF -DTRAFILOG_BENCH=ON \
+	  -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) >/dev/null
 	@bench/run.sh $(BENCH_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
+
+# The fault drills and the whole-contest run alone (they are in make test too).
+.PHONY: drills
+drills: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600 -L drill

@@ -19,12 +19,14 @@ const std::string fortyBlanks(40, ' ');
 // takes today's value.
 bool fitsFileName(const std::string& answer) { return answer.empty() || isSafeNamePart(answer); }
 
-// The answer at (row, 32), entry from column 34.
-std::string readNamePart(Ui& ui, int row) {
+// The answer at (row, 32), entry from column 34; the day and month answers
+// may have two characters at most, since a third would make the contest's
+// name longer than the eight characters of a file name.
+std::string readNamePart(Ui& ui, int row, std::size_t longest = std::string::npos) {
   for (;;) {
     ui.locate(row, 32);
     std::string answer = ui.readLine("");
-    if (fitsFileName(answer)) return answer;
+    if (fitsFileName(answer) && answer.size() <= longest) return answer;
     ui.locate(row, 32);
     ui.printText(std::string(46, ' '));
     ui.beep();
@@ -35,7 +37,7 @@ std::string twoDigitAnswer(Ui& ui, int row, const std::string& label, const std:
   ui.locate(row, 3);
   ui.printText(label);
   ui.printLine(today);
-  std::string answer = readNamePart(ui, row);
+  std::string answer = readNamePart(ui, row, 2);
   if (answer.empty()) answer = today;
   if (answer.size() == 1) answer = "0" + answer;
   return answer;

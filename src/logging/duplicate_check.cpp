@@ -60,10 +60,12 @@ Next storeDuplicate(Ui& ui) {
   contest.qrbLast = 0;
   contest.dupeCount += 1;
   showQsoData(ui);
+  // Confirmed with "S": on disk before the key that only acknowledges it.
+  writeContact(ui.state);
   ui.beep();
   ui.locate(15, 55);
   ui.setColour(31, 2);
   ui.printText("    Premi ENTER :    ");
   ui.waitKey();
-  return storeContact(ui);
+  return showNextContact(ui);
 }

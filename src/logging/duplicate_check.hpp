@@ -12,5 +12,6 @@ enum class DuplicateAnswer { goOn, abandon };
 DuplicateAnswer checkDuplicate(Ui& ui, long lastRecord, long skipRecord = 0);
 
 // The store path of a duplicate the operator chose to log: QRB 0, counted in
-// dupeCount, the distance statistics untouched; then storeContact.
+// dupeCount, the distance statistics untouched; written before the key
+// that acknowledges it.
 Next storeDuplicate(Ui& ui);

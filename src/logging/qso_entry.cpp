@@ -214,8 +214,7 @@ Next enterQso(Ui& ui, int) {
   }
 }
 
-Next storeContact(Ui& ui) {
-  ProgramState& state = ui.state;
+void writeContact(ProgramState& state) {
   ContestState& contest = state.contest;
   std::string qrbText = lastCharacters(numberText(contest.qrbLast), 5);
   QsoRecord record{contest.qsoTime,        contest.qsoCall,     contest.qsoRstSent,
@@ -224,8 +223,16 @@ Next storeContact(Ui& ui) {
   if (number >= 1 && number <= workedCallsCapacity) contest.workedCalls[number - 1] = contest.qsoCall;
   contest.nextRstSent += 1;
   writeQsoRecord(state, number, record);
+}
+
+Next showNextContact(Ui& ui) {
   ui.clearRows(8, 15);
   ui.setColour(4, 0);
-  contest.enterAtOnce = 1;
+  ui.state.contest.enterAtOnce = 1;
   return {Screen::index, IndexStage::statsFrame};
+}
+
+Next storeContact(Ui& ui) {
+  writeContact(ui.state);
+  return showNextContact(ui);
 }

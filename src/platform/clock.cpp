@@ -6,8 +6,11 @@
 
 namespace {
 
+// The same clock as millisecondsToNextSecond: std::time reads a coarser one
+// that lags it, so a wake-up just past the second would still read the old
+// second and the clock shown would skip one.
 std::tm localNow() {
-  std::time_t now = std::time(nullptr);
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm parts{};
   localtime_r(&now, &parts);
   return parts;

@@ -30,6 +30,7 @@ int HostCalls::fdatasync(int descriptor) { return ::fdatasync(descriptor); }
 int HostCalls::fsync(int descriptor) { return ::fsync(descriptor); }
 int HostCalls::close(int descriptor) { return ::close(descriptor); }
 int HostCalls::fstat(int descriptor, struct stat* status) { return ::fstat(descriptor, status); }
+int HostCalls::ftruncate(int descriptor, off_t length) { return ::ftruncate(descriptor, length); }
 int HostCalls::rename(const char* from, const char* to) { return std::rename(from, to); }
 int HostCalls::unlink(const char* path) { return ::unlink(path); }
 

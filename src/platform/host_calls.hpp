@@ -19,6 +19,7 @@ class HostCalls {
   virtual int fsync(int descriptor);
   virtual int close(int descriptor);
   virtual int fstat(int descriptor, struct stat* status);
+  virtual int ftruncate(int descriptor, off_t length);
   virtual int rename(const char* from, const char* to);
   virtual int unlink(const char* path);
 };

@@ -156,8 +156,16 @@ class PrintFile final : public LineSink {
     }
   }
 
+  // A failed write leaves the real name as it was: the part written is
+  // dropped rather than renamed into place later.
   void writeLine(std::string_view line) override {
-    writeAllOrStop(descriptor_, withLineEnd(line), path_, place_);
+    try {
+      writeAllOrStop(descriptor_, withLineEnd(line), path_, place_);
+    } catch (const FatalStop&) {
+      closeQuietly(std::exchange(descriptor_, -1));
+      hostCalls().unlink(temporaryPathFor(path_).c_str());
+      throw;
+    }
   }
   void close(std::string_view place) override {
     if (descriptor_ < 0) return;

@@ -75,11 +75,18 @@ void RecordFile::write(long recordNumber, std::string_view record, std::string_v
   std::string bytes(record.substr(0, static_cast<std::size_t>(recordLength_)));
   bytes.resize(static_cast<std::size_t>(recordLength_), ' ');
   off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
+  struct stat before {};
+  bool appending = hostCalls().fstat(descriptor_, &before) == 0 && before.st_size <= offset;
   std::string_view rest = bytes;
   while (!rest.empty()) {
     ssize_t written = hostCalls().pwrite(descriptor_, rest.data(), rest.size(), offset);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) stopForFile(written < 0 ? errno : ENOSPC, name_, place);
+    if (written <= 0) {
+      int error = written < 0 ? errno : ENOSPC;
+      // A record cut short by the fault must not stay: the file is whole records.
+      if (appending) hostCalls().ftruncate(descriptor_, before.st_size);
+      stopForFile(error, name_, place);
+    }
     rest.remove_prefix(static_cast<std::size_t>(written));
     offset += written;
   }

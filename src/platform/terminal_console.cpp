@@ -95,6 +95,7 @@ TerminalConsole::TerminalConsole() {
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
+  typeahead(-1);  // no look at the keyboard in the middle of every refresh
   set_escdelay(escapeDelayMilliseconds);
   start_color();
   sixteenColours_ = COLORS >= 16 && COLOR_PAIRS > 16 * 8;
@@ -107,6 +108,10 @@ TerminalConsole::TerminalConsole() {
   }
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
   installEndingSignals();
+  // Until curses has been through endwin and back, every cursor move flushes
+  // its output: a refresh went out in dozens of writes instead of one.
+  endwin();
+  refresh();
 }
 
 TerminalConsole::~TerminalConsole() { endwin(); }

@@ -90,9 +90,14 @@ std::string readDateAnswer(Ui& ui, int row, const char* label, const std::string
 
 bool anyValue(const std::string&) { return true; }
 
+// A day or month of three characters would make the contest's name longer
+// than the eight characters a file name can have.
+bool fitsTheName(const std::string& answer) { return answer.size() <= 2; }
+
+// The year's four characters end the name, so they must fit one too.
 bool yearInRange(const std::string& answer) {
   float year = numberValue(answer);
-  return year >= firstYear && year <= lastYear;
+  return year >= firstYear && year <= lastYear && isSafeNamePart(fitted(answer, 4));
 }
 
 std::string twoCharacters(const std::string& answer) {
@@ -114,12 +119,12 @@ void readStartDate(Ui& ui) {
   LogPrintSetup& setup = ui.state.printSetup;
   readSystemDate(ui);
   setup.dayText = twoCharacters(
-      readDateAnswer(ui, 10, "Giorno            ( gg )       ", ui.state.todayDay, anyValue));
+      readDateAnswer(ui, 10, "Giorno            ( gg )       ", ui.state.todayDay, fitsTheName));
   setup.startDayNumber = static_cast<int>(roundHalfEven(numberValue(setup.dayText)));
   showAnswer(ui, 10, setup.dayText + std::string(20, ' '), false);
 
   setup.monthText = twoCharacters(
-      readDateAnswer(ui, 11, "Mese              ( mm )       ", ui.state.todayMonth, anyValue));
+      readDateAnswer(ui, 11, "Mese              ( mm )       ", ui.state.todayMonth, fitsTheName));
   ui.state.monthNumber = static_cast<int>(roundHalfEven(numberValue(setup.monthText)));
   monthName(ui);
   ui.state.monthName = fitted(ui.state.monthName, 9);

@@ -52,8 +52,11 @@ TEST_F(SummaryDialog, TodaysDateAndTheExampleAnswers) {
 TEST_F(SummaryDialog, WrongAnswersBeepAndAskAgain) {
   console.line("/");   // day: leaves the directory
   console.line("1.");  // day: would start the extension
+  console.line("123");  // day: the name would pass eight characters
   console.line("5");
+  console.line("130");
   console.line("3");
+  console.line("2e3");  // the value 2000, but "2e3 " would end the name in a blank
   console.line("1989");
   console.line("2100");
   console.line("2099");
@@ -71,7 +74,7 @@ TEST_F(SummaryDialog, WrongAnswersBeepAndAskAgain) {
   console.line("1200");
   console.type("XS");
   EXPECT_EQ(run().screen, Screen::printSummarySheet);
-  EXPECT_EQ(console.beeps, 13);
+  EXPECT_EQ(console.beeps, 16);
   const SummaryAnswers& answers = state.summary;
   EXPECT_EQ(answers.summaryDay, "05");
   EXPECT_EQ(answers.summaryMonth, "03");

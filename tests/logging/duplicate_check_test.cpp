@@ -42,6 +42,22 @@ TEST(CheckDuplicate, KeptDuplicateIsStoredWithQrbZero) {
   EXPECT_EQ(session.state.contest.workedCalls[1], "I2XYZ     ");
 }
 
+TEST(CheckDuplicate, KeptDuplicateIsOnDiskBeforeItsEnterIsRead) {
+  // The script of logCountedAndKept without the key after "Premi ENTER".
+  LoggingSession cut;
+  cut.typeSetUp();
+  cut.console.type("1");
+  cut.typeContact("I2XYZ", "JN53GM");
+  cut.console.line("i2xyz");
+  cut.console.type("S");
+  for (int i = 0; i < 3; ++i) cut.console.enter();
+  cut.console.line("FN20XR");
+  cut.console.type("S");
+  cut.run({Screen::setUpContest});
+  EXPECT_EQ(cut.console.row(15, 55, 75), "    Premi ENTER :    ");
+  EXPECT_EQ(cut.fileBytes(logName), LoggingSession::fixture("kept_duplicate.log"));
+}
+
 TEST(CheckDuplicate, WarningShowsTheEarlierContactAndItsQuestion) {
   LoggingSession session;
   session.typeSetUp();

@@ -111,4 +111,19 @@ TEST(PrintFile, IsFilledUnderATemporaryNameAndRenamedWhenClosedOrDestroyed) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+TEST(PrintFile, AFailedWriteLeavesTheOldFileAndNoPartOfTheNewOne) {
+  TempDir dir;
+  std::ofstream(dir / "V05'06'8.CPY") << "old run\r\n";
+  {
+    auto printFile = createPrintFile("V05'06'8.CPY", "test");
+    printFile->writeLine("FOGLIO 1");
+    RecordingHostCalls host;
+    host.failures["write"] = ENOSPC;
+    HostCallsOverride seam(host);
+    EXPECT_EQ(fatalTextOf([&] { printFile->writeLine("FOGLIO 2"); }), "Disco pieno");
+  }
+  EXPECT_EQ(fileBytes(dir / "V05'06'8.CPY"), "old run\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
 }  // namespace

@@ -185,7 +185,11 @@ TEST_F(PrintLogSetup, StartDateAnswersAndTheContestBaseName) {
       {{"5"}, {"3"}, {"1996"}, "05", 5, "MARZO    ", "1996", "V05'03'6", 0},
       // Empty answers take the system date, 6 May 2026.
       {{""}, {""}, {""}, "05", 5, "GIUGNO   ", "2026", "V05'06'6", 0},
-      {{"123"}, {"13"}, {"1990"}, "123", 123, "         ", "1990", "V123'13'0", 0},
+      {{"12"}, {"13"}, {"1990"}, "12", 12, "         ", "1990", "V12'13'0", 0},
+      // A third character would make a name longer than any file name can be,
+      // and a year whose four characters end in a blank would end the name in
+      // one: both are refused like a year out of range.
+      {{"123", "12"}, {"130", "13"}, {"2e3", "2000"}, "12", 12, "         ", "2000", "V12'13'0", 3},
       {{"12"}, {"06"}, {"1989", "2100", "2010"}, "12", 12, "GIUGNO   ", "2010", "V12'06'0", 2},
       {{"12"}, {"06"}, {"2099"}, "12", 12, "GIUGNO   ", "2099", "V12'06'9", 0},
       {{"12"}, {"06"}, {"2011"}, "12", 12, "GIUGNO   ", "2011", "V12'06'1", 0},

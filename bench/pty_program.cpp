@@ -1,0 +1,167 @@
+#include "pty_program.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <poll.h>
+#include <pty.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string readWhole(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+long long statusField(const std::string& status, const std::string& name) {
+  std::size_t at = status.find("\n" + name + ":");
+  if (at == std::string::npos) return -1;
+  return std::atoll(status.c_str() + at + name.size() + 2);
+}
+
+// The system calls a curses program sleeps in while it waits for a key
+// (x86-64 and aarch64 numbers).
+bool isKeyWait(long number) {
+#if defined(__x86_64__)
+  return number == 0 || number == 7 || number == 23 || number == 270 || number == 271;
+#elif defined(__aarch64__)
+  return number == 63 || number == 72 || number == 73;
+#else
+  return number >= 0;
+#endif
+}
+
+}  // namespace
+
+PtyProgram::PtyProgram(const std::string& program, const std::string& directory,
+                       const std::string& dataDrive)
+    : screen_(25, 80) {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  started_ = BenchClock::now();
+  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
+  if (pid_ == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(126);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("TRAFILOG_DRIVE_A", dataDrive.c_str(), 1);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  lastOutput_ = started_;
+}
+
+PtyProgram::~PtyProgram() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+}
+
+BenchClock::time_point PtyProgram::type(const std::string& key) {
+  switchesAtLastKey_ = counters().voluntarySwitches;
+  auto now = BenchClock::now();
+  if (write(master_, key.data(), key.size()) != static_cast<ssize_t>(key.size())) {
+    throw std::runtime_error("cannot write a key to the terminal");
+  }
+  return now;
+}
+
+bool PtyProgram::readOnce(int timeoutMilliseconds) {
+  pollfd input{master_, POLLIN, 0};
+  int ready = poll(&input, 1, timeoutMilliseconds);
+  if (ready < 0 && errno == EINTR) return false;
+  if (ready < 0) throw std::runtime_error("poll on the terminal failed");
+  if (ready == 0) return false;
+  char buffer[65536];
+  ssize_t count = read(master_, buffer, sizeof buffer);
+  auto now = BenchClock::now();
+  if (count <= 0) throw std::runtime_error("the program closed its terminal");
+  bytesRead_ += count;
+  ++reads_;
+  lastOutput_ = now;
+  screen_.feed(std::string_view(buffer, static_cast<std::size_t>(count)));
+  return true;
+}
+
+BenchClock::time_point PtyProgram::waitFor(const std::function<bool(const TerminalModel&)>& condition,
+                                           const char* what, std::chrono::milliseconds timeout,
+                                           const std::function<void()>& watch) {
+  auto deadline = BenchClock::now() + timeout;
+  while (!condition(screen_)) {
+    if (BenchClock::now() > deadline) {
+      throw std::runtime_error(std::string("timed out waiting for ") + what + "; screen:\n" + screen_.text());
+    }
+    if (watch) watch();
+    readOnce(watch ? 0 : 10);
+  }
+  return lastOutput_;
+}
+
+bool PtyProgram::sleepingForKey() const {
+  std::string stat = readWhole("/proc/" + std::to_string(pid_) + "/stat");
+  std::size_t close = stat.rfind(')');
+  if (close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'S') return false;
+  std::string call = readWhole("/proc/" + std::to_string(pid_) + "/syscall");
+  if (call.empty() || call[0] < '0' || call[0] > '9') return false;
+  if (!isKeyWait(std::atol(call.c_str()))) return false;
+  return counters().voluntarySwitches > switchesAtLastKey_;
+}
+
+void PtyProgram::settle(std::chrono::milliseconds timeout) {
+  auto deadline = BenchClock::now() + timeout;
+  for (;;) {
+    while (readOnce(0)) {
+    }
+    if (sleepingForKey()) {
+      if (!readOnce(0)) return;
+      continue;
+    }
+    if (BenchClock::now() > deadline) throw std::runtime_error("the program did not settle");
+    readOnce(1);
+  }
+}
+
+void PtyProgram::drainFor(std::chrono::milliseconds duration) {
+  auto end = BenchClock::now() + duration;
+  for (auto now = BenchClock::now(); now < end; now = BenchClock::now()) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+    readOnce(static_cast<int>(left) + 1);
+  }
+}
+
+ProcessCounters PtyProgram::counters() const {
+  std::string base = "/proc/" + std::to_string(pid_);
+  ProcessCounters result;
+  std::string stat = readWhole(base + "/stat");
+  std::size_t close = stat.rfind(')');
+  if (close != std::string::npos) {
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+      if (number == 14 || number == 15) result.cpuTicks += std::atoll(field.c_str());
+    }
+  }
+  result.cpuNanoseconds = std::atoll(readWhole(base + "/schedstat").c_str());
+  std::string status = readWhole(base + "/status");
+  result.voluntarySwitches = statusField(status, "voluntary_ctxt_switches");
+  result.involuntarySwitches = statusField(status, "nonvoluntary_ctxt_switches");
+  return result;
+}
+
+long long PtyProgram::statusKilobytes(const std::string& field) const {
+  return statusField(readWhole("/proc/" + std::to_string(pid_) + "/status"), field);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+#include "terminal_model.hpp"
+
+using BenchClock = std::chrono::steady_clock;
+
+// What the kernel counts for a process, read from /proc.
+struct ProcessCounters {
+  long long cpuTicks = 0;        // utime + stime from /proc/<pid>/stat
+  long long cpuNanoseconds = 0;  // first field of /proc/<pid>/schedstat
+  long long voluntarySwitches = 0;
+  long long involuntarySwitches = 0;
+};
+
+// The program under test on a pseudo-terminal of 80x25 that this process
+// owns: keys are written to the master side and every byte the program sends
+// to its terminal is read back, counted and fed to a terminal model.
+class PtyProgram {
+ public:
+  PtyProgram(const std::string& program, const std::string& directory, const std::string& dataDrive);
+  ~PtyProgram();
+  PtyProgram(const PtyProgram&) = delete;
+  PtyProgram& operator=(const PtyProgram&) = delete;
+
+  pid_t pid() const { return pid_; }
+  BenchClock::time_point started() const { return started_; }
+  const TerminalModel& screen() const { return screen_; }
+  long long bytesRead() const { return bytesRead_; }
+  long long readsWithOutput() const { return reads_; }
+  BenchClock::time_point lastOutput() const { return lastOutput_; }
+
+  // Writes the key and returns the moment just before the write.
+  BenchClock::time_point type(const std::string& key);
+
+  // Reads the program's output until the condition holds on the screen;
+  // returns the arrival time of the bytes that made it hold. Throws after
+  // the timeout. With a watch, spins instead of sleeping and calls the watch
+  // between reads.
+  BenchClock::time_point waitFor(const std::function<bool(const TerminalModel&)>& condition,
+                                 const char* what, std::chrono::milliseconds timeout,
+                                 const std::function<void()>& watch = {});
+
+  // Waits until the program sleeps for its next key with every byte it sent
+  // read: it blocked again after the last key and the output is drained.
+  void settle(std::chrono::milliseconds timeout);
+
+  // Reads and counts output for the given time without sending anything.
+  void drainFor(std::chrono::milliseconds duration);
+
+  ProcessCounters counters() const;
+  // A field of /proc/<pid>/status in kB (VmHWM, RssAnon, RssFile, ...).
+  long long statusKilobytes(const std::string& field) const;
+
+ private:
+  bool readOnce(int timeoutMilliseconds);
+  bool sleepingForKey() const;
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  BenchClock::time_point started_;
+  BenchClock::time_point lastOutput_;
+  TerminalModel screen_;
+  long long bytesRead_ = 0;
+  long long reads_ = 0;
+  long long switchesAtLastKey_ = 0;
+};

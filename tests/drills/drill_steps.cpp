@@ -1,0 +1,83 @@
+#include "drills/drill_steps.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace drill {
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void passPreface(TmuxSession& session) {
+  ASSERT_TRUE(session.waitFor("P R E F A Z I O N E")) << session.screen();
+  for (int page = 1; page <= 4; ++page) session.press("Enter");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+}
+
+void setUpContest(TmuxSession& session, char drive) {
+  session.type("1");
+  ASSERT_TRUE(session.waitFor("IMMISSIONE ORA UTC")) << session.screen();
+  session.type("N");
+  ASSERT_TRUE(session.waitFor("NOMINATIVO")) << session.screen();
+  session.type("I1AB\rJN63GM\r05\r06\r2008\r");
+  ASSERT_TRUE(session.waitFor("GAMMA")) << session.screen();
+  session.type("V");
+  ASSERT_TRUE(session.waitFor("Drive   [A-B")) << session.screen();
+  session.type(std::string(1, drive));
+}
+
+void startContest(TmuxSession& session, char drive) {
+  passPreface(session);
+  setUpContest(session, drive);
+  ASSERT_TRUE(session.waitFor("I N D I C E")) << session.screen();
+}
+
+void restore(TmuxSession& session, int count) {
+  session.type("3");
+  ASSERT_TRUE(session.waitFor(" " + std::to_string(count) + "   Nominativi in memoria"))
+      << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("Qso numero : " + std::to_string(count) + " ")) << session.screen();
+}
+
+void typeContact(TmuxSession& session, const std::string& call, const std::string& time,
+                 const std::string& locator) {
+  session.type(call + "\r" + time + "\r\r\r" + locator + "\r");
+}
+
+void logContact(TmuxSession& session, int number, const std::string& call, const std::string& time,
+                const std::string& locator) {
+  ASSERT_TRUE(session.waitFor("QSO  Nr.      :  " + std::to_string(number) + " "))
+      << session.screen();
+  typeContact(session, call, time, locator);
+  ASSERT_TRUE(session.waitFor("Ok  [ S/N ]")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("QSO  Nr.      :  " + std::to_string(number + 1) + " "))
+      << session.screen();
+}
+
+std::string record(int number, const std::string& call, const std::string& time,
+                   const std::string& locator, int qrb) {
+  std::string padded = call + std::string(10 - call.size(), ' ');
+  std::string qrbText = std::to_string(qrb);
+  return time + padded + std::to_string(590000 + number) + "590000" + locator +
+         std::string(5 - qrbText.size(), ' ') + qrbText;
+}
+
+void expectFatalStop(TmuxSession& session, const std::string& text) {
+  ASSERT_TRUE(session.waitFor("Premere un tasto per tornare al sistema")) << session.screen();
+  EXPECT_NE(session.screen().find(text), std::string::npos) << session.screen();
+  session.press("Enter");
+  std::optional<int> status = session.waitForExit();
+  ASSERT_TRUE(status.has_value()) << session.screen();
+  EXPECT_NE(*status, 0);
+  EXPECT_TRUE(session.terminalModesRestored());
+}
+
+}  // namespace drill

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/tmux_session.hpp"
+
+// Steps of a contest typed at the real program in tmux, shared by the drills.
+// The contest is the VHF one of 5 June 2008 for I1AB at JN63GM, standard
+// time; its log is "V05'06'8" on the chosen drive.
+namespace drill {
+
+inline const std::string logName = "V05'06'8";
+
+std::string fileBytes(const std::filesystem::path& path);
+
+// From the preface to the main menu.
+void passPreface(TmuxSession& session);
+// From the main menu to the index of the contest, the log on `drive`.
+void setUpContest(TmuxSession& session, char drive = 'C');
+// From the preface to the index.
+void startContest(TmuxSession& session, char drive = 'C');
+// At the index: restore; waits for the statistics of `count` contacts.
+void restore(TmuxSession& session, int count);
+
+// The keys of one contact up to its confirmation question, without waiting:
+// call, typed time, the proposed reports, locator.
+void typeContact(TmuxSession& session, const std::string& call, const std::string& time,
+                 const std::string& locator);
+// One contact confirmed with "S" at the entry of contact `number`; waits
+// until the next contact is asked.
+void logContact(TmuxSession& session, int number, const std::string& call, const std::string& time,
+                const std::string& locator = "JN53GM");
+
+// The 37 bytes the log holds for a contact typed as above.
+std::string record(int number, const std::string& call, const std::string& time,
+                   const std::string& locator = "JN53GM", int qrb = 161);
+
+// The fatal stop: the text is on screen with its closing line, a key ends
+// the program with a non-zero status.
+void expectFatalStop(TmuxSession& session, const std::string& text);
+
+}  // namespace drill

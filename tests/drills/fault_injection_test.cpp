@@ -1,0 +1,202 @@
+// Faults injected through the file layer's seam and damaged files, on the
+// real logging screens: every contact confirmed before the fault is on disk
+// afterwards, and the fault ends in its Italian text or is read as the rules
+// say, never a crash.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <random>
+
+#include "app/screen_table.hpp"
+#include "logging/logging_session.hpp"
+#include "platform/fatal_stop.hpp"
+#include "platform/host_calls.hpp"
+
+namespace {
+
+const std::string logName = "V05'06'6";
+
+// Fails one kind of call with an error from its n-th use on (1-based).
+class FailingCalls : public HostCalls {
+ public:
+  enum class Call { pwrite, partialPwrite, fdatasync, open };
+  FailingCalls(Call call, int from, int error) : call_(call), from_(from), error_(error) {}
+
+  ssize_t pwrite(int descriptor, const void* data, size_t size, off_t offset) override {
+    if (fails(Call::pwrite)) return -1;
+    // The disk fills in the middle of the record: half of it is written.
+    if (call_ == Call::partialPwrite && fails(Call::partialPwrite)) {
+      return count_ == from_ ? HostCalls::pwrite(descriptor, data, size / 2, offset) : -1;
+    }
+    return HostCalls::pwrite(descriptor, data, size, offset);
+  }
+  int fdatasync(int descriptor) override {
+    if (fails(Call::fdatasync)) return -1;
+    return HostCalls::fdatasync(descriptor);
+  }
+  int open(const char* path, int flags, mode_t mode) override {
+    if ((flags & (O_WRONLY | O_RDWR)) && fails(Call::open)) return -1;
+    return HostCalls::open(path, flags, mode);
+  }
+
+ private:
+  bool fails(Call call) {
+    if (call != call_ || ++count_ < from_) return false;
+    errno = error_;
+    return true;
+  }
+  Call call_;
+  int from_;
+  int error_;
+  int count_ = 0;
+};
+
+// Runs the screens from the set-up until the script runs out or a fatal
+// stop; gives the stop's text, empty when there was none.
+std::string runUntilStop(LoggingSession& session) {
+  Next next{Screen::setUpContest};
+  try {
+    for (;;) next = screenFunction(next.screen)(session.ui, next.stage);
+  } catch (const ScriptExhausted&) {
+    return {};
+  } catch (const FatalStop& stop) {
+    return stop.text + " | " + stop.place;
+  }
+}
+
+std::string record(int number, const std::string& call) {
+  return "1330" + call + std::string(10 - call.size(), ' ') + std::to_string(590000 + number) +
+         "590000JN53GM  161";
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+// The write or the sync of the third contact fails: the program stops with
+// the text of the fault, the first two contacts are whole on disk.
+TEST(FaultInjection, FailingWriteOfTheNextContactKeepsTheConfirmedOnes) {
+  struct Case {
+    FailingCalls::Call call;
+    int from;
+    int error;
+    const char* text;
+  };
+  const Case cases[] = {
+      {FailingCalls::Call::pwrite, 3, ENOSPC, "Disco pieno"},
+      {FailingCalls::Call::partialPwrite, 3, ENOSPC, "Disco pieno"},
+      {FailingCalls::Call::pwrite, 3, EIO, "Errore di supporto del disco"},
+      {FailingCalls::Call::pwrite, 3, EROFS, "Permesso negato"},
+      {FailingCalls::Call::fdatasync, 3, EIO, "Errore di supporto del disco"},
+      {FailingCalls::Call::fdatasync, 3, ENOSPC, "Disco pieno"},
+  };
+  for (const Case& fault : cases) {
+    SCOPED_TRACE(fault.text);
+    LoggingSession session;
+    session.typeSetUp();
+    session.console.type("1");
+    session.typeContact("I2AAA", "JN53GM");
+    session.typeContact("I2BBB", "JN53GM");
+    session.typeContact("I2CCC", "JN53GM");
+    session.typeContact("I2DDD", "JN53GM");
+    FailingCalls calls(fault.call, fault.from, fault.error);
+    HostCallsOverride seam(calls);
+    std::string stop = runUntilStop(session);
+    EXPECT_EQ(stop.substr(0, stop.find(" | ")), fault.text) << stop;
+    // A failed write leaves nothing of its contact; after a failed sync the
+    // record may stay, whole.
+    std::string log = session.fileBytes(logName);
+    std::string two = record(1, "I2AAA") + record(2, "I2BBB");
+    if (fault.call == FailingCalls::Call::fdatasync) {
+      EXPECT_EQ(log.substr(0, 74), two);
+      EXPECT_EQ(log.size() % 37, 0u);
+    } else {
+      EXPECT_EQ(log, two);
+    }
+  }
+}
+
+TEST(FaultInjection, DriveThatCannotBeWrittenStopsTheSetUp) {
+  for (int error : {EROFS, EACCES, ENOSPC}) {
+    SCOPED_TRACE(error);
+    LoggingSession session;
+    session.typeSetUp();
+    FailingCalls calls(FailingCalls::Call::open, 1, error);
+    HostCallsOverride seam(calls);
+    std::string stop = runUntilStop(session);
+    EXPECT_EQ(stop.substr(0, stop.find(" | ")), error == ENOSPC ? "Disco pieno" : "Permesso negato")
+        << stop;
+    EXPECT_FALSE(std::filesystem::exists(session.dir / logName));
+  }
+}
+
+// A log cut in the middle of a record: restore counts the whole records, the
+// next contact goes at the record after them and the file is whole again.
+TEST(DamagedFiles, LogCutInARecordIsRestoredToItsWholeRecords) {
+  LoggingSession session;
+  std::string whole = record(1, "I2AAA") + record(2, "I2BBB") + record(3, "I2CCC");
+  writeFile(session.dir / logName, whole + "1331I2DD");
+  session.typeSetUp();
+  session.console.type("3");
+  session.console.enter();  // the key pause
+  session.console.type("1");
+  session.typeContact("I2EEE", "JN53GM");
+  EXPECT_EQ(runUntilStop(session), "");
+  EXPECT_EQ(session.console.row(21, 4, 21), "   Qso numero : 4 ");
+  EXPECT_EQ(session.console.row(17, 4, 22), "   Qrb totale : 644");
+  EXPECT_EQ(session.fileBytes(logName), whole + record(4, "I2EEE"));
+}
+
+// Garbage in every field, any length: restore reads it without a crash and
+// the statistics stay numbers; the first new contact comes after the log.
+TEST(DamagedFiles, LogOfRandomBytesIsReadWithoutACrash) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    LoggingSession session;
+    std::string bytes(random() % 400, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() % 256);
+    writeFile(session.dir / logName, bytes);
+    session.typeSetUp();
+    session.console.type("3");
+    session.console.enter();
+    EXPECT_EQ(runUntilStop(session), "");
+    const ContestState& contest = session.state.contest;
+    EXPECT_EQ(contest.qsoNumber, static_cast<float>(bytes.size() / 37));
+    EXPECT_TRUE(std::isfinite(contest.qrbTotal) && std::isfinite(contest.qrbAverage));
+    EXPECT_EQ(contest.nextRstSent, 590001.0f + contest.qsoNumber);
+  }
+}
+
+// Totals files that are empty, short, too long, binary or full of commas and
+// quotes beside a whole log: restore takes the figures from the log.
+TEST(DamagedFiles, DamagedTotalsFileBesideTheLogLeavesTheLogsFigures) {
+  const std::string damaged[] = {
+      "",
+      "2006\r\n06\r\n",
+      "2006\r\n06\r\n05\r\nI1ABC \r\nJN63GM\r\n 322\r\n 2\r\nI2AAA     \r\n 161\r\nmore\r\n"
+      "and more\r\n",
+      std::string("\x00\xff\x1a\"\r\n,,\x80", 9),
+      "\"2006,06\",\"05\r\n,,,,,,,,,\r\n\"\"\r\n\"I1ABC\r\n",
+      "2006\r\n06\r\n05\r\nI1ABC\r\nJN63GM\r\n 99999\r\n 7\r\nXX\r\n 5000\r\n",
+  };
+  for (const std::string& totals : damaged) {
+    SCOPED_TRACE(totals);
+    LoggingSession session;
+    writeFile(session.dir / logName, record(1, "I2AAA") + record(2, "I2BBB"));
+    writeFile(session.dir / (logName + ".DA1"), totals);
+    session.typeSetUp();
+    session.console.type("3");
+    session.console.enter();
+    std::string stop = runUntilStop(session);
+    EXPECT_EQ(stop, "");
+    EXPECT_EQ(session.console.row(21, 4, 21), "   Qso numero : 2 ");
+    EXPECT_EQ(session.console.row(17, 4, 22), "   Qrb totale : 322");
+    EXPECT_EQ(session.console.row(19, 4, 22), "   Qrb max    : 161");
+  }
+}

@@ -1,0 +1,240 @@
+// A whole contest as its operator meets it, in the real program in an 80x25
+// terminal: set-up, 45 contacts typed at full speed with a kept and a refused
+// duplicate, a correction, a QRB query, a QTH conversion, "Fine", the stored
+// contest list, "STAMPA LOG" to the print file and a further copy on the
+// printer, "STAMPA RIEPILOGATIVO". Every file left behind is compared byte
+// for byte with fixtures written from the rules for this contest.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "e2e/tmux_session.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+const std::string logName = "V05'06'8";
+
+std::string bytesOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::string fixture(const std::string& name) {
+  return bytesOf(std::filesystem::path(TRAFILOG_FIXTURES) / "acceptance" / name);
+}
+
+bool waitForSize(const std::filesystem::path& path, std::size_t size) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < limit) {
+    if (bytesOf(path).size() >= size) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// Contact n: its call, and the locator that gives a QRB known from the rules
+// (JN63GM 1, JN53GM 161, FN20XR 6803, JN63GN 4, RE78IR 18533, AE66GL 20016).
+std::string callOf(int n) {
+  return std::string("I") + static_cast<char>('0' + n % 9 + 1) + static_cast<char>('A' + n % 26) +
+         static_cast<char>('A' + n / 26) + "X";
+}
+
+std::string locatorOf(int n) {
+  const char* const cycle[] = {"JN63GM", "JN53GM", "FN20XR", "JN63GN", "RE78IR", "AE66GL"};
+  return cycle[n % 6];
+}
+
+std::string timeOf(int n) {
+  std::string minutes = std::to_string(n - 1);
+  return "14" + std::string(2 - minutes.size(), '0') + minutes;
+}
+
+void toMainMenu(TmuxSession& session) {
+  ASSERT_TRUE(session.waitFor("P R E F A Z I O N E")) << session.screen();
+  for (int page = 1; page <= 4; ++page) session.press("Enter");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+}
+
+void setUp(TmuxSession& session) {
+  session.type("1");
+  ASSERT_TRUE(session.waitFor("IMMISSIONE ORA UTC")) << session.screen();
+  session.type("N");
+  ASSERT_TRUE(session.waitFor("NOMINATIVO")) << session.screen();
+  session.type("i1ab\rjn63gm\r5\r6\r2008\r");
+  ASSERT_TRUE(session.waitFor("GAMMA")) << session.screen();
+  session.type("vC");
+  ASSERT_TRUE(session.waitFor("I N D I C E")) << session.screen();
+}
+
+// 45 contacts typed without waiting for the screen; contact 20 repeats the
+// call of 3 and 33 that of 10, both kept; before 25 the call of 5 is typed
+// and refused at the duplicate question.
+void logContacts(TmuxSession& session) {
+  session.type("1");
+  std::string keys;
+  for (int n = 1; n <= 45; ++n) {
+    std::string call = n == 20 ? callOf(3) : n == 33 ? callOf(10) : callOf(n);
+    if (n == 25) keys += callOf(5) + "\rN";
+    keys += call + "\r";
+    if (n == 20 || n == 33) keys += "S";
+    keys += timeOf(n) + "\r\r\r" + locatorOf(n) + "\rS";
+    if (n == 20 || n == 33) keys += "\r";  // "Premi ENTER"
+  }
+  session.type(keys);
+  ASSERT_TRUE(session.waitFor("QSO  Nr.      :  46 ", std::chrono::seconds(30)))
+      << session.screen();
+  EXPECT_TRUE(session.waitFor("Qso doppi  : 2 ")) << session.screen();
+  session.type("M\r");
+  ASSERT_TRUE(session.waitFor("[ ? ] QUALE")) << session.screen();
+}
+
+// Contact 8 (FN20XR) corrected to 15.17 at JN53GM; the QRB to FN20XR asked;
+// the old QTH locator HF21D converted.
+void correctAndAsk(TmuxSession& session) {
+  session.type("2");
+  ASSERT_TRUE(session.waitFor("Immetti l'opzione")) << session.screen();
+  session.type("C");
+  ASSERT_TRUE(session.waitFor("Nr.PROGR.")) << session.screen();
+  session.type("8\r1517\r\r\r\rJN53GM\r");
+  ASSERT_TRUE(session.waitFor("Ok  [ S/N ]   ?")) << session.screen();
+  EXPECT_NE(session.screen().find("QRB     6803 "), std::string::npos) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("Premi un tasto per proseguire")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("[ ? ] QUALE")) << session.screen();
+  EXPECT_TRUE(session.waitFor("Qrb totale : 312145 ")) << session.screen();
+
+  session.type("2");
+  ASSERT_TRUE(session.waitFor("Immetti l'opzione")) << session.screen();
+  session.type("A");
+  ASSERT_TRUE(session.waitFor("WW Locator")) << session.screen();
+  session.type("FN20XR\r");
+  ASSERT_TRUE(session.waitFor("6803  Km")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("Immetti l'opzione")) << session.screen();
+  session.type("B");
+  ASSERT_TRUE(session.waitFor("QUALE ERA IL QTH")) << session.screen();
+  session.type("HF21D\r");
+  ASSERT_TRUE(session.waitFor("JN75CP")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("Immetti l'opzione")) << session.screen();
+  session.type("M");
+  ASSERT_TRUE(session.waitFor("[ ? ] QUALE")) << session.screen();
+}
+
+void endOfWork(TmuxSession& session) {
+  session.type("4");
+  ASSERT_TRUE(session.waitFor("CONFERMI FINE LAVORO")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("registrati Nr. : 45 Qso")) << session.screen();
+  ASSERT_TRUE(session.waitFor("PREMI UN TASTO:")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+}
+
+void storedContestList(TmuxSession& session) {
+  session.type("4");
+  ASSERT_TRUE(session.waitFor("Premi un tasto per proseguire")) << session.screen();
+  EXPECT_NE(session.screen().find(logName), std::string::npos) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+}
+
+// Laser printer, fixed station, single operator, category 1A, no other
+// operators, one country; new operator data stored as ROSSI; into the print
+// file.
+void printLogToFile(TmuxSession& session) {
+  session.type("2");
+  ASSERT_TRUE(session.waitFor("LASER O AD AGHI")) << session.screen();
+  session.type("L");
+  ASSERT_TRUE(session.waitFor("Call")) << session.screen();
+  session.type("I1AB\rJN63GM\r");
+  session.type("I");
+  session.type("05\r06\r2008\r");
+  session.type("VF");
+  session.type("1A\r/\r1\r");
+  ASSERT_TRUE(session.waitFor("TUTTO OK")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("2) DATI NUOVI")) << session.screen();
+  session.type("2");
+  ASSERT_TRUE(session.waitFor("Nome  e  Cognome")) << session.screen();
+  for (const char* answer : {"Mario Rossi", "Via Roma 12", "20100 Milano", "MI", "Monte Penice",
+                             "PV", "IC-9700", "GS-35B", "500", "4X17EL", "rossi"}) {
+    session.type(std::string(answer) + "\r");
+  }
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("DATI MEMORIZZATI : PREMI ENTER")) << session.screen();
+  session.press("Enter");
+  for (int row = 0; row < 10; ++row) session.press("Enter");
+  session.type("SC2");
+  ASSERT_TRUE(session.waitFor("STAMPA REINDIRIZZATA SU FILE :")) << session.screen();
+  session.type("P");
+  ASSERT_TRUE(session.waitFor("Un'altra copia", std::chrono::seconds(20))) << session.screen();
+}
+
+void printSummary(TmuxSession& session) {
+  session.type("3");
+  ASSERT_TRUE(session.waitFor("Drive corrente : C:")) << session.screen();
+  session.type("05\r06\r2008\r1A\r2\r\r850\r");
+  ASSERT_TRUE(session.waitFor("TUTTO OK [ S / N ]")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("ACCENDI LA STAMPANTE E PREMI ENTER")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("PREMI  : M=MENU   S = ALTRA COPIA")) << session.screen();
+  session.type("M");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+}
+
+}  // namespace
+
+TEST(AcceptanceEndToEnd, WholeContestFromSetUpToSummarySheet) {
+  TempDir dir;
+  const std::string sheets = fixture(logName + ".CPY");
+  {
+    TmuxSession session(dir.path());
+    toMainMenu(session);
+    setUp(session);
+    logContacts(session);
+    correctAndAsk(session);
+    endOfWork(session);
+    storedContestList(session);
+    printLogToFile(session);
+    EXPECT_EQ(bytesOf(dir / (logName + ".CPY")), sheets);
+    session.type("S");
+    ASSERT_TRUE(waitForSize(dir / "LPT1.PRN", sheets.size())) << session.screen();
+    ASSERT_TRUE(session.waitFor("Un'altra copia")) << session.screen();
+    session.type("Q");
+    ASSERT_EQ(session.waitForExit(), 0) << session.screen();
+  }
+  {
+    TmuxSession session(dir.path());
+    toMainMenu(session);
+    printSummary(session);
+    session.type("0");
+    ASSERT_EQ(session.waitForExit(), 0) << session.screen();
+  }
+  EXPECT_EQ(bytesOf(dir / logName), fixture(logName));
+  EXPECT_EQ(bytesOf(dir / (logName + ".BAK")), fixture(logName));
+  EXPECT_EQ(bytesOf(dir / (logName + ".DA1")), fixture(logName + ".DA1"));
+  EXPECT_EQ(bytesOf(dir / (logName + ".DA2")), fixture(logName + ".DA2"));
+  EXPECT_EQ(bytesOf(dir / "ROSSI.PER"), fixture("ROSSI.PER"));
+  EXPECT_EQ(bytesOf(dir / (logName + ".CPY")), sheets);
+  EXPECT_EQ(bytesOf(dir / "LPT1.PRN"), sheets + fixture("summary.txt"));
+  // Nothing else is left behind but the two listings that the summary
+  // dialog leaves in the current directory.
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{logName, logName + ".BAK", logName + ".DA1",
+                                          logName + ".DA2", logName + ".CPY", "ROSSI.PER",
+                                          "LPT1.PRN", "DIR.DAT", "DIR1.DAT"}));
+}
