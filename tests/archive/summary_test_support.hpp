@@ -5,11 +5,9 @@
 #include <string>
 
 #include "state/program_state.hpp"
+#include "support/file_bytes.hpp"
 
-inline std::string archiveFixture(const std::string& name) {
-  std::ifstream in(std::string(TRAFILOG_FIXTURES) + "/archive/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+inline std::string archiveFixture(const std::string& name) { return fixtureBytes("archive", name); }
 
 // The example contest as the two companion files give it back: category 1A,
 // 144 MHz, portable, other operators; 456 km, 45 contacts, best OE5XYZ at

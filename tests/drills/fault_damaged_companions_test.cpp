@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include "app/screen_table.hpp"
 #include "platform/fatal_stop.hpp"
+#include "support/file_bytes.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
@@ -20,13 +20,8 @@ namespace {
 
 const std::string logName = "V05'06'8";
 
-std::string bytesOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string acceptanceFixture(const std::string& name) {
-  return bytesOf(std::filesystem::path(TRAFILOG_FIXTURES) / "acceptance" / name);
+  return fixtureBytes("acceptance", name);
 }
 
 // The 45-contact contest of the acceptance run, as its files stand after
@@ -135,9 +130,9 @@ TEST(DamagedCompanions, PrintRunOverADamagedTotalsFile) {
     if (!stop.empty()) {
       EXPECT_TRUE(fatalTexts.count(stop)) << stop;
     } else {
-      EXPECT_GT(bytesOf(contest.dir / (logName + ".CPY")).size(), 0u) << "the sheets were printed";
+      EXPECT_GT(fileBytes(contest.dir / (logName + ".CPY")).size(), 0u) << "the sheets were printed";
     }
-    EXPECT_EQ(bytesOf(contest.dir / logName), acceptanceFixture(logName));
+    EXPECT_EQ(fileBytes(contest.dir / logName), acceptanceFixture(logName));
   }
 }
 
@@ -152,8 +147,8 @@ TEST(DamagedCompanions, DamagedOperatorDataFileIsReadOrStops) {
     if (!stop.empty()) {
       EXPECT_TRUE(fatalTexts.count(stop)) << stop;
     } else {
-      EXPECT_GT(bytesOf(contest.dir / (logName + ".CPY")).size(), 0u) << "the sheets were printed";
+      EXPECT_GT(fileBytes(contest.dir / (logName + ".CPY")).size(), 0u) << "the sheets were printed";
     }
-    EXPECT_EQ(bytesOf(contest.dir / logName), acceptanceFixture(logName));
+    EXPECT_EQ(fileBytes(contest.dir / logName), acceptanceFixture(logName));
   }
 }

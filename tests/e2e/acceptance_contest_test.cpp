@@ -8,38 +8,18 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "e2e/tmux_session.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
 const std::string logName = "V05'06'8";
 
-std::string bytesOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-std::string fixture(const std::string& name) {
-  return bytesOf(std::filesystem::path(TRAFILOG_FIXTURES) / "acceptance" / name);
-}
-
-bool waitForSize(const std::filesystem::path& path, std::size_t size) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < limit) {
-    if (bytesOf(path).size() >= size) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
+std::string fixture(const std::string& name) { return fixtureBytes("acceptance", name); }
 
 // Contact n: its call, and the locator that gives a QRB known from the rules
 // (JN63GM 1, JN53GM 161, FN20XR 6803, JN63GN 4, RE78IR 18533, AE66GL 20016).
@@ -208,7 +188,7 @@ TEST(AcceptanceEndToEnd, WholeContestFromSetUpToSummarySheet) {
     endOfWork(session);
     storedContestList(session);
     printLogToFile(session);
-    EXPECT_EQ(bytesOf(dir / (logName + ".CPY")), sheets);
+    EXPECT_EQ(fileBytes(dir / (logName + ".CPY")), sheets);
     session.type("S");
     ASSERT_TRUE(waitForSize(dir / "LPT1.PRN", sheets.size())) << session.screen();
     ASSERT_TRUE(session.waitFor("Un'altra copia")) << session.screen();
@@ -222,13 +202,13 @@ TEST(AcceptanceEndToEnd, WholeContestFromSetUpToSummarySheet) {
     session.type("0");
     ASSERT_EQ(session.waitForExit(), 0) << session.screen();
   }
-  EXPECT_EQ(bytesOf(dir / logName), fixture(logName));
-  EXPECT_EQ(bytesOf(dir / (logName + ".BAK")), fixture(logName));
-  EXPECT_EQ(bytesOf(dir / (logName + ".DA1")), fixture(logName + ".DA1"));
-  EXPECT_EQ(bytesOf(dir / (logName + ".DA2")), fixture(logName + ".DA2"));
-  EXPECT_EQ(bytesOf(dir / "ROSSI.PER"), fixture("ROSSI.PER"));
-  EXPECT_EQ(bytesOf(dir / (logName + ".CPY")), sheets);
-  EXPECT_EQ(bytesOf(dir / "LPT1.PRN"), sheets + fixture("summary.txt"));
+  EXPECT_EQ(fileBytes(dir / logName), fixture(logName));
+  EXPECT_EQ(fileBytes(dir / (logName + ".BAK")), fixture(logName));
+  EXPECT_EQ(fileBytes(dir / (logName + ".DA1")), fixture(logName + ".DA1"));
+  EXPECT_EQ(fileBytes(dir / (logName + ".DA2")), fixture(logName + ".DA2"));
+  EXPECT_EQ(fileBytes(dir / "ROSSI.PER"), fixture("ROSSI.PER"));
+  EXPECT_EQ(fileBytes(dir / (logName + ".CPY")), sheets);
+  EXPECT_EQ(fileBytes(dir / "LPT1.PRN"), sheets + fixture("summary.txt"));
   // Nothing else is left behind but the two listings that the summary
   // dialog leaves in the current directory.
   std::set<std::string> names;

@@ -1,40 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "e2e/tmux_session.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
 const std::string logName = "V05'06'8";
-
-std::string bytesOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-std::string fixture(const std::string& name) {
-  return bytesOf(std::filesystem::path(TRAFILOG_FIXTURES) / name);
-}
-
-// Waits until the file holds the given number of bytes.
-bool waitForSize(const std::filesystem::path& path, std::size_t size) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < limit) {
-    if (bytesOf(path).size() >= size) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
 
 void typeLine(TmuxSession& session, const std::string& text) {
   if (!text.empty()) session.type(text);
@@ -124,24 +100,24 @@ void printLogToFile(TmuxSession& session) {
 // then the summary sheet of the same contest on the printer.
 TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
   TempDir dir;
-  const std::string sheet = fixture("printing/e2e_three_contacts.CPY");
-  const std::string summary = fixture("archive/e2e_three_contacts_summary.txt");
+  const std::string sheet = fixtureBytes("printing", "e2e_three_contacts.CPY");
+  const std::string summary = fixtureBytes("archive", "e2e_three_contacts_summary.txt");
   {
     TmuxSession session(dir.path());
     toMainMenu(session);
     logThreeContactsAndEnd(session);
     printLogToFile(session);
-    EXPECT_EQ(bytesOf(dir / (logName + ".CPY")), sheet);
-    EXPECT_EQ(bytesOf(dir / "LPT1.PRN"), "");
+    EXPECT_EQ(fileBytes(dir / (logName + ".CPY")), sheet);
+    EXPECT_EQ(fileBytes(dir / "LPT1.PRN"), "");
     session.type("S");
     ASSERT_TRUE(waitForSize(dir / "LPT1.PRN", sheet.size())) << session.screen();
     ASSERT_TRUE(session.waitFor("Un'altra copia")) << session.screen();
     session.type("Q");
     EXPECT_EQ(session.waitForExit(), 0) << session.screen();
   }
-  EXPECT_EQ(bytesOf(dir / "LPT1.PRN"), sheet);
-  EXPECT_EQ(bytesOf(dir / (logName + ".CPY")), sheet);
-  EXPECT_EQ(bytesOf(dir / (logName + ".DA2")),
+  EXPECT_EQ(fileBytes(dir / "LPT1.PRN"), sheet);
+  EXPECT_EQ(fileBytes(dir / (logName + ".CPY")), sheet);
+  EXPECT_EQ(fileBytes(dir / (logName + ".DA2")),
             "FIXED   \r\n  ###\r\nIC-9700    \r\n500\r\n4X17EL  \r\nMonte Penice        \r\n"
             "PV\r\n 1\r\nMario Rossi             \r\nI1AB      \r\nVia Roma 12     \r\n"
             "20100 Milano        \r\nMI\r\n   1\r\n");
@@ -160,7 +136,7 @@ TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
   ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
   session.type("0");
   EXPECT_EQ(session.waitForExit(), 0) << session.screen();
-  EXPECT_EQ(bytesOf(dir / "LPT1.PRN"), sheet + summary);
+  EXPECT_EQ(fileBytes(dir / "LPT1.PRN"), sheet + summary);
 }
 
 // The same contest, logged, ended and printed, as an electronic log: its
@@ -179,7 +155,7 @@ TEST(PrintAndSummaryEndToEnd, ExportOfTheLoggedContestAgreesWithTheSheets) {
   std::string command = std::string("'") + TRAFILOG_EXPORT_BINARY + "' edi \"" + logName +
                         "\" --dir '" + dir.path().string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  const std::string edi = bytesOf(dir / (logName + ".EDI"));
+  const std::string edi = fileBytes(dir / (logName + ".EDI"));
   for (const char* line : {"[REG1TEST;1]\r\n", "PCall=I1AB\r\n", "PWWLo=JN63GM\r\n",
                            "TDate=20080605;20080605\r\n", "CQSOs=3;1\r\n", "CQSOP=483\r\n",
                            "CWWLs=1;0;1\r\n", "CToSc=483\r\n", "CODXC=I2AAA;JN53GM;161\r\n",

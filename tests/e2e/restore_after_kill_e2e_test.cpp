@@ -2,23 +2,15 @@
 #include <signal.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e/tmux_session.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
 const std::string logName = "V05'06'8";
-
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 // From the preface to the index of the VHF contest of 5 June 2008 on drive C.
 void setUpContest(TmuxSession& session) {

@@ -8,6 +8,7 @@
 #include "logging/index_menu.hpp"
 #include "logging/qso_entry.hpp"
 #include "logging/set_up_contest.hpp"
+#include "support/file_bytes.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
@@ -69,15 +70,9 @@ struct LoggingSession {
     }
   }
 
-  std::string fileBytes(const std::string& name) const {
-    std::ifstream in(dir / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string fileBytes(const std::string& name) const { return ::fileBytes(dir / name); }
 
-  static std::string fixture(const std::string& name) {
-    std::ifstream in(std::filesystem::path(TRAFILOG_FIXTURES) / "logging" / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  static std::string fixture(const std::string& name) { return fixtureBytes("logging", name); }
 
   Next lastEntered{Screen::setUpContest};
 };

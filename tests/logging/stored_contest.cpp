@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "locator/locator.hpp"
 #include "logging/contest_log.hpp"
+#include "support/file_bytes.hpp"
 
 namespace {
 
@@ -51,10 +51,7 @@ void StoredContest::putLog(const std::string& bytes) {
 }
 
 std::string StoredContest::fileBytes(const std::string& name) const {
-  std::ifstream in(dir / name, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  return ::fileBytes(dir / name);
 }
 
 bool StoredContest::fileThere(const std::string& name) const {

@@ -6,15 +6,9 @@
 #include <string>
 
 #include "shell/screen.hpp"
+#include "support/file_bytes.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
-
-inline std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 inline std::filesystem::path operatorFixture(const std::string& name) {
   return std::filesystem::path(TRAFILOG_FIXTURES) / "operator" / name;

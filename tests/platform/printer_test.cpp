@@ -5,18 +5,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "platform/fatal_text.hpp"
 #include "platform/recording_host_calls.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
-
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 TEST(Printer, AppendsCp437LinesWithCrLfToLpt1PrnByDefault) {
   TempDir dir;

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "platform/fatal_stop.hpp"
 #include "platform/fatal_text.hpp"
 #include "platform/recording_host_calls.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -22,11 +22,6 @@ std::string recordOf(long number) {
   std::string text = "REC" + std::to_string(number);
   text.resize(37, '.');
   return text;
-}
-
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(RecordFile, CreatingSyncsTheDirectoryAndEveryWriteIsSyncedBeforeItReturns) {

@@ -4,27 +4,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/fatal_stop.hpp"
 #include "printing/another_copy.hpp"
 #include "printing/log_summary_file.hpp"
+#include "support/file_bytes.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::string fixture(const std::string& name) {
-  return fileBytes(std::filesystem::path(TRAFILOG_FIXTURES) / "printing" / name);
-}
+std::string fixture(const std::string& name) { return fixtureBytes("printing", name); }
 
 class OutputMenus : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 
 #include "platform/printer.hpp"
 #include "state/program_state.hpp"
+#include "support/file_bytes.hpp"
 
 // Keeps every line sent, without its CR LF.
 class CapturedLines : public LineSink {
@@ -18,14 +19,7 @@ class CapturedLines : public LineSink {
   std::vector<std::string> lines;
 };
 
-inline std::string fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline std::string fixtureBytes(const std::string& name) {
-  return fileBytes(std::string(TRAFILOG_FIXTURES) + "/printing/" + name);
-}
+inline std::string fixtureBytes(const std::string& name) { return fixtureBytes("printing", name); }
 
 // The lines of CR LF text, without their line ends.
 inline std::vector<std::string> crLfLines(const std::string& bytes) {
