@@ -9,7 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "drills/drill_steps.hpp"
+#include "e2e/contest_steps.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -55,7 +56,7 @@ std::string records(int from, int to) {
   for (int n = from; n <= to; ++n) {
     std::string call = "I3A" + std::string(1, static_cast<char>('A' + n % 26)) +
                        static_cast<char>('A' + n / 26 % 26);
-    all += drill::record(n, call, "0900");
+    all += steps::record(n, call, "0900");
   }
   return all;
 }
@@ -69,21 +70,21 @@ TEST(DrillFaults, FullDiskAtTheNextContact) {
   Mount drive(dir / "A");
   if (!drive.tmpfs("64k")) GTEST_SKIP() << "no tmpfs mount here";
   std::string log = records(1, 110);
-  std::ofstream(dir / "A" / drill::logName, std::ios::binary) << log;
+  std::ofstream(dir / "A" / steps::logName, std::ios::binary) << log;
   fill(dir / "A");
   TmuxSession session(dir.path(), {{"TRAFILOG_DRIVE_A", (dir / "A").string()}});
-  drill::startContest(session, 'A');
+  steps::startContest(session, 'A');
   session.type("3");
   ASSERT_TRUE(session.waitFor("Inserisci il disco nel drive")) << session.screen();
   session.type("P");
   ASSERT_TRUE(session.waitFor(" 110   Nominativi in memoria")) << session.screen();
   session.press("Enter");
   session.type("1");
-  drill::typeContact(session, "I4ZZZ", "1000", "JN53GM");
+  steps::typeContact(session, "I4ZZZ", "1000", "JN53GM");
   ASSERT_TRUE(session.waitFor("Ok  [ S/N ]")) << session.screen();
   session.type("S");
-  drill::expectFatalStop(session, "Disco pieno");
-  std::string after = drill::fileBytes(dir / "A" / drill::logName);
+  steps::expectFatalStop(session, "Disco pieno");
+  std::string after = fileBytes(dir / "A" / steps::logName);
   EXPECT_EQ(after, log) << "the failed contact leaves nothing behind";
   std::cout << "full disk drill: 110 contacts before the fault, log of " << after.size()
             << " bytes after it\n";
@@ -92,9 +93,9 @@ TEST(DrillFaults, FullDiskAtTheNextContact) {
 TEST(DrillFaults, MissingDriveDirectoryIsNotReady) {
   TempDir dir;
   TmuxSession session(dir.path(), {{"TRAFILOG_DRIVE_B", (dir / "gone").string()}});
-  drill::passPreface(session);
-  drill::setUpContest(session, 'B');
-  drill::expectFatalStop(session, "Disco non pronto");
+  steps::passPreface(session);
+  steps::setUpContest(session, 'B');
+  steps::expectFatalStop(session, "Disco non pronto");
 }
 
 // A read-only drive holding a log: the set-up cannot open it for writing and
@@ -103,14 +104,14 @@ TEST(DrillFaults, ReadOnlyDriveDirectory) {
   TempDir dir;
   std::filesystem::create_directory(dir / "data");
   std::string log = records(1, 3);
-  std::ofstream(dir / "data" / drill::logName, std::ios::binary) << log;
+  std::ofstream(dir / "data" / steps::logName, std::ios::binary) << log;
   Mount drive(dir / "D");
   if (!drive.readOnlyBind(dir / "data")) GTEST_SKIP() << "no read-only bind mount here";
   TmuxSession session(dir.path(), {{"TRAFILOG_DRIVE_D", (dir / "D").string()}});
-  drill::passPreface(session);
-  drill::setUpContest(session, 'D');
-  drill::expectFatalStop(session, "Permesso negato");
-  EXPECT_EQ(drill::fileBytes(dir / "data" / drill::logName), log);
+  steps::passPreface(session);
+  steps::setUpContest(session, 'D');
+  steps::expectFatalStop(session, "Permesso negato");
+  EXPECT_EQ(fileBytes(dir / "data" / steps::logName), log);
 }
 
 // The window goes down to 60x20 while a contact is typed, and back: the
@@ -118,9 +119,9 @@ TEST(DrillFaults, ReadOnlyDriveDirectory) {
 TEST(DrillFaults, ResizeInTheMiddleOfAContact) {
   TempDir dir;
   TmuxSession session(dir.path());
-  drill::startContest(session);
+  steps::startContest(session);
   session.type("1");
-  drill::logContact(session, 1, "I2AA", "0801");
+  steps::logContact(session, 1, "I2AA", "0801");
   session.type("I2BB\r0802\r");
   ASSERT_TRUE(session.waitFor("Rst Send")) << session.screen();
   session.resize(60, 20);
@@ -132,8 +133,8 @@ TEST(DrillFaults, ResizeInTheMiddleOfAContact) {
   ASSERT_TRUE(session.waitFor("Ok  [ S/N ]")) << session.screen();
   session.type("S");
   ASSERT_TRUE(session.waitFor("QSO  Nr.      :  3 ")) << session.screen();
-  EXPECT_EQ(drill::fileBytes(dir / drill::logName),
-            drill::record(1, "I2AA", "0801") + drill::record(2, "I2BB", "0802"));
+  EXPECT_EQ(fileBytes(dir / steps::logName),
+            steps::record(1, "I2AA", "0801") + steps::record(2, "I2BB", "0802"));
 }
 
 // The terminal is closed while a contact is typed: the program ends as for a
@@ -141,15 +142,15 @@ TEST(DrillFaults, ResizeInTheMiddleOfAContact) {
 TEST(DrillFaults, HangUpInTheMiddleOfAContact) {
   TempDir dir;
   TmuxSession session(dir.path());
-  drill::startContest(session);
+  steps::startContest(session);
   session.type("1");
-  drill::logContact(session, 1, "I2AA", "0801");
-  drill::logContact(session, 2, "I2BB", "0802");
+  steps::logContact(session, 1, "I2AA", "0801");
+  steps::logContact(session, 2, "I2BB", "0802");
   session.type("I2CC\r0803\r\r");
   ASSERT_TRUE(session.waitFor("Rst Rec")) << session.screen();
   ASSERT_EQ(kill(session.programPid(), SIGHUP), 0);
   EXPECT_EQ(session.waitForExit(), 128 + SIGHUP);
   EXPECT_TRUE(session.terminalModesRestored());
-  EXPECT_EQ(drill::fileBytes(dir / drill::logName),
-            drill::record(1, "I2AA", "0801") + drill::record(2, "I2BB", "0802"));
+  EXPECT_EQ(fileBytes(dir / steps::logName),
+            steps::record(1, "I2AA", "0801") + steps::record(2, "I2BB", "0802"));
 }

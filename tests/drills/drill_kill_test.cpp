@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "drills/drill_steps.hpp"
+#include "e2e/contest_steps.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -44,7 +45,7 @@ class KillDrill : public ::testing::Test {
  protected:
   Session start() {
     Session session = std::make_unique<TmuxSession>(dir.path());
-    drill::startContest(*session);
+    steps::startContest(*session);
     return session;
   }
 
@@ -59,8 +60,8 @@ class KillDrill : public ::testing::Test {
   // One counted contact at the entry of the next number.
   void confirm(TmuxSession& session) {
     int number = expected.next();
-    drill::logContact(session, number, callOf(number), timeOf(number));
-    expected.records.push_back(drill::record(number, callOf(number), timeOf(number)));
+    steps::logContact(session, number, callOf(number), timeOf(number));
+    expected.records.push_back(steps::record(number, callOf(number), timeOf(number)));
   }
 
   void atEntry(TmuxSession& session, const std::string& shown) {
@@ -70,7 +71,7 @@ class KillDrill : public ::testing::Test {
   // After the kill: a new start, the log checked, restored, back at entry.
   // `maybeStored` is the contact whose "S" was the last key before the kill.
   Session restart(const std::string& maybeStored = {}) {
-    std::string log = drill::fileBytes(dir / drill::logName);
+    std::string log = fileBytes(dir / steps::logName);
     if (!maybeStored.empty() && log.size() == (expected.records.size() + 1) * 37) {
       expected.records.push_back(maybeStored);
       ++inFlightStored;
@@ -78,7 +79,7 @@ class KillDrill : public ::testing::Test {
     EXPECT_EQ(log, expected.bytes()) << "after kill " << kills;
     Session session = start();
     int count = static_cast<int>(expected.records.size());
-    drill::restore(*session, count);
+    steps::restore(*session, count);
     int counted = count - expected.dupes;
     EXPECT_TRUE(session->waitFor("Qrb totale : " + std::to_string(161 * counted) + " "))
         << session->screen();
@@ -114,10 +115,10 @@ TEST_F(KillDrill, TwentyKillsLoseNoConfirmedContact) {
   auto rightAfterS = [&] {
     confirm(*session);
     int number = expected.next();
-    drill::typeContact(*session, callOf(number), timeOf(number), "JN53GM");
+    steps::typeContact(*session, callOf(number), timeOf(number), "JN53GM");
     atEntry(*session, "Ok  [ S/N ]");
     session->type("S");
-    return drill::record(number, callOf(number), timeOf(number));
+    return steps::record(number, callOf(number), timeOf(number));
   };
   auto toFine = [&](const std::string& keys, const std::string& shown) {
     return [&, keys, shown] {
@@ -156,7 +157,7 @@ TEST_F(KillDrill, TwentyKillsLoseNoConfirmedContact) {
     session->type("S");
     atEntry(*session, "Premi ENTER");
     // Confirmed with "S": the contact must already be on disk.
-    expected.records.push_back(drill::record(number, callOf(1), timeOf(number), "JN53GM", 0));
+    expected.records.push_back(steps::record(number, callOf(1), timeOf(number), "JN53GM", 0));
     ++expected.dupes;
     return std::string();
   });
@@ -166,9 +167,9 @@ TEST_F(KillDrill, TwentyKillsLoseNoConfirmedContact) {
   moments.emplace_back("end of work done", [&] {
     toFine("S", "PREMI UN TASTO:")();
     // The backup copy and the totals are complete before the key.
-    std::string log = drill::fileBytes(dir / drill::logName);
-    EXPECT_EQ(drill::fileBytes(dir / (drill::logName + ".BAK")), log);
-    std::string totals = drill::fileBytes(dir / (drill::logName + ".DA1"));
+    std::string log = fileBytes(dir / steps::logName);
+    EXPECT_EQ(fileBytes(dir / (steps::logName + ".BAK")), log);
+    std::string totals = fileBytes(dir / (steps::logName + ".DA1"));
     EXPECT_NE(totals.find("\r\n " + std::to_string(expected.records.size()) + "\r\n"),
               std::string::npos)
         << totals;
@@ -178,7 +179,7 @@ TEST_F(KillDrill, TwentyKillsLoseNoConfirmedContact) {
     confirm(*session);
     kill(session);
     session = std::make_unique<TmuxSession>(dir.path());
-    drill::passPreface(*session);
+    steps::passPreface(*session);
     session->type("1");
     atEntry(*session, "IMMISSIONE ORA UTC");
     session->type("N");
@@ -230,13 +231,13 @@ TEST_F(KillDrill, TwentyKillsLoseNoConfirmedContact) {
     std::string maybeStored = moment();
     ASSERT_FALSE(HasFatalFailure());
     kill(session);
-    if (std::filesystem::exists(dir / (drill::logName + ".BAK"))) {
-      EXPECT_EQ(drill::fileBytes(dir / (drill::logName + ".BAK")).size() % 37, 0u);
+    if (std::filesystem::exists(dir / (steps::logName + ".BAK"))) {
+      EXPECT_EQ(fileBytes(dir / (steps::logName + ".BAK")).size() % 37, 0u);
     }
     session = restart(maybeStored);
     ASSERT_FALSE(HasFatalFailure());
   }
-  std::string log = drill::fileBytes(dir / drill::logName);
+  std::string log = fileBytes(dir / steps::logName);
   int lost = 0;
   for (std::size_t n = 0; n < expected.records.size(); ++n) {
     if (log.compare(n * 37, 37, expected.records[n]) != 0) ++lost;

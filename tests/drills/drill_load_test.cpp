@@ -6,7 +6,8 @@
 #include <iostream>
 #include <string>
 
-#include "drills/drill_steps.hpp"
+#include "e2e/contest_steps.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -22,7 +23,7 @@ std::string callOf(int number) {
 TEST(LoadDrill, SixHundredContactsAndTheTableFull) {
   TempDir dir;
   TmuxSession session(dir.path());
-  drill::startContest(session);
+  steps::startContest(session);
   session.type("1");
   ASSERT_TRUE(session.waitFor("QSO  Nr.      :  1 ")) << session.screen();
   auto started = std::chrono::steady_clock::now();
@@ -32,7 +33,7 @@ TEST(LoadDrill, SixHundredContactsAndTheTableFull) {
     std::string keys;
     for (int n = first; n < first + batch; ++n) {
       keys += callOf(n) + "\r1200\r\r\rJN53GM\rS";
-      expected += drill::record(n, callOf(n), "1200");
+      expected += steps::record(n, callOf(n), "1200");
     }
     session.type(keys);
     ASSERT_TRUE(session.waitFor("Qso numero : " + std::to_string(first + batch - 1) + " ",
@@ -41,7 +42,7 @@ TEST(LoadDrill, SixHundredContactsAndTheTableFull) {
   }
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  EXPECT_EQ(drill::fileBytes(dir / drill::logName), expected);
+  EXPECT_EQ(fileBytes(dir / steps::logName), expected);
   EXPECT_TRUE(session.waitFor("Qrb totale : 96600 ")) << session.screen();
 
   session.type("I9ZZZ\r");
@@ -50,7 +51,7 @@ TEST(LoadDrill, SixHundredContactsAndTheTableFull) {
   session.type("M\r");
   ASSERT_TRUE(session.waitFor("[ ? ] QUALE")) << session.screen();
   EXPECT_TRUE(session.waitFor("Qso numero : 600 ")) << session.screen();
-  EXPECT_EQ(drill::fileBytes(dir / drill::logName).size(), 600u * 37);
+  EXPECT_EQ(fileBytes(dir / steps::logName).size(), 600u * 37);
   std::cout << "load drill: 600 contacts in " << seconds << " s, all in the log in order; "
             << "the 601st refused\n";
 }

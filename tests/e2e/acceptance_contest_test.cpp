@@ -11,13 +11,14 @@
 #include <set>
 #include <string>
 
+#include "e2e/contest_steps.hpp"
 #include "e2e/tmux_session.hpp"
 #include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
-const std::string logName = "V05'06'8";
+using steps::logName;
 
 std::string fixture(const std::string& name) { return fixtureBytes("acceptance", name); }
 
@@ -36,12 +37,6 @@ std::string locatorOf(int n) {
 std::string timeOf(int n) {
   std::string minutes = std::to_string(n - 1);
   return "14" + std::string(2 - minutes.size(), '0') + minutes;
-}
-
-void toMainMenu(TmuxSession& session) {
-  ASSERT_TRUE(session.waitFor("P R E F A Z I O N E")) << session.screen();
-  for (int page = 1; page <= 4; ++page) session.press("Enter");
-  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
 }
 
 void setUp(TmuxSession& session) {
@@ -181,7 +176,7 @@ TEST(AcceptanceEndToEnd, WholeContestFromSetUpToSummarySheet) {
   const std::string sheets = fixture(logName + ".CPY");
   {
     TmuxSession session(dir.path());
-    toMainMenu(session);
+    steps::passPreface(session);
     setUp(session);
     logContacts(session);
     correctAndAsk(session);
@@ -197,7 +192,7 @@ TEST(AcceptanceEndToEnd, WholeContestFromSetUpToSummarySheet) {
   }
   {
     TmuxSession session(dir.path());
-    toMainMenu(session);
+    steps::passPreface(session);
     printSummary(session);
     session.type("0");
     ASSERT_EQ(session.waitForExit(), 0) << session.screen();

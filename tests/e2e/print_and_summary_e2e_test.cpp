@@ -4,37 +4,20 @@
 #include <filesystem>
 #include <string>
 
+#include "e2e/contest_steps.hpp"
 #include "e2e/tmux_session.hpp"
 #include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
-const std::string logName = "V05'06'8";
-
-void typeLine(TmuxSession& session, const std::string& text) {
-  if (!text.empty()) session.type(text);
-  session.press("Enter");
-}
-
-void toMainMenu(TmuxSession& session) {
-  ASSERT_TRUE(session.waitFor("P R E F A Z I O N E")) << session.screen();
-  for (int page = 1; page <= 4; ++page) session.press("Enter");
-  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
-}
+using steps::logName;
+using steps::typeLine;
 
 // The VHF contest of 5 June 2008 on drive C: three contacts at JN53GM
 // (161 km from JN63GM) typed at 14.00, 14.10 and 14.20, then "Fine".
 void logThreeContactsAndEnd(TmuxSession& session) {
-  session.type("1");
-  ASSERT_TRUE(session.waitFor("IMMISSIONE ORA UTC")) << session.screen();
-  session.type("N");
-  ASSERT_TRUE(session.waitFor("NOMINATIVO")) << session.screen();
-  for (const char* answer : {"I1AB", "JN63GM", "05", "06", "2008"}) typeLine(session, answer);
-  ASSERT_TRUE(session.waitFor("GAMMA")) << session.screen();
-  session.type("V");
-  ASSERT_TRUE(session.waitFor("Drive   [A-B")) << session.screen();
-  session.type("C");
+  ASSERT_NO_FATAL_FAILURE(steps::setUpContest(session, 'C'));
   ASSERT_TRUE(session.waitFor("I N D I C E")) << session.screen();
   session.type("1");
   const char* const calls[] = {"I2AAA", "I3BBB", "I4CCC"};
@@ -104,7 +87,7 @@ TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
   const std::string summary = fixtureBytes("archive", "e2e_three_contacts_summary.txt");
   {
     TmuxSession session(dir.path());
-    toMainMenu(session);
+    steps::passPreface(session);
     logThreeContactsAndEnd(session);
     printLogToFile(session);
     EXPECT_EQ(fileBytes(dir / (logName + ".CPY")), sheet);
@@ -123,7 +106,7 @@ TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
             "20100 Milano        \r\nMI\r\n   1\r\n");
 
   TmuxSession session(dir.path());
-  toMainMenu(session);
+  steps::passPreface(session);
   session.type("3");
   ASSERT_TRUE(session.waitFor("Drive corrente : C:")) << session.screen();
   for (const char* answer : {"05", "06", "2008", "1A", "2", "", "850"}) typeLine(session, answer);
@@ -146,7 +129,7 @@ TEST(PrintAndSummaryEndToEnd, ExportOfTheLoggedContestAgreesWithTheSheets) {
   TempDir dir;
   {
     TmuxSession session(dir.path());
-    toMainMenu(session);
+    steps::passPreface(session);
     logThreeContactsAndEnd(session);
     printLogToFile(session);
     session.type("Q");

@@ -4,33 +4,14 @@
 #include <filesystem>
 #include <string>
 
+#include "e2e/contest_steps.hpp"
 #include "e2e/tmux_session.hpp"
 #include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
-const std::string logName = "V05'06'8";
-
-// From the preface to the index of the VHF contest of 5 June 2008 on drive C.
-void setUpContest(TmuxSession& session) {
-  ASSERT_TRUE(session.waitFor("P R E F A Z I O N E")) << session.screen();
-  for (int page = 1; page <= 4; ++page) session.press("Enter");
-  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
-  session.type("1");
-  ASSERT_TRUE(session.waitFor("IMMISSIONE ORA UTC")) << session.screen();
-  session.type("N");
-  ASSERT_TRUE(session.waitFor("NOMINATIVO")) << session.screen();
-  for (const char* answer : {"I1AB", "JN63GM", "05", "06", "2008"}) {
-    session.type(answer);
-    session.press("Enter");
-  }
-  ASSERT_TRUE(session.waitFor("GAMMA")) << session.screen();
-  session.type("V");
-  ASSERT_TRUE(session.waitFor("Drive   [A-B")) << session.screen();
-  session.type("C");
-  ASSERT_TRUE(session.waitFor("I N D I C E")) << session.screen();
-}
+using steps::logName;
 
 // One contact at JN53GM (161 km from JN63GM), time and reports as proposed.
 void logContact(TmuxSession& session, int number, const std::string& call) {
@@ -59,7 +40,7 @@ TEST(RestoreEndToEnd, KilledContestRestoredAndEnded) {
   TempDir dir;
   {
     TmuxSession session(dir.path());
-    setUpContest(session);
+    steps::startContest(session);
     session.type("1");
     logContact(session, 1, "I2AAA");
     logContact(session, 2, "I3BBB");
@@ -72,7 +53,7 @@ TEST(RestoreEndToEnd, KilledContestRestoredAndEnded) {
   EXPECT_FALSE(std::filesystem::exists(dir / (logName + ".DA1")));
 
   TmuxSession session(dir.path());
-  setUpContest(session);
+  steps::startContest(session);
   session.type("3");
   ASSERT_TRUE(session.waitFor("3   Nominativi in memoria")) << session.screen();
   session.press("Enter");

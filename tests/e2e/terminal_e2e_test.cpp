@@ -3,23 +3,14 @@
 #include <csignal>
 #include <string>
 
+#include "e2e/contest_steps.hpp"
 #include "e2e/tmux_session.hpp"
 #include "support/temp_dir.hpp"
-
-namespace {
-
-void passPreface(TmuxSession& session) {
-  ASSERT_TRUE(session.waitFor("P R E F A Z I O N E")) << session.screen();
-  for (int page = 0; page < 4; ++page) session.press("Enter");
-  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
-}
-
-}  // namespace
 
 TEST(TerminalEndToEnd, SmallWindowShowsAMessageAndTheMenuComesBack) {
   TempDir dir;
   TmuxSession session(dir.path(), {}, 80, 24);
-  passPreface(session);
+  steps::passPreface(session);
   EXPECT_NE(session.row(1).find("╔"), std::string::npos) << "rows 1-24 shown";
   EXPECT_NE(session.row(24).find("╚"), std::string::npos) << session.screen();
 
@@ -45,7 +36,7 @@ TEST(TerminalEndToEnd, EndingSignalsGiveTheTerminalBack) {
     SCOPED_TRACE(signalNumber);
     TempDir dir;
     TmuxSession session(dir.path());
-    passPreface(session);
+    steps::passPreface(session);
     ASSERT_GT(session.programPid(), 0);
     ASSERT_EQ(kill(session.programPid(), signalNumber), 0);
     EXPECT_EQ(session.waitForExit(), 128 + signalNumber);
@@ -57,7 +48,7 @@ TEST(TerminalEndToEnd, EndingSignalsGiveTheTerminalBack) {
 TEST(TerminalEndToEnd, CtrlCIsAKeyAndTheMenuStays) {
   TempDir dir;
   TmuxSession session(dir.path());
-  passPreface(session);
+  steps::passPreface(session);
   session.press("C-c");
   EXPECT_EQ(session.waitForExit(std::chrono::milliseconds(300)), std::nullopt);
   EXPECT_NE(session.screen().find("SCEGLI L'OPZIONE"), std::string::npos);

@@ -1,17 +1,12 @@
-#include "drills/drill_steps.hpp"
+#include "e2e/contest_steps.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+namespace steps {
 
-namespace drill {
-
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+void typeLine(TmuxSession& session, const std::string& text) {
+  if (!text.empty()) session.type(text);
+  session.press("Enter");
 }
 
 void passPreface(TmuxSession& session) {
@@ -80,4 +75,4 @@ void expectFatalStop(TmuxSession& session, const std::string& text) {
   EXPECT_TRUE(session.terminalModesRestored());
 }
 
-}  // namespace drill
+}  // namespace steps

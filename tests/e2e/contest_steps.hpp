@@ -1,18 +1,18 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "e2e/tmux_session.hpp"
 
-// Steps of a contest typed at the real program in tmux, shared by the drills.
-// The contest is the VHF one of 5 June 2008 for I1AB at JN63GM, standard
-// time; its log is "V05'06'8" on the chosen drive.
-namespace drill {
+// Steps of a contest typed at the real program in tmux, shared by the
+// end-to-end tests and the drills. The contest is the VHF one of 5 June 2008
+// for I1AB at JN63GM, standard time; its log is "V05'06'8" on the chosen drive.
+namespace steps {
 
 inline const std::string logName = "V05'06'8";
 
-std::string fileBytes(const std::filesystem::path& path);
+// The text, when there is any, and Enter.
+void typeLine(TmuxSession& session, const std::string& text);
 
 // From the preface to the main menu.
 void passPreface(TmuxSession& session);
@@ -40,4 +40,4 @@ std::string record(int number, const std::string& call, const std::string& time,
 // the program with a non-zero status.
 void expectFatalStop(TmuxSession& session, const std::string& text);
 
-}  // namespace drill
+}  // namespace steps
