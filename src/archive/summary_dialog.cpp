@@ -151,11 +151,7 @@ bool confirmed(Ui& ui) {
   ui.locate(22, 10);
   ui.setColour(31, 4);
   ui.printLine("  TUTTO OK [ S / N ]  ?  ");
-  for (;;) {
-    const Key key = ui.waitKey();
-    if (key == "S" || key == "N") return key == "S";
-    ui.beep();
-  }
+  return waitKeyAmong(ui, "SN") == "S";
 }
 
 void setRangeLetter(SummaryAnswers& answers) {

@@ -59,11 +59,6 @@ Next printSummarySheet(Ui& ui, int) {
     ui.locate(10, 10);
     ui.printText("PREMI  : M=MENU   S = ALTRA COPIA :" + std::string(30, ' '));
     ui.beep();
-    Key key = ui.waitKey();
-    while (key != "M" && key != "S") {
-      ui.beep();
-      key = ui.waitKey();
-    }
-    if (key == "M") return {Screen::mainMenu};
+    if (waitKeyAmong(ui, "MS") == "M") return {Screen::mainMenu};
   }
 }

@@ -106,14 +106,9 @@ bool confirmed(Ui& ui) {
   ui.locate(19, 21);
   ui.setColour(31, 4);
   ui.printLine(" Ok  [ S/N ]   ?");
-  for (;;) {
-    Key key = ui.waitKey();
-    if (key == "S" || key == "N") {
-      ui.setColour(15, 0);
-      return key == "S";
-    }
-    ui.beep();
-  }
+  const bool yes = waitKeyAmong(ui, "SN") == "S";
+  ui.setColour(15, 0);
+  return yes;
 }
 
 // New QRB, statistics, the record in its place, then the best contact and

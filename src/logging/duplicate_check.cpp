@@ -21,14 +21,6 @@ void showMatch(Ui& ui, long earlier) {
   ui.printText("INSERIRE UGUALMENTE NEL LOG ( S / N ) ? ");
 }
 
-Key askYesNo(Ui& ui) {
-  for (;;) {
-    Key key = ui.waitKey();
-    if (key == "S" || key == "N") return key;
-    ui.beep();
-  }
-}
-
 }  // namespace
 
 DuplicateAnswer checkDuplicate(Ui& ui, long lastRecord, long skipRecord) {
@@ -38,7 +30,7 @@ DuplicateAnswer checkDuplicate(Ui& ui, long lastRecord, long skipRecord) {
     if (i == skipRecord || contest.workedCalls[i - 1] != contest.qsoCall) continue;
     contest.dupeFlag = 1;
     showMatch(ui, i);
-    if (askYesNo(ui) == "N") {
+    if (waitKeyAmong(ui, "SN") == "N") {
       ui.clearRows(8, 15);
       contest.dupeFlag = 0;
       return DuplicateAnswer::abandon;

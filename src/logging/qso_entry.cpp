@@ -169,12 +169,7 @@ bool confirmed(Ui& ui) {
   ui.setColour(31, 4);
   ui.printText("   Ok  [ S/N ]  ?   ");
   ui.setColour(15, 4);
-  for (;;) {
-    Key key = ui.waitKey();
-    if (key == "S") return true;
-    if (key == "N") return false;
-    ui.beep();
-  }
+  return waitKeyAmong(ui, "SN") == "S";
 }
 
 Next storeCounted(Ui& ui) {

@@ -38,12 +38,7 @@ bool floppyInserted(Ui& ui, char drive) {
   ui.locate(21, 30);
   ui.printText("[Esc]");
   ui.printLine("  torna all'indice");
-  for (;;) {
-    Key key = ui.waitKey();
-    if (key == "P") return true;
-    if (key == "\x1b") return false;
-    ui.beep();
-  }
+  return waitKeyAmong(ui, "P\x1b") == "P";
 }
 
 void takeInHand(ContestState& contest, const QsoRecord& record) {

@@ -123,14 +123,9 @@ void typeNewData(Ui& ui) {
     ui.setColour(0, 15);
     ui.printLine(" TUTTO OK (S/N) ? ");
     ui.setColour(7, 0);
-    for (;;) {
-      Key key = ui.waitKey();
-      if (key == "S") {
-        writeOperatorFile(ui);
-        return;
-      }
-      if (key == "N") break;
-      ui.beep();
+    if (waitKeyAmong(ui, "SN") == "S") {
+      writeOperatorFile(ui);
+      return;
     }
   }
 }
@@ -179,12 +174,7 @@ void writeOperatorFile(Ui& ui) {
 Next enterOperatorData(Ui& ui, int) {
   for (;;) {
     drawChoice(ui);
-    Key key = ui.waitKey();
-    while (key != "1" && key != "2") {
-      ui.beep();
-      key = ui.waitKey();
-    }
-    if (key == "2") {
+    if (waitKeyAmong(ui, "12") == "2") {
       typeNewData(ui);
       return {Screen::reviewOperatorData};
     }

@@ -68,11 +68,7 @@ Key askKeepChangeOrStore(Ui& ui) {
   ui.printText("   TUTTO OK  (R=SALVA DATI MODIFICATI)   ");
   ui.setColour(15, 0);
   ui.printText("   [S/N]    ?");
-  for (;;) {
-    Key key = ui.waitKey();
-    if (key == "S" || key == "N" || key == "R") return key;
-    ui.beep();
-  }
+  return waitKeyAmong(ui, "SNR");
 }
 
 bool isDriveLetter(const std::string& text) {
@@ -124,18 +120,12 @@ Next awaitGoAhead(Ui& ui) {
   ui.printLine(" Per proseguire");
   ui.locate(22, 45);
   ui.printLine("( ESC = MENU PRINCIPALE)");
-  for (;;) {
-    Key key = ui.waitKey();
-    if (key == "P") {
-      ui.state.sheetPrint.squareCount = 0;
-      return {Screen::printLogSheets};
-    }
-    if (key == escape) {
-      resetProgramState(ui);
-      return {Screen::start};
-    }
-    ui.beep();
+  if (waitKeyAmong(ui, "P" + escape) == "P") {
+    ui.state.sheetPrint.squareCount = 0;
+    return {Screen::printLogSheets};
   }
+  resetProgramState(ui);
+  return {Screen::start};
 }
 
 }  // namespace

@@ -26,29 +26,24 @@ void drawMenu(Ui& ui) {
 
 Next askAnotherCopy(Ui& ui, int) {
   drawMenu(ui);
-  for (;;) {
-    Key key = ui.waitKey();
-    if (key == "S") {
-      ProgramState& state = ui.state;
-      // The printer is opened by the set-up; opening it here covers a state
-      // that reached this menu some other way.
-      if (!state.printer) state.printer = openPrinter(place);
-      state.printTarget = state.printer.get();
-      ui.locate(6, 3);
-      ui.printLine(state.blankLine);
-      ui.locate(15, 15);
-      return {Screen::printLogSheets};
-    }
-    if (key == "N") {
-      resetProgramState(ui);
-      return {Screen::start};
-    }
-    if (key == "Q") {
-      ui.printLine();
-      ui.printLine();
-      ui.clearScreen();
-      return {Screen::exitProgram};
-    }
-    ui.beep();
+  const Key key = waitKeyAmong(ui, "SNQ");
+  if (key == "S") {
+    ProgramState& state = ui.state;
+    // The printer is opened by the set-up; opening it here covers a state
+    // that reached this menu some other way.
+    if (!state.printer) state.printer = openPrinter(place);
+    state.printTarget = state.printer.get();
+    ui.locate(6, 3);
+    ui.printLine(state.blankLine);
+    ui.locate(15, 15);
+    return {Screen::printLogSheets};
   }
+  if (key == "N") {
+    resetProgramState(ui);
+    return {Screen::start};
+  }
+  ui.printLine();
+  ui.printLine();
+  ui.clearScreen();
+  return {Screen::exitProgram};
 }

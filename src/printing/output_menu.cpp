@@ -32,20 +32,15 @@ std::optional<Next> chooseOutput(Ui& ui) {
   ui.printLine("0 ) MENU DI STAMPALOG");
   ui.locate(15, 10);
   ui.printLine("SCEGLI L'OPZIONE:");
-  for (;;) {
-    Key key = ui.waitKey();
-    if (key == "1") return std::nullopt;
-    if (key == "2") {
-      redirectToPrintFile(ui);
-      return std::nullopt;
-    }
-    if (key == "3") return Next{Screen::askAnotherCopy};
-    if (key == "0") {
-      writeLogSummaryFile(ui.state);
-      resetProgramState(ui);
-      ui.beep();
-      return Next{Screen::mainMenu};
-    }
-    ui.beep();
+  const Key key = waitKeyAmong(ui, "1230");
+  if (key == "1") return std::nullopt;
+  if (key == "2") {
+    redirectToPrintFile(ui);
+    return std::nullopt;
   }
+  if (key == "3") return Next{Screen::askAnotherCopy};
+  writeLogSummaryFile(ui.state);
+  resetProgramState(ui);
+  ui.beep();
+  return Next{Screen::mainMenu};
 }

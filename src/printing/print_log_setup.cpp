@@ -207,12 +207,7 @@ bool confirmed(Ui& ui) {
   ui.setColour(15, 0);
   ui.locate(23, 5);
   ui.printLine("    [S/N]      ? ");
-  for (;;) {
-    Key key = ui.waitKey();
-    if (key == "S") return true;
-    if (key == "N") return false;
-    ui.beep();
-  }
+  return waitKeyAmong(ui, "SN") == "S";
 }
 
 }  // namespace

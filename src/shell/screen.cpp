@@ -172,3 +172,11 @@ void pressKeyPause(Ui& ui) {
   ui.locate(22, 23);
   ui.printLine(std::string(35, ' '));
 }
+
+Key waitKeyAmong(Ui& ui, std::string_view keys) {
+  for (;;) {
+    Key key = ui.waitKey();
+    if (key.size() == 1 && keys.find(key[0]) != std::string_view::npos) return key;
+    ui.beep();
+  }
+}

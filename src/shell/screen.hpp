@@ -60,4 +60,9 @@ class Ui {
 // The shared pause: "Premi un tasto per proseguire" at row 22 and any key.
 void pressKeyPause(Ui& ui);
 
+// Waits until one of the single-character keys is pressed (keys in upper
+// case, as waitKey gives them) and returns it; any other key beeps and waits
+// again, with nothing redrawn.
+Key waitKeyAmong(Ui& ui, std::string_view keys);
+
 inline constexpr int maxLineLength = 255;

@@ -162,3 +162,30 @@ TEST_F(ScreenLayer, KeyPauseAtRowTwentyTwo) {
   EXPECT_EQ(console.colourAt(22, 23), std::make_pair(15, 0));
   EXPECT_EQ(console.row(22, 80, 80), "\xBA");
 }
+
+TEST_F(ScreenLayer, WaitKeyAmongBeepsAtEveryOtherKeyAndRedrawsNothing) {
+  ui.locate(7, 12);
+  ui.printText("Ok  [ S/N ]  ?");
+  const std::string before = console.screenText();
+  console.type("x");
+  console.press(keys::up);  // "\0H": an extended key whose second byte is listed
+  console.press(keys::f1);
+  console.enter();
+  console.type("hn");
+  EXPECT_EQ(waitKeyAmong(ui, "HSN"), "H");
+  EXPECT_EQ(console.beeps, 4);
+  EXPECT_EQ(waitKeyAmong(ui, "SN"), "N");
+  EXPECT_EQ(console.beeps, 4);
+  EXPECT_EQ(ui.state.keyBuffer, "N");
+  EXPECT_EQ(console.keysLeft(), 0u);
+  EXPECT_EQ(console.screenText(), before);
+  EXPECT_EQ(console.cursorRow, 7);
+  EXPECT_EQ(console.cursorColumn, 26);
+}
+
+TEST_F(ScreenLayer, WaitKeyAmongTakesEscapeAndDigits) {
+  console.type("\x1b" "7" "0");
+  EXPECT_EQ(waitKeyAmong(ui, "P\x1b"), "\x1b");
+  EXPECT_EQ(waitKeyAmong(ui, "1230"), "0");
+  EXPECT_EQ(console.beeps, 1);
+}
