@@ -1,6 +1,7 @@
 #include "logging/corrections_menu.hpp"
 
 #include "logging/index_menu.hpp"
+#include "logging/statistics.hpp"
 
 namespace {
 
@@ -36,4 +37,15 @@ Next correctionsMenu(Ui& ui, int) {
     if (key == "M") return {Screen::index, IndexStage::header};
     ui.beep();
   }
+}
+
+Next pauseThenCorrectionsMenu(Ui& ui) {
+  ui.setColour(15, 0);
+  ui.locate(23, 3);
+  ui.printText(std::string(25, ' '));
+  pressKeyPause(ui);
+  ui.clearRows(8, 23);
+  showQsoData(ui);
+  ui.setColour(15, 0);
+  return {Screen::correctionsMenu};
 }

@@ -1,7 +1,7 @@
 #include "logging/qrb_query.hpp"
 
 #include "locator/locator.hpp"
-#include "logging/statistics.hpp"
+#include "logging/corrections_menu.hpp"
 #include "shell/number_text.hpp"
 
 namespace {
@@ -44,12 +44,5 @@ Next qrbQuery(Ui& ui, int) {
   ui.setColour(0, 7);
   ui.printNumber(qrb);
   ui.printLine(" Km");
-  ui.setColour(15, 0);
-  ui.locate(23, 3);
-  ui.printText(std::string(25, ' '));
-  pressKeyPause(ui);
-  ui.clearRows(8, 23);
-  showQsoData(ui);
-  ui.setColour(15, 0);
-  return {Screen::correctionsMenu};
+  return pauseThenCorrectionsMenu(ui);
 }

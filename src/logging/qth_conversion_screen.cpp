@@ -1,7 +1,7 @@
 #include "logging/qth_conversion_screen.hpp"
 
 #include "locator/qth_locator.hpp"
-#include "logging/statistics.hpp"
+#include "logging/corrections_menu.hpp"
 
 namespace {
 
@@ -29,12 +29,5 @@ Next qthConversion(Ui& ui, int) {
   ui.setColour(0, 7);
   ui.printText(positionToLocator(position.latitude, position.longitude));
   ui.printLine(" ");
-  ui.setColour(15, 0);
-  ui.locate(23, 3);
-  ui.printText(std::string(25, ' '));
-  pressKeyPause(ui);
-  ui.clearRows(8, 23);
-  showQsoData(ui);
-  ui.setColour(15, 0);
-  return {Screen::correctionsMenu};
+  return pauseThenCorrectionsMenu(ui);
 }
