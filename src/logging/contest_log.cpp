@@ -51,6 +51,14 @@ QsoRecord readQsoRecord(ProgramState& state, long recordNumber) {
   return parseQsoRecord(state.contestLog.read(recordNumber, "readQsoRecord"));
 }
 
+void takeInHand(ContestState& contest, const QsoRecord& record) {
+  contest.qsoCall = record.call;
+  contest.qsoTime = record.time;
+  contest.qsoRstSent = record.rstSent;
+  contest.qsoRstReceived = record.rstReceived;
+  contest.locatorWork = record.locator;
+}
+
 long contestRecordCount(ProgramState& state) {
   return static_cast<long>(contestLogByteLength(state) / qsoRecordLength);
 }

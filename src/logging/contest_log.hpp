@@ -22,6 +22,8 @@ struct QsoRecord {
 std::string formatQsoRecord(const QsoRecord& record);
 // The six fields of 37 bytes, with their filling blanks.
 QsoRecord parseQsoRecord(std::string_view bytes);
+// The record's call, time, reports and locator become the QSO in hand.
+void takeInHand(ContestState& contest, const QsoRecord& record);
 
 // Opens contest.contestFileName for reading and writing by record, creating
 // it empty when missing.

@@ -134,12 +134,7 @@ void storeCorrection(ProgramState& state, long number, QsoRecord corrected, floa
   writeQsoRecord(state, number, corrected);
   long last = static_cast<long>(contest.qsoNumber);
   setBestFromLog(state, last);
-  QsoRecord lastRecord = readQsoRecord(state, last);
-  contest.qsoCall = lastRecord.call;
-  contest.qsoTime = lastRecord.time;
-  contest.qsoRstSent = lastRecord.rstSent;
-  contest.qsoRstReceived = lastRecord.rstReceived;
-  contest.locatorWork = lastRecord.locator;
+  takeInHand(contest, readQsoRecord(state, last));
 }
 
 Next backToIndex(Ui& ui) {

@@ -41,14 +41,6 @@ bool floppyInserted(Ui& ui, char drive) {
   return waitKeyAmong(ui, "P\x1b") == "P";
 }
 
-void takeInHand(ContestState& contest, const QsoRecord& record) {
-  contest.qsoCall = record.call;
-  contest.qsoTime = record.time;
-  contest.qsoRstSent = record.rstSent;
-  contest.qsoRstReceived = record.rstReceived;
-  contest.locatorWork = record.locator;
-}
-
 // Statistics, worked calls and the QSO in hand from the log. Duplicates are
 // counted first, so the average folded in with each counted record is taken
 // over the whole log's counted contacts.
