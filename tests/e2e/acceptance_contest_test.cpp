@@ -124,51 +124,6 @@ void storedContestList(TmuxSession& session) {
   ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
 }
 
-// Laser printer, fixed station, single operator, category 1A, no other
-// operators, one country; new operator data stored as ROSSI; into the print
-// file.
-void printLogToFile(TmuxSession& session) {
-  session.type("2");
-  ASSERT_TRUE(session.waitFor("LASER O AD AGHI")) << session.screen();
-  session.type("L");
-  ASSERT_TRUE(session.waitFor("Call")) << session.screen();
-  session.type("I1AB\rJN63GM\r");
-  session.type("I");
-  session.type("05\r06\r2008\r");
-  session.type("VF");
-  session.type("1A\r/\r1\r");
-  ASSERT_TRUE(session.waitFor("TUTTO OK")) << session.screen();
-  session.type("S");
-  ASSERT_TRUE(session.waitFor("2) DATI NUOVI")) << session.screen();
-  session.type("2");
-  ASSERT_TRUE(session.waitFor("Nome  e  Cognome")) << session.screen();
-  for (const char* answer : {"Mario Rossi", "Via Roma 12", "20100 Milano", "MI", "Monte Penice",
-                             "PV", "IC-9700", "GS-35B", "500", "4X17EL", "rossi"}) {
-    session.type(std::string(answer) + "\r");
-  }
-  session.type("S");
-  ASSERT_TRUE(session.waitFor("DATI MEMORIZZATI : PREMI ENTER")) << session.screen();
-  session.press("Enter");
-  for (int row = 0; row < 10; ++row) session.press("Enter");
-  session.type("SC2");
-  ASSERT_TRUE(session.waitFor("STAMPA REINDIRIZZATA SU FILE :")) << session.screen();
-  session.type("P");
-  ASSERT_TRUE(session.waitFor("Un'altra copia", std::chrono::seconds(20))) << session.screen();
-}
-
-void printSummary(TmuxSession& session) {
-  session.type("3");
-  ASSERT_TRUE(session.waitFor("Drive corrente : C:")) << session.screen();
-  session.type("05\r06\r2008\r1A\r2\r\r850\r");
-  ASSERT_TRUE(session.waitFor("TUTTO OK [ S / N ]")) << session.screen();
-  session.type("S");
-  ASSERT_TRUE(session.waitFor("ACCENDI LA STAMPANTE E PREMI ENTER")) << session.screen();
-  session.press("Enter");
-  ASSERT_TRUE(session.waitFor("PREMI  : M=MENU   S = ALTRA COPIA")) << session.screen();
-  session.type("M");
-  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
-}
-
 }  // namespace
 
 TEST(AcceptanceEndToEnd, WholeContestFromSetUpToSummarySheet) {
@@ -182,7 +137,7 @@ TEST(AcceptanceEndToEnd, WholeContestFromSetUpToSummarySheet) {
     correctAndAsk(session);
     endOfWork(session);
     storedContestList(session);
-    printLogToFile(session);
+    steps::printLogToFile(session, std::chrono::seconds(20));
     EXPECT_EQ(fileBytes(dir / (logName + ".CPY")), sheets);
     session.type("S");
     ASSERT_TRUE(waitForSize(dir / "LPT1.PRN", sheets.size())) << session.screen();
@@ -193,7 +148,7 @@ TEST(AcceptanceEndToEnd, WholeContestFromSetUpToSummarySheet) {
   {
     TmuxSession session(dir.path());
     steps::passPreface(session);
-    printSummary(session);
+    steps::printSummary(session);
     session.type("0");
     ASSERT_EQ(session.waitForExit(), 0) << session.screen();
   }

@@ -57,6 +57,49 @@ void logContact(TmuxSession& session, int number, const std::string& call, const
       << session.screen();
 }
 
+void printLogToFile(TmuxSession& session, std::chrono::milliseconds limit) {
+  session.type("2");
+  ASSERT_TRUE(session.waitFor("LASER O AD AGHI")) << session.screen();
+  session.type("L");
+  ASSERT_TRUE(session.waitFor("Call")) << session.screen();
+  typeLine(session, "I1AB");
+  typeLine(session, "JN63GM");
+  session.type("I");
+  for (const char* answer : {"05", "06", "2008"}) typeLine(session, answer);
+  session.type("VF");
+  for (const char* answer : {"1A", "/", "1"}) typeLine(session, answer);
+  ASSERT_TRUE(session.waitFor("TUTTO OK")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("2) DATI NUOVI")) << session.screen();
+  session.type("2");
+  ASSERT_TRUE(session.waitFor("Nome  e  Cognome")) << session.screen();
+  for (const char* answer : {"Mario Rossi", "Via Roma 12", "20100 Milano", "MI", "Monte Penice",
+                             "PV", "IC-9700", "GS-35B", "500", "4X17EL", "rossi"}) {
+    typeLine(session, answer);
+  }
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("DATI MEMORIZZATI : PREMI ENTER")) << session.screen();
+  session.press("Enter");
+  for (int row = 0; row < 10; ++row) session.press("Enter");
+  session.type("SC2");
+  ASSERT_TRUE(session.waitFor("STAMPA REINDIRIZZATA SU FILE :")) << session.screen();
+  session.type("P");
+  ASSERT_TRUE(session.waitFor("Un'altra copia", limit)) << session.screen();
+}
+
+void printSummary(TmuxSession& session) {
+  session.type("3");
+  ASSERT_TRUE(session.waitFor("Drive corrente : C:")) << session.screen();
+  for (const char* answer : {"05", "06", "2008", "1A", "2", "", "850"}) typeLine(session, answer);
+  ASSERT_TRUE(session.waitFor("TUTTO OK [ S / N ]")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("ACCENDI LA STAMPANTE E PREMI ENTER")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("PREMI  : M=MENU   S = ALTRA COPIA")) << session.screen();
+  session.type("M");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+}
+
 std::string record(int number, const std::string& call, const std::string& time,
                    const std::string& locator, int qrb) {
   std::string padded = call + std::string(10 - call.size(), ' ');

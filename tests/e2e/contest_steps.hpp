@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "e2e/tmux_session.hpp"
@@ -31,6 +32,16 @@ void typeContact(TmuxSession& session, const std::string& call, const std::strin
 // until the next contact is asked.
 void logContact(TmuxSession& session, int number, const std::string& call, const std::string& time,
                 const std::string& locator = "JN53GM");
+
+// At the main menu, after "Fine": "STAMPA LOG" into the print file, laser
+// printer, fixed station, single operator, category 1A, no other operators,
+// one country, new operator data stored as ROSSI; waits up to `limit` for
+// the printed sheets' "Un'altra copia".
+void printLogToFile(TmuxSession& session,
+                    std::chrono::milliseconds limit = std::chrono::seconds(10));
+// At the main menu: "STAMPA RIEPILOGATIVO" of that contest on the printer
+// (category 1A, band 2, best QRB 850 km), back to the main menu.
+void printSummary(TmuxSession& session);
 
 // The 37 bytes the log holds for a contact typed as above.
 std::string record(int number, const std::string& call, const std::string& time,

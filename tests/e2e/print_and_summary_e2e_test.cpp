@@ -45,38 +45,6 @@ void logThreeContactsAndEnd(TmuxSession& session) {
   ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
 }
 
-// "STAMPA LOG" of that contest into the print file, laser printer, fixed
-// station, single operator, new operator data stored as ROSSI.
-void printLogToFile(TmuxSession& session) {
-  session.type("2");
-  ASSERT_TRUE(session.waitFor("LASER O AD AGHI")) << session.screen();
-  session.type("L");
-  ASSERT_TRUE(session.waitFor("Call")) << session.screen();
-  typeLine(session, "I1AB");
-  typeLine(session, "JN63GM");
-  session.type("I");
-  for (const char* answer : {"05", "06", "2008"}) typeLine(session, answer);
-  session.type("VF");
-  for (const char* answer : {"1A", "/", "1"}) typeLine(session, answer);
-  ASSERT_TRUE(session.waitFor("TUTTO OK")) << session.screen();
-  session.type("S");
-  ASSERT_TRUE(session.waitFor("2) DATI NUOVI")) << session.screen();
-  session.type("2");
-  ASSERT_TRUE(session.waitFor("Nome  e  Cognome")) << session.screen();
-  for (const char* answer : {"Mario Rossi", "Via Roma 12", "20100 Milano", "MI", "Monte Penice",
-                             "PV", "IC-9700", "GS-35B", "500", "4X17EL", "rossi"}) {
-    typeLine(session, answer);
-  }
-  session.type("S");
-  ASSERT_TRUE(session.waitFor("DATI MEMORIZZATI : PREMI ENTER")) << session.screen();
-  session.press("Enter");
-  for (int row = 0; row < 10; ++row) session.press("Enter");
-  session.type("SC2");
-  ASSERT_TRUE(session.waitFor("STAMPA REINDIRIZZATA SU FILE :")) << session.screen();
-  session.type("P");
-  ASSERT_TRUE(session.waitFor("Un'altra copia")) << session.screen();
-}
-
 }  // namespace
 
 // Logged, ended, printed into the print file and once more on the printer,
@@ -89,7 +57,7 @@ TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
     TmuxSession session(dir.path());
     steps::passPreface(session);
     logThreeContactsAndEnd(session);
-    printLogToFile(session);
+    steps::printLogToFile(session);
     EXPECT_EQ(fileBytes(dir / (logName + ".CPY")), sheet);
     EXPECT_EQ(fileBytes(dir / "LPT1.PRN"), "");
     session.type("S");
@@ -107,16 +75,7 @@ TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
 
   TmuxSession session(dir.path());
   steps::passPreface(session);
-  session.type("3");
-  ASSERT_TRUE(session.waitFor("Drive corrente : C:")) << session.screen();
-  for (const char* answer : {"05", "06", "2008", "1A", "2", "", "850"}) typeLine(session, answer);
-  ASSERT_TRUE(session.waitFor("TUTTO OK [ S / N ]")) << session.screen();
-  session.type("S");
-  ASSERT_TRUE(session.waitFor("ACCENDI LA STAMPANTE E PREMI ENTER")) << session.screen();
-  session.press("Enter");
-  ASSERT_TRUE(session.waitFor("PREMI  : M=MENU   S = ALTRA COPIA")) << session.screen();
-  session.type("M");
-  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(steps::printSummary(session));
   session.type("0");
   EXPECT_EQ(session.waitForExit(), 0) << session.screen();
   EXPECT_EQ(fileBytes(dir / "LPT1.PRN"), sheet + summary);
@@ -131,7 +90,7 @@ TEST(PrintAndSummaryEndToEnd, ExportOfTheLoggedContestAgreesWithTheSheets) {
     TmuxSession session(dir.path());
     steps::passPreface(session);
     logThreeContactsAndEnd(session);
-    printLogToFile(session);
+    steps::printLogToFile(session);
     session.type("Q");
     ASSERT_EQ(session.waitForExit(), 0) << session.screen();
   }
