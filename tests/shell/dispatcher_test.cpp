@@ -21,6 +21,8 @@ Next endingMenu(Ui&, int) { return {Screen::exitProgram}; }
 
 Next failingScreen(Ui&, int) { throw FatalStop("Disco pieno", "QSO entry"); }
 
+Next exhaustedScreen(Ui&, int) { throw std::bad_alloc(); }
+
 ScreenFunction chain(Screen screen) {
   return screen == Screen::start      ? countingStart
          : screen == Screen::mainMenu ? endingMenu
@@ -44,4 +46,17 @@ TEST_F(Dispatcher, FatalStopShowsTextAndPlaceWaitsForAKeyAndFails) {
   EXPECT_NE(console.row(11).find("QSO entry"), std::string::npos);
   EXPECT_EQ(console.row(12, 1, 40), "Premere un tasto per tornare al sistema ");
   EXPECT_EQ(console.row(10, 1, 19), std::string(19, ' '));
+}
+
+// Running out of memory is a fatal stop too, with its own text and the screen
+// where it happened, rather than an abort that leaves the terminal raw.
+TEST_F(Dispatcher, OutOfMemoryIsTheFatalStopMemoriaEsaurita) {
+  console.press("x");
+  ScreenLookup lookup = [](Screen) -> ScreenFunction { return exhaustedScreen; };
+  EXPECT_NE(runScreens(ui, lookup, {Screen::index}), 0);
+  EXPECT_EQ(console.keysLeft(), 0u);
+  EXPECT_NE(console.screenText().find("Memoria esaurita in indice"), std::string::npos)
+      << console.screenText();
+  EXPECT_NE(console.screenText().find("Premere un tasto per tornare al sistema"),
+            std::string::npos);
 }
