@@ -44,12 +44,14 @@ void computeQrbBench(benchmark::State& state) {
   const float degToRad = degToRadValue();
   std::vector<Position> positions;
   positions.reserve(locators.size());
-  for (const std::string& locator : locators) positions.push_back(locatorToPosition(locator, degToRad));
+  for (const std::string& locator : locators)
+    positions.push_back(locatorToPosition(locator, degToRad));
   for (auto _ : state) {
     for (std::size_t i = 0; i < pairCount; ++i) {
       const Position& own = positions[i];
       const Position& other = positions[i + 1];
-      benchmark::DoNotOptimize(computeQrb(own.longitude, own.latitude, other.longitude, other.latitude));
+      benchmark::DoNotOptimize(
+          computeQrb(own.longitude, own.latitude, other.longitude, other.latitude));
     }
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * pairCount));

@@ -1,16 +1,17 @@
 #include "pty_program.hpp"
 
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <poll.h>
-#include <pty.h>
 #include <sstream>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -96,13 +97,14 @@ bool PtyProgram::readOnce(int timeoutMilliseconds) {
   return true;
 }
 
-BenchClock::time_point PtyProgram::waitFor(const std::function<bool(const TerminalModel&)>& condition,
-                                           const char* what, std::chrono::milliseconds timeout,
-                                           const std::function<void()>& watch) {
+BenchClock::time_point PtyProgram::waitFor(
+    const std::function<bool(const TerminalModel&)>& condition, const char* what,
+    std::chrono::milliseconds timeout, const std::function<void()>& watch) {
   auto deadline = BenchClock::now() + timeout;
   while (!condition(screen_)) {
     if (BenchClock::now() > deadline) {
-      throw std::runtime_error(std::string("timed out waiting for ") + what + "; screen:\n" + screen_.text());
+      throw std::runtime_error(std::string("timed out waiting for ") + what + "; screen:\n" +
+                               screen_.text());
     }
     if (watch) watch();
     readOnce(watch ? 0 : 10);
@@ -113,7 +115,8 @@ BenchClock::time_point PtyProgram::waitFor(const std::function<bool(const Termin
 bool PtyProgram::sleepingForKey() const {
   std::string stat = readWhole("/proc/" + std::to_string(pid_) + "/stat");
   std::size_t close = stat.rfind(')');
-  if (close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'S') return false;
+  if (close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'S')
+    return false;
   std::string call = readWhole("/proc/" + std::to_string(pid_) + "/syscall");
   if (call.empty() || call[0] < '0' || call[0] > '9') return false;
   if (!isKeyWait(std::atol(call.c_str()))) return false;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 
 #include "terminal_model.hpp"
 
@@ -22,7 +23,8 @@ struct ProcessCounters {
 // to its terminal is read back, counted and fed to a terminal model.
 class PtyProgram {
  public:
-  PtyProgram(const std::string& program, const std::string& directory, const std::string& dataDrive);
+  PtyProgram(const std::string& program, const std::string& directory,
+             const std::string& dataDrive);
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;

@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 TerminalModel::TerminalModel(int rows, int columns)
-    : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns), U' '),
+    : rows_(rows),
+      columns_(columns),
+      cells_(static_cast<std::size_t>(rows * columns), U' '),
       scrollBottom_(rows - 1) {}
 
 std::string TerminalModel::row(int row) const {
@@ -286,15 +288,18 @@ void TerminalModel::csi(unsigned char final) {
     }
     case 'P': {
       auto begin = cells_.begin() + cursorRow_ * columns_;
-      std::copy(begin + std::min(columns_, cursorColumn_ + n), begin + columns_, begin + cursorColumn_);
+      std::copy(begin + std::min(columns_, cursorColumn_ + n), begin + columns_,
+                begin + cursorColumn_);
       eraseCells(cursorRow_, columns_ - n, columns_ - 1);
       return;
     }
     case 'L':
-      if (cursorRow_ >= scrollTop_ && cursorRow_ <= scrollBottom_) scrollDown(cursorRow_, scrollBottom_, n);
+      if (cursorRow_ >= scrollTop_ && cursorRow_ <= scrollBottom_)
+        scrollDown(cursorRow_, scrollBottom_, n);
       return;
     case 'M':
-      if (cursorRow_ >= scrollTop_ && cursorRow_ <= scrollBottom_) scrollUp(cursorRow_, scrollBottom_, n);
+      if (cursorRow_ >= scrollTop_ && cursorRow_ <= scrollBottom_)
+        scrollUp(cursorRow_, scrollBottom_, n);
       return;
     case 'S':
       scrollUp(scrollTop_, scrollBottom_, n);

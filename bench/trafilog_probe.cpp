@@ -1,22 +1,23 @@
 // Whole-program measurements of the built binary on a pseudo-terminal that
 // this tool owns. Each command prints "name value" lines that bench/run.sh
 // gathers into the table.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "pty_program.hpp"
@@ -60,7 +61,9 @@ double typeWithEcho(PtyProgram& program, char key) {
   int column = program.screen().cursorColumn();
   auto sent = program.type(std::string(1, key));
   auto echoed = program.waitFor(
-      [&](const TerminalModel& screen) { return screen.at(row, column) == static_cast<char32_t>(key); },
+      [&](const TerminalModel& screen) {
+        return screen.at(row, column) == static_cast<char32_t>(key);
+      },
       "the echo of a typed key", stepTimeout);
   program.settle(stepTimeout);
   return microsecondsBetween(sent, echoed);
@@ -77,13 +80,15 @@ void enterToRow(PtyProgram& program, int row) {
 void passPreface(PtyProgram& program) {
   program.settle(stepTimeout);
   for (int page = 0; page < 4; ++page) typeAndSettle(program, " ");
-  if (!program.screen().contains("T R A F I L O G")) throw std::runtime_error("main menu not shown");
+  if (!program.screen().contains("T R A F I L O G"))
+    throw std::runtime_error("main menu not shown");
 }
 
 void reachTimeZoneQuestion(PtyProgram& program) {
   passPreface(program);
   typeAndSettle(program, "1");
-  if (!program.screen().contains("Premi   S / L / N")) throw std::runtime_error("time-zone question not shown");
+  if (!program.screen().contains("Premi   S / L / N"))
+    throw std::runtime_error("time-zone question not shown");
 }
 
 // Own call, own locator, 5 June 2008, VHF, drive A: the contest file V05'06'8.
@@ -167,7 +172,8 @@ pid_t attachStrace(pid_t program, const std::string& calls, const std::string& o
 // A tracer that ended by itself never traced: no figure is better than zero.
 void detachStrace(pid_t tracer) {
   int status = 0;
-  if (waitpid(tracer, &status, WNOHANG) == tracer) throw std::runtime_error("strace could not trace the program");
+  if (waitpid(tracer, &status, WNOHANG) == tracer)
+    throw std::runtime_error("strace could not trace the program");
   kill(tracer, SIGINT);
   waitpid(tracer, &status, 0);
 }
@@ -177,7 +183,7 @@ double wallSeconds() {
 }
 
 struct TracedCall {
-  double at;                 // wall-clock seconds
+  double at;  // wall-clock seconds
   double durationMicroseconds;
   bool zeroTimeout;  // a look that cannot sleep: poll(..., 0) and the like
 };
@@ -229,8 +235,8 @@ void printLogToFile(PtyProgram& program, const std::string& directory) {
   waitForText(program, "2) DATI NUOVI");
   typeAndSettle(program, "2");
   waitForText(program, "Nome  e  Cognome");
-  for (const char* answer : {"Mario Rossi", "Via Roma 12", "20100 Milano", "MI", "Monte Penice", "PV",
-                             "IC-9700", "GS-35B", "500", "4X17EL", "bench"}) {
+  for (const char* answer : {"Mario Rossi", "Via Roma 12", "20100 Milano", "MI", "Monte Penice",
+                             "PV", "IC-9700", "GS-35B", "500", "4X17EL", "bench"}) {
     typeAndSettle(program, std::string(answer) + "\r");
   }
   typeAndSettle(program, "S");
@@ -240,8 +246,9 @@ void printLogToFile(PtyProgram& program, const std::string& directory) {
   waitForText(program, "STAMPA REINDIRIZZATA SU FILE :");
   const std::string printFile = directory + "/" + contestFile + ".CPY";
   auto sent = program.type("P");
-  auto asked = program.waitFor([](const TerminalModel& screen) { return screen.contains("Un'altra copia"); },
-                               "the further-copies question", stepTimeout);
+  auto asked =
+      program.waitFor([](const TerminalModel& screen) { return screen.contains("Un'altra copia"); },
+                      "the further-copies question", stepTimeout);
   std::printf("print_run_us %.1f\n", microsecondsBetween(sent, asked));
   std::printf("print_file_bytes %lld\n", fileSize(printFile));
 }
@@ -276,12 +283,14 @@ std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, i
         [&](const TerminalModel& screen) {
           return screen.cursorRow() == 10 && screen.row(8).find(nextNumber) != std::string::npos;
         },
-        "the next contact's call question", stepTimeout, [&] {
+        "the next contact's call question", stepTimeout,
+        [&] {
           if (!inFile && fileSize(logPath) >= 37LL * contact) inFile = BenchClock::now();
         });
     if (inFile) written.push_back(microsecondsBetween(sent, *inFile));
     // The prompt is drawn after the sync, so the record must be there by now.
-    if (fileSize(logPath) < 37LL * contact || !recordHolds(logPath, contact, callOf(contact))) ++unsynced;
+    if (fileSize(logPath) < 37LL * contact || !recordHolds(logPath, contact, callOf(contact)))
+      ++unsynced;
     store.push_back(microsecondsBetween(sent, shown));
     program.settle(stepTimeout);
   }
@@ -336,7 +345,8 @@ int commandStartup(const Paths& paths, int runs) {
     PtyProgram program(paths.program, paths.directory, paths.directory);
     auto shown = program.waitFor(
         [](const TerminalModel& screen) {
-          return screen.contains("P R E F A Z I O N E") && screen.contains("Premi un tasto per proseguire");
+          return screen.contains("P R E F A Z I O N E") &&
+                 screen.contains("Premi un tasto per proseguire");
         },
         "the first preface page", stepTimeout);
     samples.push_back(microsecondsBetween(program.started(), shown));
@@ -369,7 +379,8 @@ int commandIdle(const Paths& paths, const std::string& screen, int seconds) {
   program.drainFor(std::chrono::seconds(seconds));
   double elapsed = std::chrono::duration<double>(BenchClock::now() - start).count();
   ProcessCounters after = program.counters();
-  double ticksSeconds = static_cast<double>(after.cpuTicks - before.cpuTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  double ticksSeconds = static_cast<double>(after.cpuTicks - before.cpuTicks) /
+                        static_cast<double>(sysconf(_SC_CLK_TCK));
   double cpuSeconds = static_cast<double>(after.cpuNanoseconds - before.cpuNanoseconds) / 1e9;
   // Every sleep ends in a wakeup; a preemption is no wakeup.
   long long wakeups = after.voluntarySwitches - before.voluntarySwitches;
@@ -379,7 +390,8 @@ int commandIdle(const Paths& paths, const std::string& screen, int seconds) {
   std::printf("idle_cpu_percent_schedstat %.4f\n", 100.0 * cpuSeconds / elapsed);
   std::printf("idle_wakeups_per_second %.2f\n", static_cast<double>(wakeups) / elapsed);
   std::printf("idle_preempted_per_second %.2f\n", static_cast<double>(preempted) / elapsed);
-  std::printf("idle_bytes_per_second %.2f\n", static_cast<double>(program.bytesRead() - bytesBefore) / elapsed);
+  std::printf("idle_bytes_per_second %.2f\n",
+              static_cast<double>(program.bytesRead() - bytesBefore) / elapsed);
   // A refresh is one write, read here in one piece while the program sleeps.
   std::printf("idle_updates_per_second %.2f\n",
               static_cast<double>(program.readsWithOutput() - readsBefore) / elapsed);
@@ -393,7 +405,8 @@ int commandIdleStrace(const Paths& paths, const std::string& screen, int seconds
   PtyProgram program(paths.program, paths.directory, paths.directory);
   reachScreen(program, screen);
   std::string trace = paths.directory + "/strace.txt";
-  pid_t tracer = attachStrace(program.pid(), "trace=poll,ppoll,select,pselect6,epoll_wait,epoll_pwait", trace);
+  pid_t tracer =
+      attachStrace(program.pid(), "trace=poll,ppoll,select,pselect6,epoll_wait,epoll_pwait", trace);
   program.drainFor(1s);  // let strace attach
   double start = wallSeconds();
   program.drainFor(std::chrono::seconds(seconds));
@@ -406,7 +419,8 @@ int commandIdleStrace(const Paths& paths, const std::string& screen, int seconds
     blocking += !call.zeroTimeout;
   }
   std::printf("strace_wait_calls_per_second %.2f\n", static_cast<double>(calls) / (end - start));
-  std::printf("strace_blocking_waits_per_second %.2f\n", static_cast<double>(blocking) / (end - start));
+  std::printf("strace_blocking_waits_per_second %.2f\n",
+              static_cast<double>(blocking) / (end - start));
   return 0;
 }
 
@@ -422,7 +436,8 @@ int usage() {
 
 int main(int argc, char** argv) {
   if (argc < 5) return usage();
-  Paths paths{std::filesystem::absolute(argv[1]).string(), std::filesystem::absolute(argv[2]).string()};
+  Paths paths{std::filesystem::absolute(argv[1]).string(),
+              std::filesystem::absolute(argv[2]).string()};
   std::string command = argv[3];
   std::filesystem::create_directories(paths.directory);
   signal(SIGPIPE, SIG_IGN);

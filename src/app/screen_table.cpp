@@ -15,8 +15,8 @@
 #include "operator/enter_operator_data.hpp"
 #include "operator/review_operator_data.hpp"
 #include "printing/another_copy.hpp"
-#include "printing/print_log_sheets.hpp"
 #include "printing/print_log_setup.hpp"
+#include "printing/print_log_sheets.hpp"
 #include "shell/main_menu.hpp"
 
 ScreenFunction screenFunction(Screen screen) {

@@ -19,7 +19,9 @@ std::string serialNumber(const std::string& digits) {
 }
 
 // A mixed contact takes the mode of the report sent: a tone digit means CW.
-std::string modeOf(const ExportedContact& contact) { return contact.toneSent == '0' ? "SSB" : "CW"; }
+std::string modeOf(const ExportedContact& contact) {
+  return contact.toneSent == '0' ? "SSB" : "CW";
+}
 
 std::string record(const ExportHeader& header, const ExportedContact& contact) {
   std::string fields[] = {
@@ -47,7 +49,8 @@ std::string record(const ExportHeader& header, const ExportedContact& contact) {
 }  // namespace
 
 std::string adifText(const ExportHeader& header, const ExportedLog& log) {
-  std::string text = asciiFolded("Log TRAFILOG " + header.baseName + " " + header.ownCall) + lineEnd;
+  std::string text =
+      asciiFolded("Log TRAFILOG " + header.baseName + " " + header.ownCall) + lineEnd;
   text += field("ADIF_VER", "3.1.0") + lineEnd;
   text += field("PROGRAMID", "TRAFILOG") + lineEnd;
   text += "<EOH>" + lineEnd;

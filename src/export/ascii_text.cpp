@@ -6,9 +6,9 @@ namespace {
 
 // The ASCII form of bytes 128-175 of code page 437; "?" where there is none.
 constexpr std::array<const char*, 48> upperLetters = {
-    "C", "u", "e", "a", "a", "a", "a", "c", "e", "e", "e", "i", "i", "i", "A", "A",
-    "E", "ae", "AE", "o", "o", "o", "u", "u", "y", "O", "U", "c", "L", "Y", "P", "f",
-    "a", "i", "o", "u", "n", "N", "a", "o", "?", "?", "?", "?", "?", "!", "<<", ">>",
+    "C", "u",  "e",  "a", "a", "a", "a", "c", "e", "e", "e", "i", "i", "i", "A",  "A",
+    "E", "ae", "AE", "o", "o", "o", "u", "u", "y", "O", "U", "c", "L", "Y", "P",  "f",
+    "a", "i",  "o",  "u", "n", "N", "a", "o", "?", "?", "?", "?", "?", "!", "<<", ">>",
 };
 
 constexpr unsigned char sharpS = 225;

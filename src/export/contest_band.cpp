@@ -12,12 +12,18 @@ struct KnownBand {
 };
 
 constexpr std::array<KnownBand, 12> knownBands = {{
-    {"50 MHz", "6m", "50 MHz"},       {"70 MHz", "4m", "70 MHz"},
-    {"144 MHz", "2m", "144 MHz"},     {"432 MHz", "70cm", "432 MHz"},
-    {"1,3 GHz", "23cm", "1296 MHz"},  {"2,3 GHz", "13cm", "2320 MHz"},
-    {"3,4 GHz", "9cm", "3400 MHz"},   {"5,7 GHz", "6cm", "5760 MHz"},
-    {"10 GHz", "3cm", "10368 MHz"},   {"24 GHz", "1.25cm", "24048 MHz"},
-    {"47 GHz", "6mm", "47088 MHz"},   {"76 GHz", "4mm", "76032 MHz"},
+    {"50 MHz", "6m", "50 MHz"},
+    {"70 MHz", "4m", "70 MHz"},
+    {"144 MHz", "2m", "144 MHz"},
+    {"432 MHz", "70cm", "432 MHz"},
+    {"1,3 GHz", "23cm", "1296 MHz"},
+    {"2,3 GHz", "13cm", "2320 MHz"},
+    {"3,4 GHz", "9cm", "3400 MHz"},
+    {"5,7 GHz", "6cm", "5760 MHz"},
+    {"10 GHz", "3cm", "10368 MHz"},
+    {"24 GHz", "1.25cm", "24048 MHz"},
+    {"47 GHz", "6mm", "47088 MHz"},
+    {"76 GHz", "4mm", "76032 MHz"},
 }};
 
 // Lower case, blanks dropped, comma as point: "1,3 GHz" and "1.3ghz" agree.
@@ -52,8 +58,10 @@ std::optional<ContestBand> defaultBand(char bandLetter) {
 std::string bandNames(std::string_view lineStart) {
   std::string names;
   for (std::size_t at = 0; at < knownBands.size(); ++at) {
-    if (at % 6 == 0) names += (at == 0 ? "" : ",\n") + std::string(lineStart);
-    else names += ", ";
+    if (at % 6 == 0)
+      names += (at == 0 ? "" : ",\n") + std::string(lineStart);
+    else
+      names += ", ";
     names += knownBands[at].ediName;
   }
   return names;

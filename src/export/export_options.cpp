@@ -99,7 +99,8 @@ std::string exportHelpText() {
          "                         o MULTI quando il .DA2 indica altri operatori)\n"
          "  --band BANDA           banda (PBand), predefinita 144 MHz per V e\n"
          "                         432 MHz per U, obbligatoria per S; una di:\n" +
-         bandNames("                           ") + "\n"
+         bandNames("                           ") +
+         "\n"
          "                         (anche 1.3 GHz, 1296 MHz o 23cm)\n"
          "  --club TESTO           club o sezione (PClub; predefinito: vuoto)\n"
          "  --antenna-height TESTO altezza dell'antenna (SAntH; predefinita: vuota)\n"

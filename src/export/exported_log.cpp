@@ -63,7 +63,8 @@ ExportedLog exportedLog(const std::vector<QsoRecord>& records, CalendarDate star
     const ExportedContact& contact = log.contacts[at];
     log.points += contact.points;
     if (!contact.duplicate) ++log.validContacts;
-    if (contact.points > 0 && (!log.longest || contact.points > log.contacts[*log.longest].points)) {
+    if (contact.points > 0 &&
+        (!log.longest || contact.points > log.contacts[*log.longest].points)) {
       log.longest = at;
     }
   }

@@ -14,19 +14,19 @@ struct ExportedContact {
   std::string call;  // without its filling blanks
   char toneSent = '0';
   char toneReceived = '0';
-  std::string rstSent;  // 59, or 599 with the tone digit
+  std::string rstSent;     // 59, or 599 with the tone digit
   std::string serialSent;  // three digits
   std::string rstReceived;
   std::string serialReceived;
   std::string locator;
-  long points = 0;  // the stored QRB
+  long points = 0;         // the stored QRB
   bool newSquare = false;  // first contact in its big square
   bool duplicate = false;  // kept duplicate: stored with QRB 0
 };
 
 struct ExportedLog {
   std::vector<ExportedContact> contacts;
-  CalendarDate endDate;  // day of the last contact, the start day when none
+  CalendarDate endDate;    // day of the last contact, the start day when none
   long validContacts = 0;  // contacts less the kept duplicates
   long points = 0;
   long squares = 0;  // distinct big squares, duplicates included as on paper

@@ -58,8 +58,8 @@ std::vector<QsoRecord> storedLogRecords(std::string_view bytes, std::string_view
   for (std::size_t at = 0; at < bytes.size(); at += qsoRecordLength) {
     QsoRecord record = parseQsoRecord(bytes.substr(at, qsoRecordLength));
     if (const char* field = faultyField(record)) {
-      throw ExportError(name + ": log danneggiato, record " +
-                            std::to_string(records.size() + 1) + " (" + field + ")",
+      throw ExportError(name + ": log danneggiato, record " + std::to_string(records.size() + 1) +
+                            " (" + field + ")",
                         inputStatus);
     }
     records.push_back(record);

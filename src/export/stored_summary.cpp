@@ -37,9 +37,9 @@ StoredSummary storedSummary(std::string_view bytes, std::string_view fileName) {
   StoredSummary summary;
   for (std::string* field :
        {&summary.stationKind, &summary.otherOperators, &summary.equipment, &summary.watts,
-        &summary.aerial, &summary.stationLocation, &summary.stationProvince,
-        &summary.squareCount, &summary.opName, &summary.sheetCall, &summary.opStreet,
-        &summary.opCity, &summary.opProvince, &summary.countries}) {
+        &summary.aerial, &summary.stationLocation, &summary.stationProvince, &summary.squareCount,
+        &summary.opName, &summary.sheetCall, &summary.opStreet, &summary.opCity,
+        &summary.opProvince, &summary.countries}) {
     *field = *value++;
   }
   return summary;

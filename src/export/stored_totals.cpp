@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::size_t totalsLines = 9;
 
-int wholeValue(const std::string& text) { return static_cast<int>(roundHalfEven(numberValue(text))); }
+int wholeValue(const std::string& text) {
+  return static_cast<int>(roundHalfEven(numberValue(text)));
+}
 
 }  // namespace
 

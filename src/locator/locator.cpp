@@ -25,9 +25,11 @@ constexpr float earthRadius = 6371.33f;
 float degToRadValue() { return static_cast<float>(piValue / 180); }
 
 int checkLocator(std::string_view locatorWork) {
-  if (!isLocatorLetter(codeAt(locatorWork, 0)) || !isLocatorLetter(codeAt(locatorWork, 1))) return 1;
+  if (!isLocatorLetter(codeAt(locatorWork, 0)) || !isLocatorLetter(codeAt(locatorWork, 1)))
+    return 1;
   if (!isDigit(codeAt(locatorWork, 2)) || !isDigit(codeAt(locatorWork, 3))) return 1;
-  if (!isLocatorLetter(codeAt(locatorWork, 4)) || !isLocatorLetter(codeAt(locatorWork, 5))) return 1;
+  if (!isLocatorLetter(codeAt(locatorWork, 4)) || !isLocatorLetter(codeAt(locatorWork, 5)))
+    return 1;
   return 0;
 }
 
@@ -36,8 +38,8 @@ Position locatorToPosition(std::string_view locatorWork, float degToRad) {
   double square1 = codeAt(locatorWork, 2) - '0', square2 = codeAt(locatorWork, 3) - '0';
   double sub1 = codeAt(locatorWork, 4) - 65, sub2 = codeAt(locatorWork, 5) - 65;
   Position position;
-  position.longitudeDegrees = static_cast<float>(field1 * 20 - 1480 + square1 * 2 + sub1 / 12 +
-                                                 halfSubSquareLongitude);
+  position.longitudeDegrees =
+      static_cast<float>(field1 * 20 - 1480 + square1 * 2 + sub1 / 12 + halfSubSquareLongitude);
   position.latitudeDegrees =
       static_cast<float>(field2 * 10 - 740 + square2 + sub2 / 24 + halfSubSquareLatitude);
   position.longitude = static_cast<float>(double{position.longitudeDegrees} * degToRad);
@@ -49,8 +51,7 @@ Position locatorToPosition(std::string_view locatorWork, float degToRad) {
 // from a double expression; the central angle is not stored and stays double
 // up to the final rounding. This reading gives, from JN63GM: JN63GM 1,
 // JN63GN 4, JN53GM 161, FN20XR 6803, RE78IR 18533, AE66GL 20016.
-float computeQrb(float ownLongitude, float ownLatitude, float otherLongitude,
-                 float otherLatitude) {
+float computeQrb(float ownLongitude, float ownLatitude, float otherLongitude, float otherLatitude) {
   double lat1 = ownLatitude, lat2 = otherLatitude;
   float c = static_cast<float>(std::cos(lat1) * std::cos(lat2) *
                                    std::cos(double{otherLongitude} - ownLongitude) +

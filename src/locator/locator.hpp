@@ -24,5 +24,4 @@ Position locatorToPosition(std::string_view locatorWork, float degToRad);
 
 // The QRB in whole kilometres between two positions in radians; 1 for the
 // same sub-square.
-float computeQrb(float ownLongitude, float ownLatitude, float otherLongitude,
-                 float otherLatitude);
+float computeQrb(float ownLongitude, float ownLatitude, float otherLongitude, float otherLatitude);

@@ -60,7 +60,8 @@ std::optional<QthPosition> qthToPosition(std::string_view qth) {
   float g = entry < rowOffsets.size() ? static_cast<float>(rowOffsets[entry]) : 0;
   QthPosition position;
   position.latitude = static_cast<float>(double{b} - double{c} / 8 - double{g} / 24 + topLatitude);
-  position.longitude = static_cast<float>(2 * double{a} + double{d} / 5 + (double{f} / 15 - westShift));
+  position.longitude =
+      static_cast<float>(2 * double{a} + double{d} / 5 + (double{f} / 15 - westShift));
   return position;
 }
 

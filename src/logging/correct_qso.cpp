@@ -157,8 +157,9 @@ Next correctQso(Ui& ui, int) {
     if (number == 0) return backToIndex(ui);
     QsoRecord record = readQsoRecord(state, number);
     QsoRecord corrected = record;
-    corrected.time = askField(ui, 10, "Ora   (xxxx)   ", record.time, std::nullopt, acceptedTimeText)
-                         .value_or(record.time);
+    corrected.time =
+        askField(ui, 10, "Ora   (xxxx)   ", record.time, std::nullopt, acceptedTimeText)
+            .value_or(record.time);
     std::optional<std::string> call = askCall(ui, record.call, number);
     if (!call) return {Screen::correctQso};
     corrected.call = *call;

@@ -28,8 +28,6 @@ std::optional<std::string> acceptedTimeText(std::string_view typed) {
 
 std::optional<std::string> acceptedRstSent(float value) { return reportInRange(value, 310001); }
 
-std::optional<std::string> acceptedRstReceived(float value) {
-  return reportInRange(value, 310000);
-}
+std::optional<std::string> acceptedRstReceived(float value) { return reportInRange(value, 310000); }
 
 bool isAcceptableCall(std::string_view call) { return call.find(',') == std::string_view::npos; }

@@ -80,9 +80,9 @@ void drawStats(Ui& ui) {
   const struct {
     const char* label;
     float value;
-  } rows[] = {{"   Qrb totale :", contest.qrbTotal},   {"   Qrb medio  :", contest.qrbAverage},
-              {"   Qrb max    :", contest.qrbMax},     {"   Qrb ultimo :", contest.qrbLast},
-              {"   Qso numero :", contest.qsoNumber},  {"   Qso doppi  :", contest.dupeCount}};
+  } rows[] = {{"   Qrb totale :", contest.qrbTotal},  {"   Qrb medio  :", contest.qrbAverage},
+              {"   Qrb max    :", contest.qrbMax},    {"   Qrb ultimo :", contest.qrbLast},
+              {"   Qso numero :", contest.qsoNumber}, {"   Qso doppi  :", contest.dupeCount}};
   int row = 17;
   for (const auto& statsRow : rows) {
     ui.locate(row, 3);

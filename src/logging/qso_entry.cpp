@@ -215,7 +215,8 @@ void writeContact(ProgramState& state) {
   QsoRecord record{contest.qsoTime,        contest.qsoCall,     contest.qsoRstSent,
                    contest.qsoRstReceived, contest.locatorWork, qrbText};
   long number = roundHalfEven(contest.qsoNumber);
-  if (number >= 1 && number <= workedCallsCapacity) contest.workedCalls[number - 1] = contest.qsoCall;
+  if (number >= 1 && number <= workedCallsCapacity)
+    contest.workedCalls[number - 1] = contest.qsoCall;
   contest.nextRstSent += 1;
   writeQsoRecord(state, number, record);
 }

@@ -193,7 +193,8 @@ Next setUpContest(Ui& ui, int) {
   contest.startMonth = month.size() == 1 ? "0" + month : month;
   contest.startYear = year;
   contest.contestFileName = state.driveLetter + ":" + contest.bandName.substr(0, 1) +
-                            contest.startDay + "'" + contest.startMonth + "'" + year.substr(year.size() - 1);
+                            contest.startDay + "'" + contest.startMonth + "'" +
+                            year.substr(year.size() - 1);
   setCounters(contest);
 
   checkLocator(contest.locatorWork);

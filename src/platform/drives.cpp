@@ -17,7 +17,8 @@ std::string upper(std::string_view text) {
 
 bool isDosNameCharacter(unsigned char c) {
   if (c <= ' ' || c >= 127) return false;
-  return std::string_view("\"*+,./:;<=>?[\\]|").find(static_cast<char>(c)) == std::string_view::npos;
+  return std::string_view("\"*+,./:;<=>?[\\]|").find(static_cast<char>(c)) ==
+         std::string_view::npos;
 }
 
 // The entry of the directory whose name equals `name` without regard to

@@ -11,7 +11,8 @@ std::string missingFileText(const std::filesystem::path& path) {
   std::error_code ignored;
   std::filesystem::path directory = path.parent_path();
   if (directory.empty()) directory = ".";
-  return std::filesystem::is_directory(directory, ignored) ? "File non trovato" : "Disco non pronto";
+  return std::filesystem::is_directory(directory, ignored) ? "File non trovato"
+                                                           : "Disco non pronto";
 }
 
 }  // namespace

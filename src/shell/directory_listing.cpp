@@ -30,8 +30,8 @@ bool dosNameOf(const std::string& hostName, DosName& dos) {
   dos.name = upperCased(hostName.substr(0, dot));
   dos.extension = dot == std::string::npos ? "" : upperCased(hostName.substr(dot + 1));
   bool nameFits = dos.name.size() <= 8 && isSafeNamePart(dos.name);
-  bool extensionFits = dot == std::string::npos ||
-                       (dos.extension.size() <= 3 && isSafeNamePart(dos.extension));
+  bool extensionFits =
+      dot == std::string::npos || (dos.extension.size() <= 3 && isSafeNamePart(dos.extension));
   return nameFits && extensionFits;
 }
 
@@ -91,7 +91,8 @@ std::vector<std::string> sortedRows(const std::filesystem::path& directory,
        entry.increment(error)) {
     DosName dos;
     struct stat status {};
-    if (!dosNameOf(entry->path().filename().string(), dos) || !matchesPattern(pattern, dos)) continue;
+    if (!dosNameOf(entry->path().filename().string(), dos) || !matchesPattern(pattern, dos))
+      continue;
     if (::stat(entry->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
     byteTotal += static_cast<long long>(status.st_size);
     rows.emplace_back(dos.name + "." + dos.extension, fileRow(dos, status));

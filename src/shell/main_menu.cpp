@@ -13,7 +13,8 @@ void drawMenu(Ui& ui) {
   ui.locate(20, 15);
   ui.printText(ui.clock().dateText());
   const char* const items[] = {" 1 ) SCRIVI LOG                ", " 2 ) STAMPA LOG                ",
-                               " 3 ) STAMPA RIEPILOGATIVO      ", " 4 ) ELENCO CONTEST MEMORIZZATI"};
+                               " 3 ) STAMPA RIEPILOGATIVO      ",
+                               " 4 ) ELENCO CONTEST MEMORIZZATI"};
   int row = 5;
   for (const char* item : items) {
     ui.locate(row, 5);

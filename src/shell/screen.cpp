@@ -8,7 +8,7 @@ namespace {
 constexpr unsigned char backspaceKey = 8;
 constexpr unsigned char enterKey = 13;
 
-const char* const creditText = "per Linux";                  // 9 characters
+const char* const creditText = "per Linux";                   // 9 characters
 const char* const versionText = " Versione 1.0  dic. 2026 ";  // 25 characters
 
 }  // namespace

@@ -18,14 +18,14 @@ inline constexpr int workedCallsCapacity = 600;
 // end of work while the contest log file is open.
 struct ContestState {
   // Identity
-  std::string ownCall;      // exactly 6 characters
-  std::string ownLocator;   // as entered, upper case
-  std::string startDay;     // 2 digits
-  std::string startMonth;   // 2 digits
-  std::string startYear;    // as entered
-  std::string bandName;     // "VHF", "UHF" or "SHF"
+  std::string ownCall;          // exactly 6 characters
+  std::string ownLocator;       // as entered, upper case
+  std::string startDay;         // 2 digits
+  std::string startMonth;       // 2 digits
+  std::string startYear;        // as entered
+  std::string bandName;         // "VHF", "UHF" or "SHF"
   std::string contestFileName;  // drive letter, colon, base name
-  float ownLongitude = 0;   // radians
+  float ownLongitude = 0;       // radians
   float ownLatitude = 0;
 
   // Counters and statistics
@@ -45,14 +45,14 @@ struct ContestState {
   std::array<std::string, workedCallsCapacity> workedCalls;
 
   // The contact in hand
-  std::string qsoCall;         // 10 characters
-  std::string qsoTime;         // 4
+  std::string qsoCall;  // 10 characters
+  std::string qsoTime;  // 4
   float timeValue = 0;
   std::string qsoRstSent;      // 6
   std::string qsoRstReceived;  // 6
   // The locator slot: the own locator during set-up, then the other
   // station's; 6 characters.
   std::string locatorWork;
-  float otherLongitude = 0;    // radians
+  float otherLongitude = 0;  // radians
   float otherLatitude = 0;
 };

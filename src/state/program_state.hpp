@@ -16,10 +16,10 @@ inline constexpr int qsoRecordLength = 37;
 
 // What the contest totals file holds, as read back.
 struct ContestTotalsTexts {
-  std::string qrbTotalText;   // line 6
-  std::string qsoCountText;   // line 7
-  std::string bestCallText;   // line 8
-  std::string qrbBestText;    // line 9
+  std::string qrbTotalText;  // line 6
+  std::string qsoCountText;  // line 7
+  std::string bestCallText;  // line 8
+  std::string qrbBestText;   // line 9
 };
 
 // Everything that lives until the next main-menu reset, which is
@@ -34,7 +34,7 @@ struct ProgramState {
   SummaryAnswers summary;
 
   // Shared by several functions
-  std::string driveLetter;        // "C:" as found, then the chosen letter
+  std::string driveLetter;  // "C:" as found, then the chosen letter
   std::string contestBaseName;
   std::string companionFileName;
   ContestTotalsTexts da1;

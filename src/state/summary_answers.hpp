@@ -6,12 +6,12 @@
 struct SummaryAnswers {
   std::string summaryDay;
   std::string summaryMonth;
-  std::string summaryYear;   // 4
-  int categoryDigit = 0;     // character code '1'-'9'
-  int categoryLetter = 0;    // character code 'A'-'I'
+  std::string summaryYear;  // 4
+  int categoryDigit = 0;    // character code '1'-'9'
+  int categoryLetter = 0;   // character code 'A'-'I'
   float bandNumber = 0;
   std::string bandEntry;
-  std::string rangeLetter;   // "V", "U", "S" or "E"
+  std::string rangeLetter;  // "V", "U", "S" or "E"
   std::string rxText;
   std::string altitudeText;
   std::string squareCountText;  // read back from the log summary file

@@ -50,8 +50,8 @@ TEST_F(SummaryDialog, TodaysDateAndTheExampleAnswers) {
 }
 
 TEST_F(SummaryDialog, WrongAnswersBeepAndAskAgain) {
-  console.line("/");   // day: leaves the directory
-  console.line("1.");  // day: would start the extension
+  console.line("/");    // day: leaves the directory
+  console.line("1.");   // day: would start the extension
   console.line("123");  // day: the name would pass eight characters
   console.line("5");
   console.line("130");

@@ -20,9 +20,7 @@ namespace {
 
 const std::string logName = "V05'06'8";
 
-std::string acceptanceFixture(const std::string& name) {
-  return fixtureBytes("acceptance", name);
-}
+std::string acceptanceFixture(const std::string& name) { return fixtureBytes("acceptance", name); }
 
 // The 45-contact contest of the acceptance run, as its files stand after
 // "Fine" and one print run, with one of them replaced.
@@ -130,7 +128,8 @@ TEST(DamagedCompanions, PrintRunOverADamagedTotalsFile) {
     if (!stop.empty()) {
       EXPECT_TRUE(fatalTexts.count(stop)) << stop;
     } else {
-      EXPECT_GT(fileBytes(contest.dir / (logName + ".CPY")).size(), 0u) << "the sheets were printed";
+      EXPECT_GT(fileBytes(contest.dir / (logName + ".CPY")).size(), 0u)
+          << "the sheets were printed";
     }
     EXPECT_EQ(fileBytes(contest.dir / logName), acceptanceFixture(logName));
   }
@@ -147,7 +146,8 @@ TEST(DamagedCompanions, DamagedOperatorDataFileIsReadOrStops) {
     if (!stop.empty()) {
       EXPECT_TRUE(fatalTexts.count(stop)) << stop;
     } else {
-      EXPECT_GT(fileBytes(contest.dir / (logName + ".CPY")).size(), 0u) << "the sheets were printed";
+      EXPECT_GT(fileBytes(contest.dir / (logName + ".CPY")).size(), 0u)
+          << "the sheets were printed";
     }
     EXPECT_EQ(fileBytes(contest.dir / logName), acceptanceFixture(logName));
   }

@@ -98,10 +98,10 @@ TEST(PrintAndSummaryEndToEnd, ExportOfTheLoggedContestAgreesWithTheSheets) {
                         "\" --dir '" + dir.path().string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const std::string edi = fileBytes(dir / (logName + ".EDI"));
-  for (const char* line : {"[REG1TEST;1]\r\n", "PCall=I1AB\r\n", "PWWLo=JN63GM\r\n",
-                           "TDate=20080605;20080605\r\n", "CQSOs=3;1\r\n", "CQSOP=483\r\n",
-                           "CWWLs=1;0;1\r\n", "CToSc=483\r\n", "CODXC=I2AAA;JN53GM;161\r\n",
-                           "[QSORecords;3]\r\n"}) {
+  for (const char* line :
+       {"[REG1TEST;1]\r\n", "PCall=I1AB\r\n", "PWWLo=JN63GM\r\n", "TDate=20080605;20080605\r\n",
+        "CQSOs=3;1\r\n", "CQSOP=483\r\n", "CWWLs=1;0;1\r\n", "CToSc=483\r\n",
+        "CODXC=I2AAA;JN53GM;161\r\n", "[QSORecords;3]\r\n"}) {
     EXPECT_NE(edi.find(line), std::string::npos) << line << "\n" << edi;
   }
 }

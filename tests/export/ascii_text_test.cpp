@@ -9,10 +9,14 @@ TEST(AsciiFolded, AccentedLettersLoseTheirAccents) {
     const char* utf8;
     const char* ascii;
   } cases[] = {
-      {"Città", "Citta"},           {"perché più già", "perche piu gia"},
-      {"Forlì Cesena", "Forli Cesena"}, {"ÇÉÄÅÖÜÑ", "CEAAOUN"},
-      {"çñüöäâêîôû", "cnuoaaeiou"},  {"Straße æÆ", "Strasse aeAE"},
-      {"Via Roma 5", "Via Roma 5"},  {"N° 5 ÷ ║", "N? 5 ? ?"},
+      {"Città", "Citta"},
+      {"perché più già", "perche piu gia"},
+      {"Forlì Cesena", "Forli Cesena"},
+      {"ÇÉÄÅÖÜÑ", "CEAAOUN"},
+      {"çñüöäâêîôû", "cnuoaaeiou"},
+      {"Straße æÆ", "Strasse aeAE"},
+      {"Via Roma 5", "Via Roma 5"},
+      {"N° 5 ÷ ║", "N? 5 ? ?"},
   };
   for (const Case& c : cases) EXPECT_EQ(asciiFolded(cp437(c.utf8)), c.ascii) << c.utf8;
 }

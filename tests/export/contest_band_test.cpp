@@ -8,9 +8,11 @@ TEST(ContestBand, NamesInEitherFormAndTheDefaults) {
     const char* ediName;
     const char* adifName;
   } cases[] = {
-      {"144 MHz", "144 MHz", "2m"},  {"144mhz", "144 MHz", "2m"},    {"432 MHz", "432 MHz", "70cm"},
-      {"1,3 GHz", "1,3 GHz", "23cm"}, {"1.3 GHz", "1,3 GHz", "23cm"}, {"1296 MHz", "1,3 GHz", "23cm"},
-      {"23cm", "1,3 GHz", "23cm"},    {"10 GHz", "10 GHz", "3cm"},    {"24ghz", "24 GHz", "1.25cm"},
+      {"144 MHz", "144 MHz", "2m"},   {"144mhz", "144 MHz", "2m"},
+      {"432 MHz", "432 MHz", "70cm"}, {"1,3 GHz", "1,3 GHz", "23cm"},
+      {"1.3 GHz", "1,3 GHz", "23cm"}, {"1296 MHz", "1,3 GHz", "23cm"},
+      {"23cm", "1,3 GHz", "23cm"},    {"10 GHz", "10 GHz", "3cm"},
+      {"24ghz", "24 GHz", "1.25cm"},
   };
   for (const Case& c : cases) {
     std::optional<ContestBand> band = bandNamed(c.text);

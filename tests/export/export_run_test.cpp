@@ -21,8 +21,8 @@ ExportResult exportWith(const std::vector<std::string>& arguments) {
   return {status, out.str(), err.str()};
 }
 
-const std::vector<std::string> fixtureOptions = {
-    "--contest", "Campionato Italiano VHF", "--club=ARI", "--antenna-height", "12"};
+const std::vector<std::string> fixtureOptions = {"--contest", "Campionato Italiano VHF",
+                                                 "--club=ARI", "--antenna-height", "12"};
 
 std::vector<std::string> withFixtureOptions(std::vector<std::string> arguments) {
   arguments.insert(arguments.end(), fixtureOptions.begin(), fixtureOptions.end());
@@ -53,7 +53,8 @@ TEST(ExportRun, WritesAdifToStandardOutputFromAnotherDirectory) {
   for (const char* name : {"V30'06'8", "V30'06'8.DA1", "V30'06'8.DA2"}) {
     std::filesystem::copy_file(exportFixtures / "contest" / name, dir / "logs" / name);
   }
-  ExportResult result = exportWith(withFixtureOptions({"adif", "v30'06'8", "-o", "-", "--dir", "logs"}));
+  ExportResult result =
+      exportWith(withFixtureOptions({"adif", "v30'06'8", "-o", "-", "--dir", "logs"}));
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, fileText(exportFixtures / "contest" / "expected.adi"));
   EXPECT_EQ(fileNames(dir / "logs").size(), 3u);
@@ -91,8 +92,8 @@ TEST(ExportRun, WithoutTheSummaryFileTheOperatorLinesAreEmpty) {
 TEST(ExportRun, OptionsOverrideTheDefaults) {
   TempDir dir;
   copyFixtureContest(dir);
-  ExportResult result = exportWith({"edi", "V30'06'8", "-o", "-", "--section=SO-FIXED", "--band", "432 MHz",
-                    "--contest", "Trofeo Città"});
+  ExportResult result = exportWith({"edi", "V30'06'8", "-o", "-", "--section=SO-FIXED", "--band",
+                                    "432 MHz", "--contest", "Trofeo Città"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(hasLine(result.out, "PSect=SO-FIXED"));
   EXPECT_TRUE(hasLine(result.out, "PBand=432 MHz"));
@@ -132,14 +133,13 @@ TEST(ExportRun, TheTotalsComeFromTheLogAndADisagreeingTotalsFileIsReported) {
 TEST(ExportRun, MissingOrDamagedInputsStopWithOneLineAndNoFile) {
   struct Case {
     const char* name;
-    const char* file;     // the file to replace, or remove when bytes is null
+    const char* file;  // the file to replace, or remove when bytes is null
     const char* bytes;
     const char* message;  // a part of the message
   } cases[] = {
       {"missing log", "V30'06'8", nullptr, "log del contest non trovato"},
       {"missing totals", "V30'06'8.DA1", nullptr, "V30'06'8.DA1: file dei totali"},
-      {"log not whole records", "V30'06'8",
-       "1400IK2AAA    590001590123JN45FO   85X", "223"},
+      {"log not whole records", "V30'06'8", "1400IK2AAA    590001590123JN45FO   85X", "223"},
       {"bad time", "V30'06'8", "14x0IK2AAA    590001590123JN45FO   85", "record 6 (ora)"},
       {"bad locator", "V30'06'8", "1400IK2AAA    590001590123jn45fo   85", "locatore"},
       {"semicolon in call", "V30'06'8", "1400IK2;AA    590001590123JN45FO   85", "nominativo"},
@@ -199,9 +199,9 @@ TEST(ExportRun, WrongCommandLinesAreRefused) {
 TEST(ExportRun, HelpExplainsEveryOption) {
   ExportResult result = exportWith({"--help"});
   EXPECT_EQ(result.status, 0);
-  for (const char* option : {"-d, --dir", "-o, --output", "--contest", "--section", "--band",
-                             "--club", "--antenna-height", "-h, --help", "edi", "adif",
-                             ".DA1", ".DA2", "1,3 GHz"}) {
+  for (const char* option :
+       {"-d, --dir", "-o, --output", "--contest", "--section", "--band", "--club",
+        "--antenna-height", "-h, --help", "edi", "adif", ".DA1", ".DA2", "1,3 GHz"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }

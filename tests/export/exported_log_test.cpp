@@ -28,8 +28,8 @@ std::vector<std::string> datesOf(const ExportedLog& log) {
 TEST(ContactDays, PassMidnightOnceAsOnThePrintedLog) {
   ExportedLog log =
       exportedLog(recordsAt({"1400", "1830", "2359", "0005", "1359", "2010"}), {2008, 6, 12});
-  EXPECT_EQ(datesOf(log), (std::vector<std::string>{"20080612", "20080612", "20080612",
-                                                    "20080613", "20080613", "20080613"}));
+  EXPECT_EQ(datesOf(log), (std::vector<std::string>{"20080612", "20080612", "20080612", "20080613",
+                                                    "20080613", "20080613"}));
   EXPECT_EQ(dateText8(log.endDate), "20080613");
 }
 
@@ -71,9 +71,9 @@ TEST(ExportedModes, ToneDigitsGiveTheModeCodeAndTheReports) {
     const char* rstSent;
     const char* rstReceived;
   } cases[] = {
-      {"590001", "570012", 1, "59", "57"},   {"599002", "579013", 2, "599", "579"},
-      {"590003", "599014", 3, "59", "599"},  {"599004", "550015", 4, "599", "55"},
-      {"597005", "590016", 0, "597", "59"},  {"590006", "577017", 0, "59", "577"},
+      {"590001", "570012", 1, "59", "57"},  {"599002", "579013", 2, "599", "579"},
+      {"590003", "599014", 3, "59", "599"}, {"599004", "550015", 4, "599", "55"},
+      {"597005", "590016", 0, "597", "59"}, {"590006", "577017", 0, "59", "577"},
   };
   for (const Case& c : cases) {
     std::vector<QsoRecord> records = {

@@ -13,22 +13,15 @@ TEST(CheckLocator, AcceptsOnlyLettersAToXAroundTwoDigits) {
     int invalid;
   };
   const Case cases[] = {
-      {"JN63GM", 0}, {"AA00AA", 0}, {"RR99XX", 0}, {"SX99XX", 0}, {"XX00XX", 0},
-      {"jn63gm", 1},    // lower case lies above X
-      {"JN63G ", 1},    // a short entry fails on its padding blank
-      {"JN63  ", 1},
-      {"JNA3GM", 1},    // group 2
-      {"JN6AGM", 1},
-      {"YN63GM", 1},    // Y is past X
-      {"JZ63GM", 1},
-      {"@N63GM", 1},    // just below A
-      {"JN63YM", 1},
-      {"JN63GY", 1},
-      {"JN63G@", 1},
-      {"JN/3GM", 1},    // just below 0
-      {"JN6:GM", 1},    // just above 9
-      {" N63GM", 1},
-      {"\x8EN63GM", 1}, // a code-page byte above 127
+      {"JN63GM", 0}, {"AA00AA", 0},    {"RR99XX", 0}, {"SX99XX", 0},
+      {"XX00XX", 0}, {"jn63gm", 1},  // lower case lies above X
+      {"JN63G ", 1},                 // a short entry fails on its padding blank
+      {"JN63  ", 1}, {"JNA3GM", 1},  // group 2
+      {"JN6AGM", 1}, {"YN63GM", 1},  // Y is past X
+      {"JZ63GM", 1}, {"@N63GM", 1},  // just below A
+      {"JN63YM", 1}, {"JN63GY", 1},    {"JN63G@", 1}, {"JN/3GM", 1},  // just below 0
+      {"JN6:GM", 1},                                                  // just above 9
+      {" N63GM", 1}, {"\x8EN63GM", 1},                                // a code-page byte above 127
   };
   for (const Case& c : cases) {
     EXPECT_EQ(checkLocator(c.locator), c.invalid) << c.locator;

@@ -1,5 +1,3 @@
-#include "locator/locator.hpp"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,8 @@
 #include <numbers>
 #include <random>
 #include <string>
+
+#include "locator/locator.hpp"
 
 namespace {
 
@@ -25,9 +25,8 @@ struct Pair {
 
 TEST(ComputeQrb, ReferenceDistancesFromJN63GM) {
   const Pair pairs[] = {
-      {"JN63GM", "JN63GM", 1},     {"JN63GM", "JN63GN", 4},
-      {"JN63GM", "JN53GM", 161},   {"JN63GM", "FN20XR", 6803},
-      {"JN63GM", "RE78IR", 18533}, {"JN63GM", "AE66GL", 20016},
+      {"JN63GM", "JN63GM", 1},    {"JN63GM", "JN63GN", 4},     {"JN63GM", "JN53GM", 161},
+      {"JN63GM", "FN20XR", 6803}, {"JN63GM", "RE78IR", 18533}, {"JN63GM", "AE66GL", 20016},
   };
   for (const Pair& pair : pairs) {
     EXPECT_EQ(qrbBetween(pair.own, pair.other), pair.qrb) << pair.own << " " << pair.other;
@@ -39,17 +38,17 @@ TEST(ComputeQrb, ReferenceDistancesFromJN63GM) {
 // rounds to 1 two different sub-squares score 0.
 TEST(ComputeQrb, HardCases) {
   const Pair pairs[] = {
-      {"JN63GM", "JN63GL", 4},      // south
-      {"JN63GM", "JN63HM", 7},      // east
-      {"JN63GM", "JN63FM", 7},      // west
-      {"JN63GM", "JN63HN", 8},      // north-east
-      {"JN63GM", "JN63FL", 8},      // south-west
-      {"JN63AA", "JN53XA", 7},      // across a square edge
+      {"JN63GM", "JN63GL", 4},  // south
+      {"JN63GM", "JN63HM", 7},  // east
+      {"JN63GM", "JN63FM", 7},  // west
+      {"JN63GM", "JN63HN", 8},  // north-east
+      {"JN63GM", "JN63FL", 8},  // south-west
+      {"JN63AA", "JN53XA", 7},  // across a square edge
       {"JN63AX", "JN64AA", 4},
-      {"AJ05AM", "RJ95XM", 9},      // across the 180 degree meridian
-      {"RR99XX", "RR99XW", 4},      // near the north pole
-      {"RR99XX", "RR99WX", 0},      // 3 m apart: c rounds to 1
-      {"AA00AA", "AA00BA", 0},      // near the south pole
+      {"AJ05AM", "RJ95XM", 9},  // across the 180 degree meridian
+      {"RR99XX", "RR99XW", 4},  // near the north pole
+      {"RR99XX", "RR99WX", 0},  // 3 m apart: c rounds to 1
+      {"AA00AA", "AA00BA", 0},  // near the south pole
       {"AA00AA", "AA00AB", 4},
       {"JN63GM", "AE66GK", 20012},  // near-antipodes, c one step above -1
       {"JN63GM", "AE66GM", 20012},

@@ -19,11 +19,8 @@ TEST(QthConversion, ListedConversions) {
     const char* locator;
   };
   const Case cases[] = {
-      {"HF21D", "JN75CP"},
-      {"HF21J", "JN75BQ"},
-      {"HF80E", "JN75WA"},  // square 80: row 7, column 10
-      {"EE55C", "JN44LH"},
-      {"ZZ10A", "IM99WX"},  // west of Greenwich, south of 40 N
+      {"HF21D", "JN75CP"}, {"HF21J", "JN75BQ"}, {"HF80E", "JN75WA"},  // square 80: row 7, column 10
+      {"EE55C", "JN44LH"}, {"ZZ10A", "IM99WX"},  // west of Greenwich, south of 40 N
   };
   for (const Case& c : cases) {
     EXPECT_EQ(converted(c.qth), std::string(1, '\0') + c.locator) << c.qth;
@@ -65,9 +62,9 @@ TEST(QthToPosition, SmallSquareOffsets) {
     int row;
   };
   const Case cases[] = {
-      {'A', 1, 0}, {'B', 2, 0}, {'C', 2, 1}, {'D', 2, 2}, {'E', 1, 2}, {'F', 0, 2},
-      {'G', 0, 1}, {'H', 0, 0}, {'I', 0, 0}, {'J', 1, 1}, {'K', 0, 1},
-      {'L', 0, 0}, {'Z', 0, 0}, {'d', 0, 0}, {'\x8E', 0, 0},
+      {'A', 1, 0}, {'B', 2, 0}, {'C', 2, 1}, {'D', 2, 2}, {'E', 1, 2},
+      {'F', 0, 2}, {'G', 0, 1}, {'H', 0, 0}, {'I', 0, 0}, {'J', 1, 1},
+      {'K', 0, 1}, {'L', 0, 0}, {'Z', 0, 0}, {'d', 0, 0}, {'\x8E', 0, 0},
   };
   for (const Case& c : cases) {
     std::optional<QthPosition> position = qthToPosition(std::string("HF21") + c.fifth);
@@ -100,7 +97,11 @@ TEST(PositionToLocator, SubSquareLetterIsRoundedNotCutDown) {
 }
 
 TEST(PositionToLocator, AnyFloatGivesSevenCharacters) {
-  const float values[] = {0.0f, -0.0f, 1e30f, -1e30f, std::numeric_limits<float>::infinity(),
+  const float values[] = {0.0f,
+                          -0.0f,
+                          1e30f,
+                          -1e30f,
+                          std::numeric_limits<float>::infinity(),
                           -std::numeric_limits<float>::infinity(),
                           std::numeric_limits<float>::quiet_NaN()};
   for (float latitude : values) {

@@ -22,8 +22,15 @@ TEST(QsoRecordLayout, FieldsAreFittedToTheirWidths) {
       {contact("I2X", 7), "0930I2X       590001590000JN45KK    7"},
       {contact("I2X", 0), "0930I2X       590001590000JN45KK    0"},
       {contact("I2X", 12345), "0930I2X       590001590000JN45KK12345"},
-      {{"0005", "DL1AAA", "599123", "519999", "JO62", "  310"}, "0005DL1AAA    599123519999JO62    310"},
-      {{"12345", "", "5", "", "JN45KKX", ""}, "1234" "          " "5     " "      " "JN45KK" "     "},
+      {{"0005", "DL1AAA", "599123", "519999", "JO62", "  310"},
+       "0005DL1AAA    599123519999JO62    310"},
+      {{"12345", "", "5", "", "JN45KKX", ""},
+       "1234"
+       "          "
+       "5     "
+       "      "
+       "JN45KK"
+       "     "},
   };
   for (const auto& [record, bytes] : cases) {
     std::string formatted = formatQsoRecord(record);

@@ -15,7 +15,7 @@ void logCountedAndKept(LoggingSession& session) {
   session.console.type("1");
   session.typeContact("I2XYZ", "JN53GM");
   session.console.line("i2xyz");
-  session.console.type("S");  // log it anyway
+  session.console.type("S");                            // log it anyway
   for (int i = 0; i < 3; ++i) session.console.enter();  // time and reports
   session.console.line("FN20XR");
   session.console.type("SX");  // confirmed; any key after "Premi ENTER"

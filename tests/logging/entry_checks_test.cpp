@@ -7,10 +7,18 @@ TEST(AcceptedTimeText, FourCharactersWithinTheDay) {
     const char* typed;
     const char* stored;  // nullptr: refused
   } cases[] = {
-      {"930", "0930"}, {"0", "0000"},   {"2359", "2359"}, {"1275", "1275"},
-      {"2400", nullptr}, {"-1", nullptr}, {"5", "0005"},
+      {"930", "0930"},
+      {"0", "0000"},
+      {"2359", "2359"},
+      {"1275", "1275"},
+      {"2400", nullptr},
+      {"-1", nullptr},
+      {"5", "0005"},
       // Anything but digits would be stored as typed and spoil the record.
-      {"c", nullptr},    {"14.30", nullptr}, {"9 30", nullptr}, {"12345", nullptr},
+      {"c", nullptr},
+      {"14.30", nullptr},
+      {"9 30", nullptr},
+      {"12345", nullptr},
   };
   for (const Case& c : cases) {
     auto time = acceptedTimeText(c.typed);
@@ -27,10 +35,15 @@ TEST(AcceptedReports, SentAndReceivedRanges) {
     float value;
     bool sent, received;
   } cases[] = {
-      {310000, false, true}, {310001, true, true},   {599999, true, true},
-      {600000, false, false}, {590001, true, true},  {0, false, false},
+      {310000, false, true},
+      {310001, true, true},
+      {599999, true, true},
+      {600000, false, false},
+      {590001, true, true},
+      {0, false, false},
       // A fraction would leave the point in the six stored characters.
-      {590001.5F, false, false}, {310000.5F, false, false},
+      {590001.5F, false, false},
+      {310000.5F, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(acceptedRstSent(c.value).has_value(), c.sent) << c.value;

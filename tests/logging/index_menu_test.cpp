@@ -52,8 +52,10 @@ TEST(ShowIndex, FreshContestShowsZeroStatisticsAndBlinkingRestore) {
     EXPECT_EQ(console.row(row, 40, 40), "\xBA") << row;
     EXPECT_EQ(console.row(row, 78, 78), "\xBA") << row;
   }
-  EXPECT_EQ(console.row(16, 3, 78), "\xC9" + std::string(36, '\xCD') + "\xCB" + std::string(37, '\xCD') + "\xBB");
-  EXPECT_EQ(console.row(23, 3, 78), "\xC8" + std::string(36, '\xCD') + "\xCA" + std::string(37, '\xCD') + "\xBC");
+  EXPECT_EQ(console.row(16, 3, 78),
+            "\xC9" + std::string(36, '\xCD') + "\xCB" + std::string(37, '\xCD') + "\xBB");
+  EXPECT_EQ(console.row(23, 3, 78),
+            "\xC8" + std::string(36, '\xCD') + "\xCA" + std::string(37, '\xCD') + "\xBC");
   EXPECT_EQ(console.row(17, 43, 74), "DATI QSO:  ULTIMO:     MAX: 0 Km");
   // The UTC clock, standard time: one hour behind the local 14:30.
   EXPECT_EQ(console.row(8, 8, 16), "Ora UTC :");

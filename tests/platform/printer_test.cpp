@@ -17,13 +17,17 @@ TEST(Printer, AppendsCp437LinesWithCrLfToLpt1PrnByDefault) {
   TempDir dir;
   {
     auto printer = openPrinter("test");
-    printer->writeLine("\x1b" "E\xC9\xCD\xBB");
+    printer->writeLine(
+        "\x1b"
+        "E\xC9\xCD\xBB");
     printer->writeLine("");
   }
   auto printer = openPrinter("test");
   printer->writeLine("N\xF8 1");
   printer->close("test");
-  EXPECT_EQ(fileBytes(dir / "LPT1.PRN"), "\x1b" "E\xC9\xCD\xBB\r\n\r\nN\xF8 1\r\n");
+  EXPECT_EQ(fileBytes(dir / "LPT1.PRN"),
+            "\x1b"
+            "E\xC9\xCD\xBB\r\n\r\nN\xF8 1\r\n");
 }
 
 TEST(Printer, NamedFileAndCommandReceiveTheSameBytes) {
@@ -34,7 +38,8 @@ TEST(Printer, NamedFileAndCommandReceiveTheSameBytes) {
   toFile->close("test");
   EXPECT_EQ(fileBytes(dir / "paper.txt"), "RIGA 1\r\n");
 
-  setenv("TRAFILOG_PRINTER", ("|dd status=none 'of=" + (dir / "piped out").string() + "'").c_str(), 1);
+  setenv("TRAFILOG_PRINTER", ("|dd status=none 'of=" + (dir / "piped out").string() + "'").c_str(),
+         1);
   auto toCommand = openPrinter("test");
   toCommand->writeLine("RIGA 1");
   toCommand->writeLine("\xB3 2");

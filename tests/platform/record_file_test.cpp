@@ -78,7 +78,8 @@ TEST(RecordFile, KilledWriterLosesNoRecordWhoseWriteReturned) {
   ::close(acknowledgements[1]);
   long acknowledged = 0;
   long n = 0;
-  while (acknowledged < 25 && ::read(acknowledgements[0], &n, sizeof n) == sizeof n) acknowledged = n;
+  while (acknowledged < 25 && ::read(acknowledgements[0], &n, sizeof n) == sizeof n)
+    acknowledged = n;
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   ::close(acknowledgements[0]);
@@ -139,7 +140,8 @@ TEST(RecordFile, RealHostFailuresEndInTheirItalianText) {
 
   std::ofstream(dir / "plain") << "x";
   setenv("TRAFILOG_DRIVE_D", (dir / "plain").c_str(), 1);
-  EXPECT_EQ(fatalTextOf([&] { file.open("D:V05'06'8", "test"); }), "Percorso di ricerca non trovato");
+  EXPECT_EQ(fatalTextOf([&] { file.open("D:V05'06'8", "test"); }),
+            "Percorso di ricerca non trovato");
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ TEST(FileCopy, CopiesByteForByteThroughATemporaryNameAndMakesNoScratchFile) {
   HostCallsOverride seam(host);
   copyFile("C:V05'06'8", "C:V05'06'8.BAK", "test");
   EXPECT_EQ(fileBytes(dir / "V05'06'8.BAK"), bytes);
-  EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "rename .V05'06'8.BAK.tmp V05'06'8.BAK"),
-            host.calls.end());
+  EXPECT_NE(
+      std::find(host.calls.begin(), host.calls.end(), "rename .V05'06'8.BAK.tmp V05'06'8.BAK"),
+      host.calls.end());
   EXPECT_FALSE(std::filesystem::exists(dir / "NULL"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }

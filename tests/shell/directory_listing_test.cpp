@@ -51,7 +51,8 @@ TEST(DirectoryListing, ListsNamesWithoutExtensionInTheRowFormAndSkipsWhatDoesNot
   std::filesystem::create_directory(dir / "V01'01'9");
   writeDirectoryListing("*.", "test");
   std::vector<std::string> lines = linesOf("DIR.DAT");
-  EXPECT_EQ(fileRows(lines), (std::vector<std::string>{"NOTES       ", "U12'06'8    ", "V05'06'8    "}));
+  EXPECT_EQ(fileRows(lines),
+            (std::vector<std::string>{"NOTES       ", "U12'06'8    ", "V05'06'8    "}));
   EXPECT_EQ(lines.at(3).substr(12, 14), "            37");
   EXPECT_EQ(lines.at(4).substr(12, 14), "           370");
   std::string header = lines.at(1);
@@ -78,13 +79,18 @@ TEST(DirectoryListing, ListsOperatorDataFiles) {
 
 TEST(DirectoryListing, SortedListingIsDescendingByCharacterCode) {
   TempDir dir;
-  writeTextFile("DIR.DAT", {" Directory of C:\\X", "V05'11'8", "V12'06'8", "S01'01'9", "U31'12'8",
-                            "a-lower", "\xE8" "high", "        2 file(s)"},
+  writeTextFile("DIR.DAT",
+                {" Directory of C:\\X", "V05'11'8", "V12'06'8", "S01'01'9", "U31'12'8", "a-lower",
+                 "\xE8"
+                 "high",
+                 "        2 file(s)"},
                 "test");
   writeSortedListing("test");
   EXPECT_EQ(linesOf("DIR1.DAT"),
-            (std::vector<std::string>{"\xE8" "high", "a-lower", "V12'06'8", "V05'11'8", "U31'12'8",
-                                      "S01'01'9", " Directory of C:\\X", "        2 file(s)"}));
+            (std::vector<std::string>{"\xE8"
+                                      "high",
+                                      "a-lower", "V12'06'8", "V05'11'8", "U31'12'8", "S01'01'9",
+                                      " Directory of C:\\X", "        2 file(s)"}));
 }
 
 TEST(DirectoryListing, FindCurrentDriveSetsTheDriveSilentlyAndLeavesTheListings) {

@@ -184,7 +184,10 @@ TEST_F(ScreenLayer, WaitKeyAmongBeepsAtEveryOtherKeyAndRedrawsNothing) {
 }
 
 TEST_F(ScreenLayer, WaitKeyAmongTakesEscapeAndDigits) {
-  console.type("\x1b" "7" "0");
+  console.type(
+      "\x1b"
+      "7"
+      "0");
   EXPECT_EQ(waitKeyAmong(ui, "P\x1b"), "\x1b");
   EXPECT_EQ(waitKeyAmong(ui, "1230"), "0");
   EXPECT_EQ(console.beeps, 1);

@@ -23,7 +23,9 @@ TEST(TextItems, LineReadingCases) {
       {"one\r\n\r\nthree\r\n", {"one", "", "three"}},
       {"last without end", {"last without end"}},
       {"a\rb\r", {"a", "b"}},
-      {"kept\r\n\x1A" "after the end mark", {"kept"}},
+      {"kept\r\n\x1A"
+       "after the end mark",
+       {"kept"}},
       {"", {}},
       {"\r\n", {""}},
   };
