@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr float firstYear = 1990;
-constexpr float lastYear = 2099;
-
 const std::string fortyBlanks(40, ' ');
 
 // Day, month and year become part of the contest's file names, so an answer
@@ -76,7 +73,7 @@ void askYear(Ui& ui) {
     if (answer.empty()) answer = state.todayYear;
     const float year = numberValue(answer);
     const std::string yearText = fitted(answer, 4);
-    if (year >= firstYear && year <= lastYear && fitsFileName(yearText)) {
+    if (year >= firstContestYear && year <= lastContestYear && fitsFileName(yearText)) {
       state.summary.summaryYear = yearText;
       showAnswer(ui, 9, yearText, 9);
       return;

@@ -95,7 +95,7 @@ void askStartDate(Ui& ui, std::string& day, std::string& month, std::string& yea
       from = fromDay;
     } else if (!isDigits(month, 1, 2) || !valueWithin(month, 1, 12)) {
       from = fromMonth;
-    } else if (!isDigits(year, 4, 4) || !valueWithin(year, 1990, 2099)) {
+    } else if (!isDigits(year, 4, 4) || !valueWithin(year, firstContestYear, lastContestYear)) {
       from = fromYear;
     } else {
       return;

@@ -11,8 +11,6 @@ namespace {
 
 const char* const place = "STAMPA LOG";
 const std::string escape = "\x1b";
-constexpr int firstYear = 1990;
-constexpr int lastYear = 2099;
 
 // A comma would split the value when the text file it goes into is read back.
 bool hasNoComma(const std::string& answer) { return answer.find(',') == std::string::npos; }
@@ -97,7 +95,7 @@ bool fitsTheName(const std::string& answer) { return answer.size() <= 2; }
 // The year's four characters end the name, so they must fit one too.
 bool yearInRange(const std::string& answer) {
   float year = numberValue(answer);
-  return year >= firstYear && year <= lastYear && isSafeNamePart(fitted(answer, 4));
+  return year >= firstContestYear && year <= lastContestYear && isSafeNamePart(fitted(answer, 4));
 }
 
 std::string twoCharacters(const std::string& answer) {

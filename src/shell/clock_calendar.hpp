@@ -4,6 +4,12 @@
 
 #include "shell/screen.hpp"
 
+// Start years accepted by the contest set-up, the print set-up and the summary
+// dialog: the described upper bounds (2009, 2010) would refuse a contest held
+// today, and only the year's last digit goes into the file names.
+inline constexpr int firstContestYear = 1990;
+inline constexpr int lastContestYear = 2099;
+
 // The time-zone question inside a frame the caller has drawn; sets
 // utcOffsetHours (S 1, L 2, N 0). The local time shown keeps running.
 void askTimeZone(Ui& ui);
