@@ -11,12 +11,12 @@ namespace {
 
 void showMatch(Ui& ui, long earlier) {
   ui.locate(12, 21);
-  ui.setColour(31, 1);
+  ui.setColour(Role::duplicateWarning);
   ui.printText(" GIA' COLLEGATO ");
   ui.locate(12, 37);
   ui.printText(": Qso n.");
   ui.printNumber(static_cast<float>(earlier));
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.locate(14, 21);
   ui.printText("INSERIRE UGUALMENTE NEL LOG ( S / N ) ? ");
 }
@@ -56,7 +56,7 @@ Next storeDuplicate(Ui& ui) {
   writeContact(ui.state);
   ui.beep();
   ui.locate(15, 55);
-  ui.setColour(31, 2);
+  ui.setColour(Role::keptDuplicate);
   ui.printText("    Premi ENTER :    ");
   ui.waitKey();
   return showNextContact(ui);
