@@ -2,7 +2,7 @@
 
 #include "export/ascii_text.hpp"
 #include "locator/beam_heading.hpp"
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

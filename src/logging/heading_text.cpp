@@ -1,7 +1,7 @@
 #include "logging/heading_text.hpp"
 
 #include "platform/cp437.hpp"
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 std::string headingText(std::optional<int> degrees) {
   if (!degrees) return std::string(4, ' ');

@@ -4,7 +4,7 @@
 #include "locator/locator.hpp"
 #include "logging/corrections_menu.hpp"
 #include "logging/heading_text.hpp"
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 
