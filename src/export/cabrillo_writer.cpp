@@ -51,7 +51,7 @@ std::string headerText(const ExportHeader& header, const ExportedLog& log) {
   std::string text;
   for (const std::string& line : lines) text += asciiFolded(line) + lineEnd;
   if (header.summary) {
-    const StoredSummary& summary = *header.summary;
+    const LogSummary& summary = *header.summary;
     std::string tags[][2] = {
         {"OPERATORS", namesOtherOperators(header) ? summary.otherOperators : ""},
         {"NAME", summary.opName},

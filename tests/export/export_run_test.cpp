@@ -260,7 +260,7 @@ TEST(ExportRun, VersionAndTheFormsOfAnOptionsValue) {
       {{"edi", "-o", "-d.edi", "--", "V30'06'8"}, "-d.edi"},
   };
   for (Case& c : cases) {
-    c.arguments.insert(c.arguments.end(), fixtureOptions.begin(), fixtureOptions.end());
+    c.arguments.insert(c.arguments.begin(), fixtureOptions.begin(), fixtureOptions.end());
     ExportResult result = exportWith(c.arguments);
     EXPECT_EQ(result.status, 0) << c.written << ": " << result.err;
     EXPECT_EQ(fileText(dir / c.written), expected) << c.written;
