@@ -1,5 +1,7 @@
 #include "logging/contest_log.hpp"
 
+#include "platform/cp437.hpp"
+#include "platform/fatal_stop.hpp"
 #include "shell/number_text.hpp"
 
 namespace {
@@ -8,7 +10,9 @@ namespace {
 constexpr std::size_t timeWidth = 4, callWidth = 10, rstWidth = 6, locatorWidth = 6, qrbWidth = 5;
 
 void ensureOpen(ProgramState& state) {
-  if (!state.contestLog.isOpen()) openContestLog(state);
+  if (!state.contestLog.isOpen() && !openContestLog(state)) {
+    throw FatalStop(cp437("File già aperto"), "openContestLog");
+  }
 }
 
 }  // namespace
@@ -37,8 +41,11 @@ QsoRecord parseQsoRecord(std::string_view bytes) {
   return record;
 }
 
-void openContestLog(ProgramState& state) {
+bool openContestLog(ProgramState& state) {
   state.contestLog.open(state.contest.contestFileName, "openContestLog");
+  if (state.contestLog.takeWriterLock("openContestLog")) return true;
+  state.contestLog.close();
+  return false;
 }
 
 void writeQsoRecord(ProgramState& state, long recordNumber, const QsoRecord& record) {

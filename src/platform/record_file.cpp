@@ -1,6 +1,7 @@
 #include "platform/record_file.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,22 @@ namespace {
 // below 1, is a fault of the program, never a case to go on from.
 [[noreturn]] void accessFault(std::string_view place) {
   throw FatalStop("Errore di accesso al percorso di ricerca del file", std::string(place));
+}
+
+// A new empty file whose directory entry is durable before any record is
+// written to it. Another copy of the program may create it in the same
+// instant: that file is then opened as it is.
+int createDurably(const std::filesystem::path& path, std::string_view place) {
+  int descriptor = hostCalls().open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (descriptor < 0 && errno == EEXIST) return openOrStop(path, O_RDWR, place);
+  if (descriptor < 0) stopForFile(errno, path, place);
+  try {
+    syncDirectoryOrStop(path.parent_path(), place);
+  } catch (...) {
+    closeQuietly(descriptor);
+    throw;
+  }
+  return descriptor;
 }
 
 }  // namespace
@@ -44,17 +61,7 @@ void RecordFile::open(std::string_view dosName, std::string_view place) {
   std::filesystem::path path = hostPath(dosName);
   int descriptor = hostCalls().open(path.c_str(), O_RDWR | O_CLOEXEC, 0);
   if (descriptor < 0 && errno != ENOENT) stopForFile(errno, path, place);
-  if (descriptor < 0) {
-    // Created here: its directory entry is made durable before any record
-    // is written to it.
-    descriptor = openOrStop(path, O_RDWR | O_CREAT | O_EXCL, place);
-    try {
-      syncDirectoryOrStop(path.parent_path(), place);
-    } catch (...) {
-      closeQuietly(descriptor);
-      throw;
-    }
-  }
+  if (descriptor < 0) descriptor = createDurably(path, place);
   descriptor_ = descriptor;
   name_ = path.string();
 }
@@ -64,6 +71,17 @@ void RecordFile::openForReading(std::string_view dosName, std::string_view place
   std::filesystem::path path = hostPath(dosName);
   descriptor_ = openOrStop(path, O_RDONLY | O_CLOEXEC, place);
   name_ = path.string();
+}
+
+bool RecordFile::takeWriterLock(std::string_view place) {
+  if (!isOpen()) accessFault(place);
+  for (;;) {
+    if (hostCalls().flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK) return false;
+    if (errno == ENOLCK || errno == EOPNOTSUPP) return true;
+    stopForFile(errno, name_, place);
+  }
 }
 
 void RecordFile::close() {

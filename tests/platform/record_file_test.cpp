@@ -144,4 +144,27 @@ TEST(RecordFile, RealHostFailuresEndInTheirItalianText) {
             "Percorso di ricerca non trovato");
 }
 
+// One writer at a time: a second open of the file, from this program or
+// another copy, is refused the lock until the first is closed. A file
+// system that cannot lock lets the file open without one.
+TEST(RecordFile, OneWriterHoldsTheLockUntilItCloses) {
+  TempDir dir;
+  RecordFile first(37), second(37);
+  first.open("V05'06'8", "test");
+  ASSERT_TRUE(first.takeWriterLock("test"));
+  second.open("V05'06'8", "test");
+  EXPECT_FALSE(second.takeWriterLock("test"));
+  first.close();
+  EXPECT_TRUE(second.takeWriterLock("test"));
+
+  for (int error : {ENOLCK, EOPNOTSUPP}) {
+    RecordingHostCalls host;
+    host.failures["flock"] = error;
+    HostCallsOverride seam(host);
+    RecordFile third(37);
+    third.open("V05'06'8", "test");
+    EXPECT_TRUE(third.takeWriterLock("test")) << error;
+  }
+}
+
 }  // namespace

@@ -52,6 +52,11 @@ class RecordingHostCalls : public HostCalls {
     if (int error = failing("rename")) return fail(error);
     return HostCalls::rename(from, to);
   }
+  int flock(int descriptor, int operation) override {
+    note("flock", descriptor);
+    if (int error = failing("flock")) return fail(error);
+    return HostCalls::flock(descriptor, operation);
+  }
   int close(int descriptor) override {
     note("close", descriptor);
     names_.erase(descriptor);
