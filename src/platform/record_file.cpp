@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
+#include "platform/cp437.hpp"
 #include "platform/drives.hpp"
 #include "platform/fatal_stop.hpp"
 #include "platform/file_io.hpp"
 #include "platform/host_calls.hpp"
 #include "platform/host_error.hpp"
+#include "platform/record_file_kind.hpp"
 
 namespace {
 
@@ -37,6 +40,26 @@ int createDurably(const std::filesystem::path& path, std::string_view place) {
   return descriptor;
 }
 
+// A path that is no regular file (a FIFO would block the open, a device
+// would take the records) is refused before anything is opened or written.
+std::filesystem::path checkedPath(std::string_view dosName, std::string_view place) {
+  std::filesystem::path path = hostPath(dosName);
+  if (std::optional<std::string> fault = recordFileFault(path)) {
+    throw FatalStop(*fault, std::string(place));
+  }
+  return path;
+}
+
+// The same once open, for a path swapped in the meantime. The open never
+// blocked, and the reads and writes of a regular file never do.
+void keepIfSound(int descriptor, const std::filesystem::path& path, std::string_view place) {
+  std::optional<std::string> fault = recordFileFault(path);
+  if (!fault && isRegularFile(descriptor)) return;
+  closeQuietly(descriptor);
+  throw FatalStop(fault.value_or(cp437("Il log del contest non è un file normale")),
+                  std::string(place));
+}
+
 }  // namespace
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
@@ -58,18 +81,21 @@ RecordFile::~RecordFile() { close(); }
 
 void RecordFile::open(std::string_view dosName, std::string_view place) {
   close();
-  std::filesystem::path path = hostPath(dosName);
-  int descriptor = hostCalls().open(path.c_str(), O_RDWR | O_CLOEXEC, 0);
+  std::filesystem::path path = checkedPath(dosName, place);
+  int descriptor = hostCalls().open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
   if (descriptor < 0 && errno != ENOENT) stopForFile(errno, path, place);
   if (descriptor < 0) descriptor = createDurably(path, place);
+  keepIfSound(descriptor, path, place);
   descriptor_ = descriptor;
   name_ = path.string();
 }
 
 void RecordFile::openForReading(std::string_view dosName, std::string_view place) {
   close();
-  std::filesystem::path path = hostPath(dosName);
-  descriptor_ = openOrStop(path, O_RDONLY | O_CLOEXEC, place);
+  std::filesystem::path path = checkedPath(dosName, place);
+  int descriptor = openOrStop(path, O_RDONLY | O_NOCTTY | O_NONBLOCK, place);
+  keepIfSound(descriptor, path, place);
+  descriptor_ = descriptor;
   name_ = path.string();
 }
 
