@@ -134,7 +134,6 @@ TEST(RecordFile, RealHostFailuresEndInTheirItalianText) {
   RecordFile file(37);
   EXPECT_EQ(fatalTextOf([&] { file.open("A:V05'06'8", "test"); }), "Disco non pronto");
 
-
   std::ofstream(dir / "plain") << "x";
   setenv("TRAFILOG_DRIVE_D", (dir / "plain").c_str(), 1);
   EXPECT_EQ(fatalTextOf([&] { file.open("D:V05'06'8", "test"); }),
@@ -183,8 +182,7 @@ TEST(RecordFile, APathThatIsNoRegularFileIsRefusedAtOpening) {
       {"directory",
        [](const std::filesystem::path& log) { std::filesystem::create_directory(log); },
        "Il log del contest è una directory, non un file"},
-      {"FIFO",
-       [](const std::filesystem::path& log) { ASSERT_EQ(mkfifo(log.c_str(), 0600), 0); },
+      {"FIFO", [](const std::filesystem::path& log) { ASSERT_EQ(mkfifo(log.c_str(), 0600), 0); },
        "Il log del contest è una FIFO, non un file"},
       {"link to a FIFO",
        [&](const std::filesystem::path& log) {
