@@ -73,9 +73,12 @@ void syncDirectoryOrStop(const std::filesystem::path& directory, std::string_vie
   closeQuietly(descriptor);
 }
 
-std::string readAllOrStop(const std::filesystem::path& path, std::string_view place) {
-  int descriptor = openOrStop(path, O_RDONLY, place);
-  std::string content;
+int readAllBytes(const std::filesystem::path& path, std::string& content) {
+  int descriptor;
+  do {
+    descriptor = hostCalls().open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) return errno;
   char buffer[8192];
   for (;;) {
     ssize_t got = hostCalls().read(descriptor, buffer, sizeof buffer);
@@ -83,25 +86,40 @@ std::string readAllOrStop(const std::filesystem::path& path, std::string_view pl
     if (got < 0) {
       int error = errno;
       closeQuietly(descriptor);
-      stopForFile(error, path, place);
+      return error;
     }
     if (got == 0) break;
     content.append(buffer, static_cast<std::size_t>(got));
   }
   closeQuietly(descriptor);
+  return 0;
+}
+
+std::string readAllOrStop(const std::filesystem::path& path, std::string_view place) {
+  std::string content;
+  if (int error = readAllBytes(path, content)) stopForFile(error, path, place);
   return content;
 }
 
-TemporaryFile createTemporaryFor(const std::filesystem::path& path, std::string_view place) {
+int tryCreateTemporaryFor(const std::filesystem::path& path, TemporaryFile& made) {
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   for (int attempt = 0;; ++attempt) {
     std::filesystem::path temporary =
         directoryOf(path) / ("." + path.filename().string() + "." + unguessablePart() + ".tmp");
     int descriptor = hostCalls().open(temporary.c_str(), flags, 0644);
-    if (descriptor >= 0) return {descriptor, temporary};
+    if (descriptor >= 0) {
+      made = {descriptor, temporary};
+      return 0;
+    }
     if (errno == EINTR || (errno == EEXIST && attempt < 100)) continue;
-    stopForFile(errno, path, place);
+    return errno;
   }
+}
+
+TemporaryFile createTemporaryFor(const std::filesystem::path& path, std::string_view place) {
+  TemporaryFile made{-1, {}};
+  if (int error = tryCreateTemporaryFor(path, made)) stopForFile(error, path, place);
+  return made;
 }
 
 void renameIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path,

@@ -17,6 +17,9 @@ void syncDataOrStop(int descriptor, const std::filesystem::path& path, std::stri
 // Makes a new or renamed entry of the directory survive a power cut.
 void syncDirectoryOrStop(const std::filesystem::path& directory, std::string_view place);
 
+// The whole content of a file into `content`: 0, or the errno of the step
+// that failed.
+int readAllBytes(const std::filesystem::path& path, std::string& content);
 std::string readAllOrStop(const std::filesystem::path& path, std::string_view place);
 
 // A new empty file that `path` is filled under before it is renamed into
@@ -27,6 +30,8 @@ struct TemporaryFile {
   std::filesystem::path path;
 };
 TemporaryFile createTemporaryFor(const std::filesystem::path& path, std::string_view place);
+// The same without the fatal stop: 0, or the error of the failed creation.
+int tryCreateTemporaryFor(const std::filesystem::path& path, TemporaryFile& made);
 
 // Moves a synced temporary file over the real name and syncs the directory.
 void renameIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path,
