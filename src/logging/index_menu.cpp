@@ -121,7 +121,7 @@ bool holdsUnrestoredContacts(Ui& ui) {
 void showUnrestoredNotice(Ui& ui) {
   ui.beep();
   ui.locate(13, 3);
-  const ScopedColour colour(ui, Role::existingLogNotice);
+  const ScopedColour colour(ui, Role::logNotice);
   ui.printText(fitted(cp437(existingLogNoticeText), 75));
 }
 

@@ -161,9 +161,10 @@ void setCounters(ContestState& contest) {
 // written, and the operator is back at the main menu after a key.
 Next refuseHeldLog(Ui& ui) {
   ui.locate(23, 3);
-  ui.setColour(14, 4);
-  ui.printText(fitted(cp437(logHeldElsewhereText), 75));
-  ui.setColour(15, 0);
+  {
+    const ScopedColour colour(ui, Role::logNotice);
+    ui.printText(fitted(cp437(logHeldElsewhereText), 75));
+  }
   ui.beep();
   ui.waitKey();
   return {Screen::mainMenu};

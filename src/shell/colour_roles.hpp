@@ -40,7 +40,7 @@ enum class Role {
   box,                // the index's red box and brackets, and what is left for them
   restoreOffered,     // the index's restore line while a restore is possible
   restoreBlocked,     // the same line once it is not
-  existingLogNotice,  // contacts of an earlier session in the file
+  logNotice,          // the contest log holds earlier contacts, or another copy holds it
   highlight,          // black on grey: the contact number, results, keys, "TUTTO OK"
   contestBadge,       // " C O N T E S T " and the band
   takenTime,          // the clock's time taken for an empty time answer
@@ -96,7 +96,7 @@ inline constexpr std::array roleTable = {
     RoleColours{Role::box, {4, 0}},
     RoleColours{Role::restoreOffered, {31, 0}},
     RoleColours{Role::restoreBlocked, {1, 0}},
-    RoleColours{Role::existingLogNotice, {14, 4}},
+    RoleColours{Role::logNotice, {14, 4}},
     RoleColours{Role::highlight, {0, 7}},
     RoleColours{Role::contestBadge, {12, 7}},
     RoleColours{Role::takenTime, {15, 12}},
