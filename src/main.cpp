@@ -11,7 +11,7 @@ int main() {
     SystemClock clock;
     ProgramState state;
     Ui ui(console, clock, state);
-    return runScreens(ui, screenFunction, {Screen::start});
+    return runScreens(ui, screenEntry, {Screen::start});
   } catch (const std::exception& error) {
     // The console is gone by now, so the terminal is back and the text shows.
     std::fprintf(stderr, "trafilog: %s\n", error.what());
