@@ -203,5 +203,5 @@ Next setUpContest(Ui& ui, int) {
   contest.ownLongitude = own.longitude;
   contest.ownLatitude = own.latitude;
   openContestLog(state);
-  return {Screen::index, IndexStage::header};
+  return indexAt(IndexStage::header);
 }
