@@ -1,6 +1,7 @@
 #include "export/adif_writer.hpp"
 
 #include "export/ascii_text.hpp"
+#include "locator/beam_heading.hpp"
 #include "records/number_text.hpp"
 
 namespace {
@@ -43,6 +44,10 @@ std::string record(const ExportHeader& header, const ExportedContact& contact) {
   };
   std::string text;
   for (const std::string& one : fields) text += one + " ";
+  // The antenna heading; none for the own sub-square and its antipode.
+  if (std::optional<int> heading = beamHeading(header.ownLocator, contact.locator)) {
+    text += field("ANT_AZ", std::to_string(*heading)) + " ";
+  }
   return text + "<EOR>" + lineEnd;
 }
 
