@@ -21,6 +21,16 @@ void blankColumns(Ui& ui, int row, int firstColumn, int lastColumn) {
   ui.printText(std::string(lastColumn - firstColumn + 1, ' '));
 }
 
+// An accepted answer is shown as it is stored (930 as 0930), in the colour it
+// was typed in, over whatever was typed.
+void showStoredValue(Ui& ui, int row, int column, const std::string& value, int foreground) {
+  blankColumns(ui, row, column, 79);
+  ui.locate(row, column);
+  ui.setColour(foreground, 0);
+  ui.printText(value);
+  ui.setColour(15, 0);
+}
+
 void startContact(Ui& ui) {
   ContestState& contest = ui.state.contest;
   ui.clearRows(8, 15);
@@ -66,7 +76,7 @@ bool askTime(Ui& ui) {
     utcTime(ui);
     ui.locate(11, 43);
     ui.setColour(12, 0);
-    std::string entry = ui.readLine("");
+    std::string entry = ui.readLine("", 4);
     ui.setColour(15, 0);
     if (entry == "C") {
       ui.locate(10, 3);
@@ -87,6 +97,7 @@ bool askTime(Ui& ui) {
     state.contest.timeValue = numberValue(entry);
     if (auto time = acceptedTimeText(entry)) {
       state.contest.qsoTime = *time;
+      showStoredValue(ui, 11, 45, *time, 12);
       return true;
     }
     ui.beep();
@@ -132,7 +143,7 @@ CallOutcome askCallAndTime(Ui& ui) {
 }
 
 // A report question: Enter (0) takes the proposal; a refused value redraws
-// the row.
+// the row. The proposal's six digits start at column 36, under the entry.
 std::string askReport(Ui& ui, int row, const char* label, float proposal,
                       std::optional<std::string> (*accepted)(float)) {
   for (;;) {
@@ -140,9 +151,12 @@ std::string askReport(Ui& ui, int row, const char* label, float proposal,
     ui.printText(label);
     ui.printNumber(proposal);
     ui.locate(row, 34);
-    float value = ui.readNumber("");
+    float value = ui.readNumber("", 6);
     if (value == 0) value = proposal;
-    if (auto report = accepted(value)) return *report;
+    if (auto report = accepted(value)) {
+      showStoredValue(ui, row, 36, *report, 15);
+      return *report;
+    }
     ui.beep();
     blankColumns(ui, row, 21, 77);
   }

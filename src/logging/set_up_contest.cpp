@@ -62,7 +62,7 @@ std::string askDatePart(Ui& ui, int row, const char* question, const std::string
   ui.printText(today);
   ui.locate(row, 18);
   ui.setColour(12, 0);
-  std::string entry = ui.readLine("");
+  std::string entry = ui.readLine("", static_cast<int>(today.size()));
   ui.setColour(15, 0);
   return entry.empty() ? today : entry;
 }

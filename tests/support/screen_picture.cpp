@@ -1,0 +1,74 @@
+#include "support/screen_picture.hpp"
+
+#include <string>
+#include <vector>
+
+#include "platform/cp437.hpp"
+
+namespace {
+
+// The picture's rows, as CP437 text; the line after the opening quote is
+// not a row.
+std::vector<std::string> pictureRows(std::string_view picture) {
+  if (!picture.empty() && picture.front() == '\n') picture.remove_prefix(1);
+  std::vector<std::string> rows;
+  while (!picture.empty()) {
+    std::size_t end = picture.find('\n');
+    rows.push_back(cp437(picture.substr(0, end)));
+    if (end == std::string_view::npos) break;
+    picture.remove_prefix(end + 1);
+  }
+  return rows;
+}
+
+std::string rowLabel(int row) { return (row < 10 ? " " : "") + std::to_string(row); }
+
+}  // namespace
+
+::testing::AssertionResult screenIs(const ScriptedConsole& console, std::string_view picture) {
+  std::vector<std::string> rows = pictureRows(picture);
+  if (rows.size() != screenRows)
+    return ::testing::AssertionFailure()
+           << "the picture has " << rows.size() << " rows, not " << screenRows << "; the screen:\n"
+           << console.screenText();
+  std::string differences;
+  for (int row = 1; row <= screenRows; ++row) {
+    std::string expected = rows[row - 1];
+    expected.resize(screenColumns, ' ');
+    const std::string actual = console.row(row);
+    if (actual == expected) continue;
+    differences += "row " + rowLabel(row) + " expected |" + utf8OfCp437(expected) + "|\n" +
+                   "       actual   |" + utf8OfCp437(actual) + "|\n";
+  }
+  if (differences.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the screen differs:\n"
+                                       << differences << "whole screen:\n"
+                                       << console.screenText();
+}
+
+::testing::AssertionResult coloursAre(const ScriptedConsole& console, std::string_view picture,
+                                      const ColourLegend& legend) {
+  std::vector<std::string> rows = pictureRows(picture);
+  if (rows.size() != screenRows)
+    return ::testing::AssertionFailure()
+           << "the colour picture has " << rows.size() << " rows, not " << screenRows;
+  std::string differences;
+  for (int row = 1; row <= screenRows; ++row) {
+    const std::string& letters = rows[row - 1];
+    for (std::size_t i = 0; i < letters.size() && i < screenColumns; ++i) {
+      if (letters[i] == ' ') continue;
+      auto wanted = legend.find(letters[i]);
+      if (wanted == legend.end())
+        return ::testing::AssertionFailure() << "no colour for '" << letters[i] << "'";
+      const int column = static_cast<int>(i) + 1;
+      auto actual = console.colourAt(row, column);
+      if (actual == wanted->second) continue;
+      differences += "row " + rowLabel(row) + " column " + std::to_string(column) + " '" +
+                     letters[i] + "': expected " + std::to_string(wanted->second.first) + " on " +
+                     std::to_string(wanted->second.second) + ", actual " +
+                     std::to_string(actual.first) + " on " + std::to_string(actual.second) + "\n";
+    }
+  }
+  if (differences.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "colours differ:\n" << differences;
+}
