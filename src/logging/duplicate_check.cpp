@@ -19,6 +19,7 @@ void showMatch(Ui& ui, long earlier) {
   ui.setColour(15, 0);
   ui.locate(14, 21);
   ui.printText("INSERIRE UGUALMENTE NEL LOG ( S / N ) ? ");
+  ui.beep();
 }
 
 }  // namespace

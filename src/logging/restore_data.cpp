@@ -20,6 +20,8 @@ Next refuseRestore(Ui& ui) {
   ui.setColour(4, 0);
   ui.beep();
   ui.beep();
+  // Seen before it is blanked, without taking a key meant for the index.
+  ui.showFor(1000);
   ui.locate(14, 3);
   ui.printLine(ui.state.blankLine);
   ui.locate(14, 3);

@@ -166,6 +166,8 @@ Key Ui::pollKeyUntilNextSecond() { return console_.waitKeyFor(clock_.millisecond
 
 void Ui::beep() { console_.beep(); }
 
+void Ui::showFor(int milliseconds) { console_.showFor(milliseconds); }
+
 void Ui::clearScreen() {
   for (int row = 1; row <= screenRows; ++row) {
     for (int column = 1; column <= screenColumns; ++column) {

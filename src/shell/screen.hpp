@@ -42,6 +42,8 @@ class Ui {
   // a running clock between polls; an empty key when the second passed.
   Key pollKeyUntilNextSecond();
   void beep();
+  // Shows the screen as it stands for a while, reading no key.
+  void showFor(int milliseconds);
 
   void clearScreen();
   void clearRows(int firstRow, int lastRow);

@@ -162,3 +162,107 @@ TEST(QsoEntryPicture, ThreeHundredTypedCharactersStayInTheCallsRow) {
 
 )"));
 }
+
+TEST(QsoEntryPicture, TheDuplicateWarningBeepsWhenItAppears) {
+  LoggingSession session;
+  session.typeSetUp();
+  session.console.type("1");
+  session.typeContact("I2XYZ", "JN53GM");
+  session.console.line("i2xyz");
+  session.run({Screen::setUpContest});
+  EXPECT_EQ(session.console.beeps, 1);
+  EXPECT_TRUE(screenIs(session.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                             C O N T E S T VHF                    per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║             INPUT   QSO              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                     QSO  Nr.      :  2                                       ║
+║                                                                              ║
+║                   Call  ( M = MENU )    ? i2xyz                              ║
+║                                                                              ║
+║                    GIA' COLLEGATO : Qso n. 1                                 ║
+║                                                                              ║
+║                   INSERIRE UGUALMENTE NEL LOG ( S / N ) ?                    ║
+║                                                                              ║
+║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
+║ ║   Qrb totale : 161                 ║  DATI QSO:  ULTIMO:     MAX: 161 Km ║ ║
+║ ║   Qrb medio  : 161                 ║  Call      :I2XYZ        I2XYZ      ║ ║
+║ ║   Qrb max    : 161                 ║  UTC       :1330         1330       ║ ║
+║ ║   Qrb ultimo : 161                 ║  Rst send  :590001       590001     ║ ║
+║ ║   Qso numero : 1                   ║  Rst rec   :590000       590000     ║ ║
+║ ║   Qso doppi  : 0                   ║  WW-locator:JN53GM       JN53GM     ║ ║
+║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
+TEST(QsoEntryPicture, ARefusedRestoreShowsItsNoticeBeforeBlankingIt) {
+  LoggingSession session;
+  session.typeSetUp();
+  session.console.type("1");
+  session.typeContact("I2XYZ", "JN53GM");
+  session.console.line("m");
+  session.console.type("3");
+  session.run({Screen::setUpContest});
+  EXPECT_EQ(session.console.beeps, 2);
+  ASSERT_EQ(session.console.heldScreens.size(), 1u);
+  EXPECT_EQ(session.console.heldScreens[0].milliseconds, 1000);
+  EXPECT_TRUE(screenIs(session.console.heldScreens[0].rows, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                             C O N T E S T VHF                    per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║             I N D I C E              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║      Ora UTC :                                                               ║
+║      13:30                 [ 1 ] Input Qso                                   ║
+║                            [ 2 ] Ricerche/Correzioni                         ║
+║                            [ 3 ] Restore Dati                                ║
+║                            [ 4 ] Fine                                        ║
+║                                                                              ║
+║                         I DATI SONO GIA' IN MEMORIA                          ║
+║                                                                              ║
+║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
+║ ║   Qrb totale : 161                 ║  DATI QSO:  ULTIMO:     MAX: 161 Km ║ ║
+║ ║   Qrb medio  : 161                 ║  Call      :I2XYZ        I2XYZ      ║ ║
+║ ║   Qrb max    : 161                 ║  UTC       :1330         1330       ║ ║
+║ ║   Qrb ultimo : 161                 ║  Rst send  :590001       590001     ║ ║
+║ ║   Qso numero : 1                   ║  Rst rec   :590000       590000     ║ ║
+║ ║   Qso doppi  : 0                   ║  WW-locator:JN53GM       JN53GM     ║ ║
+║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  EXPECT_TRUE(screenIs(session.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                             C O N T E S T VHF                    per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║             I N D I C E              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║      Ora UTC :                                                               ║
+║      13:30                 [ 1 ] Input Qso                                   ║
+║                            [ 2 ] Ricerche/Correzioni                         ║
+║                            [ 3 ] Restore Dati                                ║
+║                            [ 4 ] Fine                                        ║
+║                                                                              ║
+║                            [ ? ] QUALE                                       ║
+║                                                                              ║
+║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
+║ ║   Qrb totale : 161                 ║  DATI QSO:  ULTIMO:     MAX: 161 Km ║ ║
+║ ║   Qrb medio  : 161                 ║  Call      :I2XYZ        I2XYZ      ║ ║
+║ ║   Qrb max    : 161                 ║  UTC       :1330         1330       ║ ║
+║ ║   Qrb ultimo : 161                 ║  Rst send  :590001       590001     ║ ║
+║ ║   Qso numero : 1                   ║  Rst rec   :590000       590000     ║ ║
+║ ║   Qso doppi  : 0                   ║  WW-locator:JN53GM       JN53GM     ║ ║
+║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}

@@ -26,16 +26,25 @@ std::string rowLabel(int row) { return (row < 10 ? " " : "") + std::to_string(ro
 }  // namespace
 
 ::testing::AssertionResult screenIs(const ScriptedConsole& console, std::string_view picture) {
+  std::vector<std::string> screen;
+  for (int row = 1; row <= screenRows; ++row) screen.push_back(console.row(row));
+  return screenIs(screen, picture);
+}
+
+::testing::AssertionResult screenIs(const std::vector<std::string>& screen,
+                                    std::string_view picture) {
+  std::string whole;
+  for (const std::string& row : screen) whole += utf8OfCp437(row) + "\n";
   std::vector<std::string> rows = pictureRows(picture);
-  if (rows.size() != screenRows)
+  if (rows.size() != screenRows || screen.size() != screenRows)
     return ::testing::AssertionFailure()
            << "the picture has " << rows.size() << " rows, not " << screenRows << "; the screen:\n"
-           << console.screenText();
+           << whole;
   std::string differences;
   for (int row = 1; row <= screenRows; ++row) {
     std::string expected = rows[row - 1];
     expected.resize(screenColumns, ' ');
-    const std::string actual = console.row(row);
+    const std::string& actual = screen[row - 1];
     if (actual == expected) continue;
     differences += "row " + rowLabel(row) + " expected |" + utf8OfCp437(expected) + "|\n" +
                    "       actual   |" + utf8OfCp437(actual) + "|\n";
@@ -43,7 +52,7 @@ std::string rowLabel(int row) { return (row < 10 ? " " : "") + std::to_string(ro
   if (differences.empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the screen differs:\n"
                                        << differences << "whole screen:\n"
-                                       << console.screenText();
+                                       << whole;
 }
 
 ::testing::AssertionResult coloursAre(const ScriptedConsole& console, std::string_view picture,

@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "support/scripted_console.hpp"
 
@@ -12,6 +13,9 @@
 // per line after the opening newline, in UTF-8; a row shorter than 80
 // columns is blank to its end. Every cell is compared.
 ::testing::AssertionResult screenIs(const ScriptedConsole& console, std::string_view picture);
+// The same for a screen kept as its 25 CP437 rows (a held screen).
+::testing::AssertionResult screenIs(const std::vector<std::string>& screen,
+                                    std::string_view picture);
 
 // Colours where they carry meaning: a picture of the same form whose letters
 // name a (foreground, background) pair from the legend; a blank cell or a
