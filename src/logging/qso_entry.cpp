@@ -31,13 +31,34 @@ void showStoredValue(Ui& ui, int row, int column, const std::string& value, int 
   ui.setColour(15, 0);
 }
 
+// The number the next contact gets: the last three digits of nextRstSent.
+float nextContactNumber(const ContestState& contest) {
+  double sent = contest.nextRstSent;
+  return static_cast<float>(sent - 1000 * std::floor(sent / 1000));
+}
+
+// The table of worked calls has room for 600 contacts and no more.
+bool logIsFull(const ContestState& contest) {
+  float number = nextContactNumber(contest);
+  return number < 1 || number > workedCallsCapacity;
+}
+
+void showLogFull(Ui& ui) {
+  ui.locate(12, 21);
+  ui.setColour(15, 4);
+  ui.printText(" LOG PIENO: 600 QSO memorizzati, premi M per il menu ");
+  ui.setColour(15, 0);
+}
+
 void startContact(Ui& ui) {
   ContestState& contest = ui.state.contest;
   ui.clearRows(8, 15);
   contest.dupeFlag = 0;
   ui.locate(6, 35);
   ui.printText("INPUT   QSO   ");
-  contest.qsoNumber += 1;
+  // A full log starts no contact: the number stays the last stored one's.
+  const bool full = logIsFull(contest);
+  if (!full) contest.qsoNumber += 1;
   ui.locate(8, 3);
   ui.printText(std::string(20, ' '));
   ui.setColour(0, 7);
@@ -48,20 +69,7 @@ void startContact(Ui& ui) {
   ui.setColour(12, 7);
   ui.printText(" C O N T E S T " + contest.bandName + " ");
   ui.setColour(15, 0);
-}
-
-// The number the next contact gets: the last three digits of nextRstSent.
-float nextContactNumber(const ContestState& contest) {
-  double sent = contest.nextRstSent;
-  return static_cast<float>(sent - 1000 * std::floor(sent / 1000));
-}
-
-// The table of worked calls has room for 600 contacts and no more.
-void showLogFull(Ui& ui) {
-  ui.locate(12, 21);
-  ui.setColour(15, 4);
-  ui.printText(" LOG PIENO: 600 QSO memorizzati, premi M per il menu ");
-  ui.setColour(15, 0);
+  if (full) showLogFull(ui);
 }
 
 // The time, from the clock on Enter; false on "C" (a new call).
@@ -122,18 +130,15 @@ CallOutcome askCallAndTime(Ui& ui) {
       blankColumns(ui, 8, 3, 72);
       blankColumns(ui, 10, 21, 65);
       blankColumns(ui, 12, 21, 77);
-      contest.qsoNumber -= 1;
+      if (!logIsFull(contest)) contest.qsoNumber -= 1;
       return CallOutcome::menu;
     }
-    float number = nextContactNumber(contest);
-    bool logFull = number < 1 || number > workedCallsCapacity;
-    if (entry.empty() || !isAcceptableCall(entry) || logFull) {
-      if (logFull) showLogFull(ui);
+    if (entry.empty() || !isAcceptableCall(entry) || logIsFull(contest)) {
       ui.beep();
       continue;
     }
     contest.qsoCall = fitted(entry, 10);
-    contest.qsoNumber = number;
+    contest.qsoNumber = nextContactNumber(contest);
     if (checkDuplicate(ui, roundHalfEven(contest.qsoNumber)) == DuplicateAnswer::abandon) {
       contest.qsoNumber -= 1;
       return CallOutcome::abandoned;

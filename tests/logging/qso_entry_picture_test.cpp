@@ -266,3 +266,44 @@ TEST(QsoEntryPicture, ARefusedRestoreShowsItsNoticeBeforeBlankingIt) {
 
 )"));
 }
+
+TEST(QsoEntryPicture, AFullLogSaysSoBeforeACallIsTypedAndFiveDigitsFitTheBox) {
+  LoggingSession session;
+  session.typeSetUp();
+  ASSERT_EQ(setUpContest(session.ui, 0).screen, Screen::index);
+  ContestState& contest = session.state.contest;
+  contest.restoreBlocked = 1;
+  contest.qsoNumber = 600;
+  contest.nextRstSent = 590601;
+  contest.qrbMax = 12345;
+  session.console.type("1");
+  session.run({Screen::index, IndexStage::header});
+  EXPECT_EQ(session.console.beeps, 0);
+  EXPECT_TRUE(screenIs(session.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                             C O N T E S T VHF                    per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║             INPUT   QSO              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                     QSO  Nr.      :  600                                     ║
+║                                                                              ║
+║                   Call  ( M = MENU )    ?                                    ║
+║                                                                              ║
+║                    LOG PIENO: 600 QSO memorizzati, premi M per il menu       ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
+║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 12345Km║ ║
+║ ║   Qrb medio  : 0                   ║                                     ║ ║
+║ ║   Qrb max    : 12345               ║                                     ║ ║
+║ ║   Qrb ultimo : 0                   ║                                     ║ ║
+║ ║   Qso numero : 600                 ║                                     ║ ║
+║ ║   Qso doppi  : 0                   ║                                     ║ ║
+║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
