@@ -1,7 +1,7 @@
 #include "export/adif_writer.hpp"
 
 #include "export/ascii_text.hpp"
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

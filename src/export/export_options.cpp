@@ -1,21 +1,14 @@
 #include "export/export_options.hpp"
 
-#include <regex>
-
 #include "export/contest_band.hpp"
 #include "export/export_error.hpp"
-#include "shell/number_text.hpp"
+#include "records/contest_key.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 
 [[noreturn]] void usageError(const std::string& message) {
   throw ExportError(message + " (trafilog-export --help)", usageStatus);
-}
-
-// Band letter, day, apostrophe, month, apostrophe, last digit of the year:
-// nothing in it can lead out of the contest's directory.
-bool isContestBaseName(const std::string& name) {
-  return std::regex_match(name, std::regex("[VUS][0-9]{2}'[0-9]{2}'[0-9]"));
 }
 
 // The value of an option given as "--name value" or "--name=value".
@@ -51,7 +44,9 @@ void takeWord(ExportOptions& options, std::vector<std::string>& words) {
     usageError("formato sconosciuto: " + options.format);
   }
   options.baseName = upperCased(words[1]);
-  if (!isContestBaseName(options.baseName)) {
+  // Only a base name the set-up forms: nothing in it can lead out of the
+  // contest's directory.
+  if (!contestKeyOfBaseName(options.baseName)) {
     usageError("nome del contest non valido: " + words[1] + " (per esempio V24'12'6)");
   }
 }

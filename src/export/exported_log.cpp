@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <set>
 
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

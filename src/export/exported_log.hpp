@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "export/calendar_date.hpp"
-#include "logging/contest_log.hpp"
+#include "records/qso_record.hpp"
 
 // One stored contact as the electronic logs need it.
 struct ExportedContact {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

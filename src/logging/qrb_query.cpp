@@ -2,7 +2,7 @@
 
 #include "locator/locator.hpp"
 #include "logging/corrections_menu.hpp"
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

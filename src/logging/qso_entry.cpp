@@ -9,8 +9,8 @@
 #include "logging/entry_checks.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/statistics.hpp"
+#include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
-#include "shell/number_text.hpp"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "logging/contest_log.hpp"
 #include "logging/entry_checks.hpp"
 #include "logging/index_menu.hpp"
+#include "records/contest_key.hpp"
+#include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
 #include "shell/directory_listing.hpp"
-#include "shell/number_text.hpp"
 
 namespace {
 
@@ -192,9 +193,9 @@ Next setUpContest(Ui& ui, int) {
   contest.startDay = day.size() == 1 ? "0" + day : day;
   contest.startMonth = month.size() == 1 ? "0" + month : month;
   contest.startYear = year;
-  contest.contestFileName = state.driveLetter + ":" + contest.bandName.substr(0, 1) +
-                            contest.startDay + "'" + contest.startMonth + "'" +
-                            year.substr(year.size() - 1);
+  contest.contestFileName = onDrive(
+      state.driveLetter,
+      contestBaseName({contest.bandName.substr(0, 1), contest.startDay, contest.startMonth, year}));
   setCounters(contest);
 
   checkLocator(contest.locatorWork);

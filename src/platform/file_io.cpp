@@ -57,9 +57,12 @@ void syncDirectoryOrStop(const std::filesystem::path& directory, std::string_vie
   closeQuietly(descriptor);
 }
 
-std::string readAllOrStop(const std::filesystem::path& path, std::string_view place) {
-  int descriptor = openOrStop(path, O_RDONLY, place);
-  std::string content;
+int readAllBytes(const std::filesystem::path& path, std::string& content) {
+  int descriptor;
+  do {
+    descriptor = hostCalls().open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) return errno;
   char buffer[8192];
   for (;;) {
     ssize_t got = hostCalls().read(descriptor, buffer, sizeof buffer);
@@ -67,12 +70,18 @@ std::string readAllOrStop(const std::filesystem::path& path, std::string_view pl
     if (got < 0) {
       int error = errno;
       closeQuietly(descriptor);
-      stopForFile(error, path, place);
+      return error;
     }
     if (got == 0) break;
     content.append(buffer, static_cast<std::size_t>(got));
   }
   closeQuietly(descriptor);
+  return 0;
+}
+
+std::string readAllOrStop(const std::filesystem::path& path, std::string_view place) {
+  std::string content;
+  if (int error = readAllBytes(path, content)) stopForFile(error, path, place);
   return content;
 }
 

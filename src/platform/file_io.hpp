@@ -17,6 +17,9 @@ void syncDataOrStop(int descriptor, const std::filesystem::path& path, std::stri
 // Makes a new or renamed entry of the directory survive a power cut.
 void syncDirectoryOrStop(const std::filesystem::path& directory, std::string_view place);
 
+// The whole content of a file into `content`: 0, or the errno of the step
+// that failed.
+int readAllBytes(const std::filesystem::path& path, std::string& content);
 std::string readAllOrStop(const std::filesystem::path& path, std::string_view place);
 
 // The name a file is filled under before it is renamed into place: in the

@@ -10,7 +10,8 @@
 #include "printing/log_summary_file.hpp"
 #include "printing/sheet_day.hpp"
 #include "printing/sheet_lines.hpp"
-#include "shell/number_text.hpp"
+#include "records/contest_key.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 
@@ -54,7 +55,7 @@ Next damagedLogStop(Ui& ui, long long byteLength) {
 std::string bestQrbText(ProgramState& state, long recordCount) {
   const LogFigures figures =
       recordCount > 0 ? scanRecords(state.contestLog, recordCount) : LogFigures{};
-  const auto totals = readContestTotalsIfWhole(state.contestBaseName + ".DA1");
+  const auto totals = readContestTotalsIfWhole(contestTotalsName(state.contestBaseName));
   if (totals && totalsAgreeWithLog(*totals, figures)) return totals->qrbBestText;
   return numberText(figures.qrbMax);
 }
@@ -169,7 +170,7 @@ Next printLogSheets(Ui& ui, int) {
 
   // A missing log is read as empty rather than created, so that it does not
   // turn up in the stored contest list.
-  const std::string logName = state.driveLetter + ":" + state.contestBaseName;
+  const std::string logName = onDrive(state.driveLetter, state.contestBaseName);
   long long byteLength = 0;
   if (fileExists(logName)) {
     state.contestLog.openForReading(logName, place);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "records/number_text.hpp"
 #include "shell/line_entry.hpp"
-#include "shell/number_text.hpp"
 
 namespace {
 

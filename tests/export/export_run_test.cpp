@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include "export/export_fixture.hpp"
+#include "platform/cp437.hpp"
+#include "platform/recording_host_calls.hpp"
 
 namespace {
 
@@ -213,4 +216,40 @@ TEST(ExportRun, AFailedWriteLeavesNoFile) {
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("missing/out.edi"), std::string::npos) << result.err;
   EXPECT_EQ(fileNames(dir.path()).size(), 3u);
+}
+
+TEST(ExportRun, FaultsInjectedThroughTheHostCallsLeaveNoFile) {
+  const std::pair<const char*, int> cases[] = {
+      {"write", ENOSPC}, {"fsync", EIO}, {"rename", EROFS}};
+  for (const auto& [call, error] : cases) {
+    TempDir dir;
+    copyFixtureContest(dir);
+    RecordingHostCalls host;
+    host.failures[call] = error;
+    HostCallsOverride seam(host);
+    ExportResult result = exportWith({"edi", "V30'06'8"});
+    EXPECT_EQ(result.status, 1) << call;
+    EXPECT_NE(result.err.find("impossibile scrivere"), std::string::npos) << call << result.err;
+    EXPECT_NE(result.err.find(std::strerror(error)), std::string::npos) << call << result.err;
+    EXPECT_EQ(fileNames(dir.path()).size(), 3u) << call;
+    // The inputs were read through the same seam.
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "open V30'06'8.DA1"),
+              host.calls.end())
+        << call;
+  }
+}
+
+TEST(ExportRun, TheSummaryFileIsReadOneValueALineAsTheSummarySheetReadsIt) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  std::string summary = fileText(dir / "V30'06'8.DA2");
+  const std::string name = cp437("Niccolò Bianchi         ");
+  summary.replace(summary.find(name), name.size(), "\"Radio\" Club Nord");
+  writeBytes(dir / "V30'06'8.DA2", summary);
+  ExportResult result = exportWith({"edi", "V30'06'8", "-o", "-"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  for (const char* line : {"RName=Radio", "RAdr1=Via Dante", "RPoCo=06012", "RCity=Trestina",
+                           "RAdr2=PG", "STXEq=IC-9700"}) {
+    EXPECT_TRUE(hasLine(result.out, line)) << line;
+  }
 }
