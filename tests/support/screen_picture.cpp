@@ -7,6 +7,23 @@
 
 namespace {
 
+// A cell of code 0 looks blank on screen; pictures write it as this sign so
+// that it differs from a blank.
+constexpr std::string_view nulSign = "\u2400";
+
+std::string pictureText(std::string_view cells) {
+  std::string text;
+  for (char cell : cells) text += cell == '\0' ? std::string(nulSign) : utf8OfCp437({&cell, 1});
+  return text;
+}
+
+std::string cp437OfPicture(std::string_view row) {
+  std::string utf8(row);
+  for (std::size_t at; (at = utf8.find(nulSign)) != std::string::npos;)
+    utf8.replace(at, nulSign.size(), 1, '\0');
+  return cp437(utf8);
+}
+
 // The picture's rows, as CP437 text; the line after the opening quote is
 // not a row.
 std::vector<std::string> pictureRows(std::string_view picture) {
@@ -14,7 +31,7 @@ std::vector<std::string> pictureRows(std::string_view picture) {
   std::vector<std::string> rows;
   while (!picture.empty()) {
     std::size_t end = picture.find('\n');
-    rows.push_back(cp437(picture.substr(0, end)));
+    rows.push_back(cp437OfPicture(picture.substr(0, end)));
     if (end == std::string_view::npos) break;
     picture.remove_prefix(end + 1);
   }
@@ -34,7 +51,7 @@ std::string rowLabel(int row) { return (row < 10 ? " " : "") + std::to_string(ro
 ::testing::AssertionResult screenIs(const std::vector<std::string>& screen,
                                     std::string_view picture) {
   std::string whole;
-  for (const std::string& row : screen) whole += utf8OfCp437(row) + "\n";
+  for (const std::string& row : screen) whole += pictureText(row) + "\n";
   std::vector<std::string> rows = pictureRows(picture);
   if (rows.size() != screenRows || screen.size() != screenRows)
     return ::testing::AssertionFailure()
@@ -46,8 +63,8 @@ std::string rowLabel(int row) { return (row < 10 ? " " : "") + std::to_string(ro
     expected.resize(screenColumns, ' ');
     const std::string& actual = screen[row - 1];
     if (actual == expected) continue;
-    differences += "row " + rowLabel(row) + " expected |" + utf8OfCp437(expected) + "|\n" +
-                   "       actual   |" + utf8OfCp437(actual) + "|\n";
+    differences += "row " + rowLabel(row) + " expected |" + pictureText(expected) + "|\n" +
+                   "       actual   |" + pictureText(actual) + "|\n";
   }
   if (differences.empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the screen differs:\n"

@@ -11,7 +11,8 @@
 
 // Whole-screen pictures. A picture is a raw-string literal of 25 rows, one
 // per line after the opening newline, in UTF-8; a row shorter than 80
-// columns is blank to its end. Every cell is compared.
+// columns is blank to its end; ␀ (U+2400) stands for a cell of code 0. Every
+// cell is compared.
 ::testing::AssertionResult screenIs(const ScriptedConsole& console, std::string_view picture);
 // The same for a screen kept as its 25 CP437 rows (a held screen).
 ::testing::AssertionResult screenIs(const std::vector<std::string>& screen,
