@@ -199,7 +199,7 @@ TEST(LoggingPicture, QrbQueryResult) {
 ║                         QRB                                                  ║
 ║                    WW Locator    ? JN53GM                                    ║
 ║                                                                              ║
-║                   Qrb              161  Km                                   ║
+║                   Qrb              161  Km   Azimut 271°                     ║
 ║                                                                              ║
 ║                        Premi un tasto per proseguire                         ║
 ║                                                                              ║

@@ -125,6 +125,47 @@ TEST(QsoEntryPicture, AnswersTypedOverProposalsShowWhatWasTyped) {
 )"));
 }
 
+// At the confirmation the answers typed over proposals still show as they
+// will be stored, beside the heading and the QRB.
+TEST(QsoEntryPicture, TypedOverAnswersAtTheConfirmation) {
+  LoggingSession session;
+  startContact(session);
+  session.console.line("930");
+  session.console.enter();
+  session.console.line("57");
+  session.console.line("570003");
+  session.console.line("JN53GM");
+  session.run({Screen::setUpContest});
+  EXPECT_EQ(session.console.beeps, 1);
+  EXPECT_TRUE(screenIs(session.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                             C O N T E S T VHF                    per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║             INPUT   QSO              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                     QSO  Nr.      :  1                                       ║
+║                                                                              ║
+║                   Call  ( M = MENU )    ? I2XYZ                              ║
+║                   Ora (xxxx) (C = CALL) ? 0930                               ║
+║                   Azimut         271°     Qrb   161 Km                       ║
+║                   Rst Send     ? 590001                                      ║
+║                   Rst Rec      ? 570003                                      ║
+║                   WW Loc.      ? JN53GM                Ok  [ S/N ]  ?        ║
+║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
+║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║ ║
+║ ║   Qrb medio  : 0                   ║                                     ║ ║
+║ ║   Qrb max    : 0                   ║                                     ║ ║
+║ ║   Qrb ultimo : 0                   ║                                     ║ ║
+║ ║   Qso numero : 0                   ║                                     ║ ║
+║ ║   Qso doppi  : 0                   ║                                     ║ ║
+║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
 TEST(QsoEntryPicture, ThreeHundredTypedCharactersStayInTheCallsRow) {
   LoggingSession session;
   session.typeSetUp();
