@@ -23,7 +23,7 @@ struct IndexOverFourContacts : StoredContest {
            StoredContest::recordBytes("1230", "I4DDD", "590004", "590007", "JN53GM", 161));
     console.type(" ");
     restoreData(ui, 0);
-    EXPECT_THROW(showIndex(ui, IndexStage::header), ScriptExhausted);
+    EXPECT_THROW(showIndex(ui, indexAt(IndexStage::header).stage), ScriptExhausted);
     console.beeps = 0;
   }
 };
@@ -430,7 +430,7 @@ TEST(LoggingPicture, RestoreOfFourContacts) {
                  StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN53GM", 0) +
                  StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 999) +
                  StoredContest::recordBytes("1230", "I4DDD", "590004", "590007", "JN53GM", 161));
-  EXPECT_THROW(showIndex(contest.ui, IndexStage::header), ScriptExhausted);
+  EXPECT_THROW(showIndex(contest.ui, indexAt(IndexStage::header).stage), ScriptExhausted);
   EXPECT_THROW(restoreData(contest.ui, 0), ScriptExhausted);
   EXPECT_EQ(contest.console.beeps, 1);
   EXPECT_TRUE(screenIs(contest.console, R"(

@@ -318,7 +318,7 @@ TEST(QsoEntryPicture, AFullLogSaysSoBeforeACallIsTypedAndFiveDigitsFitTheBox) {
   contest.nextRstSent = 590601;
   contest.qrbMax = 12345;
   session.console.type("1");
-  session.run({Screen::index, IndexStage::header});
+  session.run(indexAt(IndexStage::header));
   EXPECT_EQ(session.console.beeps, 0);
   EXPECT_TRUE(screenIs(session.console, R"(
 ╔══════════════════════════════════════════════════════════════════════════════╗
