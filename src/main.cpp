@@ -1,11 +1,18 @@
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "app/screen_table.hpp"
 #include "platform/clock.hpp"
+#include "platform/terminal_check.hpp"
 #include "platform/terminal_console.hpp"
 
 int main() {
+  if (std::optional<std::string> problem = unusableTerminalText()) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return 1;
+  }
   try {
     TerminalConsole console;
     SystemClock clock;

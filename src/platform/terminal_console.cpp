@@ -39,16 +39,29 @@ void appendCapability(const char* name) {
 }
 
 // Only async-signal-safe calls: it may run in the middle of any curses call.
-void giveTerminalBackAndExit(int status) {
+void giveTerminalBack() {
   if (terminalModesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminalModes);
   if (restoreSequenceLength > 0) {
     ssize_t ignored = write(STDOUT_FILENO, restoreSequence, restoreSequenceLength);
     (void)ignored;
   }
+}
+
+void giveTerminalBackAndExit(int status) {
+  giveTerminalBack();
   _exit(status);
 }
 
 void onEndingSignal(int signalNumber) { giveTerminalBackAndExit(128 + signalNumber); }
+
+// A crash still dies of its own signal (for a core file and the status a
+// parent sees), but not with the terminal left raw: the default action comes
+// once the handler returns.
+void onCrashSignal(int signalNumber) {
+  giveTerminalBack();
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);
+}
 
 // A signal ignored by whoever started the program (nohup) stays ignored.
 void installEndingSignals() {
@@ -60,6 +73,12 @@ void installEndingSignals() {
     sigaction(signalNumber, nullptr, &previous);
     if (previous.sa_handler != SIG_IGN) sigaction(signalNumber, &action, nullptr);
   }
+  action.sa_handler = onCrashSignal;
+  for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    sigaction(signalNumber, &action, nullptr);
+  // A file-size limit then fails the write with EFBIG, which stops like a
+  // full disk, instead of killing the program in the middle of a record.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 enum class InputState { hungUp, waiting, quiet };

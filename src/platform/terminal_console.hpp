@@ -11,7 +11,9 @@
 // shows a message until it grows. Only cells that changed since they were last
 // drawn are handed to curses. SIGTERM, SIGHUP, SIGINT and SIGQUIT give the
 // terminal back and end the program with status 128 + signal; a terminal that
-// went away ends it with status 1.
+// went away ends it with status 1. A crash signal (SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL, SIGABRT) gives the terminal back before the program dies of it;
+// SIGXFSZ is ignored, so a file-size limit fails the write instead.
 class TerminalConsole final : public Console {
  public:
   TerminalConsole();
