@@ -20,6 +20,9 @@ namespace {
 
 constexpr int minimumRows = 24;
 constexpr int escapeDelayMilliseconds = 25;
+// How long the rest of a UTF-8 sequence may take before its bytes are read
+// as Latin-1.
+constexpr int sequenceDelayMilliseconds = 25;
 
 // What a signal handler needs to give the terminal back. A handler can reach
 // nothing else, so these are the platform's only file-scope variables; they
@@ -196,11 +199,42 @@ void TerminalConsole::present() {
   refresh();
 }
 
+// Reads the rest of the character that the byte begins, waiting a short
+// while for each byte it needs; a key code in between ends it early.
+void TerminalConsole::readCharacter(int firstByte) {
+  typed_ += keyboardBytes_.take(static_cast<unsigned char>(firstByte));
+  while (keyboardBytes_.sequenceOpen()) {
+    timeout(sequenceDelayMilliseconds);
+    int next = getch();
+    if (next == ERR || next > 0xFF) {
+      typed_ += keyboardBytes_.flush();
+      if (next != ERR) ungetch(next);
+      return;
+    }
+    typed_ += keyboardBytes_.take(static_cast<unsigned char>(next));
+  }
+}
+
+// The key of the first character read; a character that code page 437
+// cannot hold is refused with a beep, never dropped in silence.
+Key TerminalConsole::nextTypedKey() {
+  while (!typed_.empty()) {
+    char32_t character = typed_.front();
+    typed_.erase(0, 1);
+    if (windowTooSmall()) continue;
+    Key key = pcKeyOfCharacter(character);
+    if (!key.empty()) return key;
+    beep();
+  }
+  return {};
+}
+
 Key TerminalConsole::waitKeyFor(int milliseconds) {
   using std::chrono::steady_clock;
   const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
   int emptyReads = 0;
   for (;;) {
+    if (Key key = nextTypedKey(); !key.empty()) return key;
     present();
     int wait = -1;
     if (milliseconds >= 0) {
@@ -209,11 +243,10 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
       wait = left.count() > 0 ? static_cast<int>(left.count()) : 0;
     }
     timeout(wait);
-    wint_t character = 0;
     errno = 0;
-    int kind = get_wch(&character);
+    int code = getch();
     bool waitOver = milliseconds >= 0 && steady_clock::now() >= deadline;
-    if (kind == ERR) {
+    if (code == ERR) {
       if (errno != EINTR) {
         InputState input = inputState();
         bool endedEarly = milliseconds < 0 || !waitOver;
@@ -224,14 +257,17 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
       if (waitOver) return {};
       continue;
     }
-    if (kind == KEY_CODE_YES && character == KEY_RESIZE) {
+    if (code == KEY_RESIZE) {
       forgetShown();
       tooSmallShown_ = false;
       clear();
+    } else if (code <= 0xFF) {
+      readCharacter(code);
+      continue;
     } else if (!windowTooSmall()) {
-      Key key = kind == KEY_CODE_YES ? pcKeyOfCursesCode(static_cast<int>(character))
-                                     : pcKeyOfCharacter(static_cast<char32_t>(character));
+      Key key = pcKeyOfCursesCode(code);
       if (!key.empty()) return key;
+      beep();
     }
     if (waitOver) return {};
   }

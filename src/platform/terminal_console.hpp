@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/console.hpp"
+#include "platform/keyboard_bytes.hpp"
 
 // The console on the terminal, through ncursesw. Only this class sees curses.
 //
@@ -31,10 +32,14 @@ class TerminalConsole final : public Console {
   void showTooSmall();
   void drawCell(int terminalRow, int column, const Cell& shown);
   void forgetShown();
+  void readCharacter(int firstByte);
+  Key nextTypedKey();
 
   bool sixteenColours_ = false;
   bool tooSmallShown_ = false;
   int shownOffset_ = 0;
   std::array<std::array<Cell, screenColumns>, screenRows> shown_{};
   std::array<std::array<bool, screenColumns>, screenRows> shownValid_{};
+  KeyboardBytes keyboardBytes_;
+  std::u32string typed_;  // characters read but not yet handed on
 };
