@@ -2,7 +2,7 @@
 
 #include "platform/text_file.hpp"
 #include "shell/directory_listing.hpp"
-#include "shell/text_items.hpp"
+#include "shell/text_item_reader.hpp"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "platform/cp437.hpp"
 #include "platform/drives.hpp"
+#include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
 #include "shell/directory_listing.hpp"
 #include "shell/main_menu.hpp"
-#include "shell/number_text.hpp"
 
 namespace {
 

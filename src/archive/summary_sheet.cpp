@@ -3,8 +3,9 @@
 #include "archive/summary_sheet_lines.hpp"
 #include "logging/contest_totals.hpp"
 #include "platform/printer.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_items.hpp"
+#include "records/contest_key.hpp"
+#include "records/log_summary_file.hpp"
+#include "shell/stored_file.hpp"
 
 namespace {
 
@@ -12,9 +13,9 @@ const char* const place = "STAMPA RIEPILOGATIVO";
 
 void loadCompanionFiles(ProgramState& state) {
   const SummaryAnswers& answers = state.summary;
-  state.contestBaseName = answers.rangeLetter + answers.summaryDay + "'" + answers.summaryMonth +
-                          "'" + lastCharacters(answers.summaryYear, 1);
-  state.companionFileName = state.contestBaseName + ".DA1";
+  state.contestBaseName = contestBaseName(
+      {answers.rangeLetter, answers.summaryDay, answers.summaryMonth, answers.summaryYear});
+  state.companionFileName = contestTotalsName(state.contestBaseName);
   readContestTotals(state, false);
   readLogSummaryFile(state);
 }
@@ -35,15 +36,24 @@ void printSheet(Ui& ui) {
 }  // namespace
 
 void readLogSummaryFile(ProgramState& state) {
-  TextItemReader reader(state.contestBaseName + ".DA2", place);
+  const LogSummary summary =
+      readStoredFile(logSummaryName(state.contestBaseName), decodeLogSummary, place);
   LogPrintSetup& setup = state.printSetup;
   OperatorData& data = state.operatorData;
-  for (std::string* item :
-       {&setup.stationKind, &setup.otherOperators, &data.equipment, &data.watts, &data.aerial,
-        &data.stationLocation, &data.stationProvince, &state.summary.squareCountText, &data.opName,
-        &setup.sheetCall, &data.opStreet, &data.opCity, &data.opProvince, &setup.countries}) {
-    *item = reader.next();
-  }
+  setup.stationKind = summary.stationKind;
+  setup.otherOperators = summary.otherOperators;
+  data.equipment = summary.equipment;
+  data.watts = summary.watts;
+  data.aerial = summary.aerial;
+  data.stationLocation = summary.stationLocation;
+  data.stationProvince = summary.stationProvince;
+  state.summary.squareCountText = summary.squareCount;
+  data.opName = summary.opName;
+  setup.sheetCall = summary.sheetCall;
+  data.opStreet = summary.opStreet;
+  data.opCity = summary.opCity;
+  data.opProvince = summary.opProvince;
+  setup.countries = summary.countries;
 }
 
 Next printSummarySheet(Ui& ui, int) {

@@ -1,8 +1,8 @@
 #include "archive/summary_sheet_lines.hpp"
 
 #include "platform/cp437.hpp"
+#include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
-#include "shell/number_text.hpp"
 
 namespace {
 

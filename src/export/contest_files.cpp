@@ -1,18 +1,20 @@
 #include "export/contest_files.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "export/export_error.hpp"
-#include "shell/number_text.hpp"
+#include "platform/file_io.hpp"
+#include "platform/host_calls.hpp"
+#include "records/number_text.hpp"
 
 namespace fs = std::filesystem;
+
+// The files go through the program's host-call seam, so the fault injection
+// of the tests reaches the export too.
 
 namespace {
 
@@ -21,23 +23,26 @@ namespace {
                     inputStatus);
 }
 
+[[noreturn]] void readFailed(const fs::path& file) {
+  throw ExportError("impossibile leggere " + file.string(), inputStatus);
+}
+
 // 0, or the errno of the first step that failed.
 int writeSynced(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
-    ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    ssize_t written = hostCalls().write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return written < 0 ? errno : EIO;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  if (::fchmod(descriptor, 0644) != 0) return errno;
-  return ::fsync(descriptor) == 0 ? 0 : errno;
+  return hostCalls().fsync(descriptor) == 0 ? 0 : errno;
 }
 
 void syncDirectory(const fs::path& directory) {
-  int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+  int descriptor = hostCalls().open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
+  hostCalls().fsync(descriptor);
+  hostCalls().close(descriptor);
 }
 
 }  // namespace
@@ -54,24 +59,20 @@ std::optional<fs::path> findContestFile(const fs::path& directory, std::string_v
 }
 
 std::string fileBytes(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::ostringstream bytes;
-  if (stream.is_open()) bytes << stream.rdbuf();
-  if (!stream.is_open() || stream.bad()) {
-    throw ExportError("impossibile leggere " + file.string(), inputStatus);
-  }
-  return bytes.str();
+  std::string bytes;
+  if (readAllBytes(file, bytes) != 0) readFailed(file);
+  return bytes;
 }
 
 void replaceFile(const fs::path& file, std::string_view bytes) {
-  std::string temporary = file.string() + ".XXXXXX";
-  int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) writeFailed(file, errno);
+  TemporaryFile made{-1, {}};
+  if (int error = tryCreateTemporaryFor(file, made)) writeFailed(file, error);
+  const auto& [descriptor, temporary] = made;
   int error = writeSynced(descriptor, bytes);
-  if (::close(descriptor) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
+  if (hostCalls().close(descriptor) != 0 && error == 0) error = errno;
+  if (error == 0 && hostCalls().rename(temporary.c_str(), file.c_str()) != 0) error = errno;
   if (error != 0) {
-    ::unlink(temporary.c_str());
+    hostCalls().unlink(temporary.c_str());
     writeFailed(file, error);
   }
   syncDirectory(file.has_parent_path() ? file.parent_path() : fs::path("."));

@@ -15,15 +15,15 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-std::string otherOperators(const StoredSummary& summary) {
+std::string otherOperators(const LogSummary& summary) {
   return summary.otherOperators == "###" ? "" : summary.otherOperators;
 }
 
 // Key and value of each header line, in the order of the format.
 std::vector<std::pair<const char*, std::string>> headerLines(const ExportHeader& header,
                                                              const ExportedLog& log) {
-  const StoredSummary none;
-  const StoredSummary& summary = header.summary ? *header.summary : none;
+  const LogSummary none;
+  const LogSummary& summary = header.summary ? *header.summary : none;
   const std::string points = std::to_string(log.points);
   std::string longest = ";;0";
   if (log.longest) {

@@ -19,5 +19,5 @@ struct ExportHeader {
   CalendarDate startDate;
   std::string ownCall;
   std::string ownLocator;
-  std::optional<StoredSummary> summary;  // none without a ".DA2" file
+  std::optional<LogSummary> summary;  // none without a ".DA2" file
 };

@@ -4,11 +4,14 @@
 #include <ostream>
 
 #include "export/adif_writer.hpp"
+#include "export/cabrillo_writer.hpp"
+#include "export/claimed_points.hpp"
 #include "export/contest_files.hpp"
 #include "export/edi_writer.hpp"
 #include "export/export_error.hpp"
 #include "export/export_options.hpp"
 #include "platform/cp437.hpp"
+#include "records/contest_key.hpp"
 
 namespace fs = std::filesystem;
 
@@ -26,9 +29,10 @@ std::string requiredFileBytes(const ExportOptions& options, const std::string& n
 // The start date in the totals file must be the one the contest's name holds.
 void checkNameAgrees(const std::string& baseName, const StoredTotals& totals) {
   const CalendarDate& start = totals.startDate;
-  if (std::stoi(baseName.substr(1, 2)) != start.day ||
-      std::stoi(baseName.substr(4, 2)) != start.month || baseName[7] - '0' != start.year % 10) {
-    throw ExportError(baseName + ".DA1: la data di inizio " + dateText8(start) +
+  const ContestKey key = contestKeyOfBaseName(baseName).value();
+  if (std::stoi(key.day) != start.day || std::stoi(key.month) != start.month ||
+      std::stoi(key.year) != start.year % 10) {
+    throw ExportError(contestTotalsName(baseName) + ": la data di inizio " + dateText8(start) +
                           " non e' quella del nome del contest",
                       inputStatus);
   }
@@ -46,12 +50,12 @@ ContestBand chosenBand(const ExportOptions& options) {
 }
 
 // The printed log and the summary sheet name a single operator with "###".
-std::string defaultSection(const std::optional<StoredSummary>& summary) {
+std::string defaultSection(const std::optional<LogSummary>& summary) {
   return summary && summary->otherOperators != "###" ? "MULTI" : "SINGLE";
 }
 
 ExportHeader headerOf(const ExportOptions& options, const StoredTotals& totals,
-                      const std::optional<StoredSummary>& summary) {
+                      const std::optional<LogSummary>& summary) {
   ExportHeader header;
   header.baseName = options.baseName;
   header.contestName = cp437(options.contestName);
@@ -69,7 +73,7 @@ ExportHeader headerOf(const ExportOptions& options, const StoredTotals& totals,
 // Files written at other times may no longer agree with the log, whose
 // contacts the electronic log carries.
 void warnOfDisagreement(const ExportedLog& log, const StoredTotals& totals,
-                        const std::optional<StoredSummary>& summary, std::ostream& err) {
+                        const std::optional<LogSummary>& summary, std::ostream& err) {
   float best = log.longest ? static_cast<float>(log.contacts[*log.longest].points) : 0;
   if (std::lround(totals.qrbTotal) != log.points || totals.qrbBest != best) {
     err << "trafilog-export: attenzione, i totali del .DA1 non sono quelli del log;"
@@ -79,6 +83,19 @@ void warnOfDisagreement(const ExportedLog& log, const StoredTotals& totals,
     err << "trafilog-export: attenzione, i quadrati del .DA2 non sono quelli del log;"
            " si usano quelli del log\n";
   }
+}
+
+std::string formatText(const std::string& format, const ExportHeader& header,
+                       const ExportedLog& log) {
+  if (format == "edi") return ediText(header, log);
+  if (format == "adif") return adifText(header, log);
+  return cabrilloText(header, log);
+}
+
+std::string formatExtension(const std::string& format) {
+  if (format == "edi") return ".EDI";
+  if (format == "adif") return ".ADI";
+  return ".LOG";
 }
 
 fs::path outputFile(const ExportOptions& options, const std::string& extension) {
@@ -95,24 +112,25 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
   }
   std::vector<QsoRecord> records =
       storedLogRecords(requiredFileBytes(options, base, "log del contest"), base);
+  const std::string totalsName = contestTotalsName(base);
   StoredTotals totals = storedTotals(
-      requiredFileBytes(options, base + ".DA1", "file dei totali (Fine lavoro)"), base + ".DA1");
+      requiredFileBytes(options, totalsName, "file dei totali (Fine lavoro)"), totalsName);
   checkNameAgrees(base, totals);
-  std::optional<StoredSummary> summary;
-  if (std::optional<fs::path> file = findContestFile(options.directory, base + ".DA2")) {
-    summary = storedSummary(fileBytes(*file), base + ".DA2");
+  std::optional<LogSummary> summary;
+  if (std::optional<fs::path> file = findContestFile(options.directory, logSummaryName(base))) {
+    summary = storedSummary(fileBytes(*file), logSummaryName(base));
   }
   ExportHeader header = headerOf(options, totals, summary);
   ExportedLog log = exportedLog(records, totals.startDate);
   warnOfDisagreement(log, totals, summary, err);
-  bool edi = options.format == "edi";
-  std::string text = edi ? ediText(header, log) : adifText(header, log);
+  claimPoints(log, header.ownLocator, options.points);
+  std::string text = formatText(options.format, header, log);
   if (options.output == "-") {
     out << text << std::flush;
     if (!out) throw ExportError("impossibile scrivere sullo standard output", inputStatus);
     return;
   }
-  replaceFile(outputFile(options, edi ? ".EDI" : ".ADI"), text);
+  replaceFile(outputFile(options, formatExtension(options.format)), text);
 }
 
 }  // namespace
@@ -122,6 +140,10 @@ int runExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     ExportOptions options = parseExportOptions(arguments);
     if (options.help) {
       out << exportHelpText();
+      return 0;
+    }
+    if (options.version) {
+      out << "trafilog-export " TRAFILOG_VERSION "\n";
       return 0;
     }
     exportContest(options, out, err);

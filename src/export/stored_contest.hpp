@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "export/calendar_date.hpp"
-#include "logging/contest_log.hpp"
+#include "records/log_summary_file.hpp"
+#include "records/qso_record.hpp"
 
 // The contest totals file (".DA1") as the export uses it.
 struct StoredTotals {
@@ -17,14 +18,6 @@ struct StoredTotals {
   float qrbBest = 0;
 };
 
-// The log summary file (".DA2"): its fourteen values without their filling
-// blanks, code page 437.
-struct StoredSummary {
-  std::string stationKind, otherOperators, equipment, watts, aerial;
-  std::string stationLocation, stationProvince, squareCount, opName, sheetCall;
-  std::string opStreet, opCity, opProvince, countries;
-};
-
 // The readers take a file's bytes and its name for the messages; a damaged
 // file is an ExportError that says what is wrong with it.
 
@@ -32,5 +25,5 @@ struct StoredSummary {
 std::vector<QsoRecord> storedLogRecords(std::string_view bytes, std::string_view fileName);
 // Nine lines, the first three a valid date.
 StoredTotals storedTotals(std::string_view bytes, std::string_view fileName);
-// Fourteen lines.
-StoredSummary storedSummary(std::string_view bytes, std::string_view fileName);
+// Fourteen lines, one value each.
+LogSummary storedSummary(std::string_view bytes, std::string_view fileName);

@@ -1,44 +1,23 @@
 #include "logging/contest_log.hpp"
 
-#include "shell/number_text.hpp"
+#include "platform/cp437.hpp"
+#include "platform/fatal_stop.hpp"
 
 namespace {
 
-// Field widths in record order; the QRB is the one right-justified field.
-constexpr std::size_t timeWidth = 4, callWidth = 10, rstWidth = 6, locatorWidth = 6, qrbWidth = 5;
-
 void ensureOpen(ProgramState& state) {
-  if (!state.contestLog.isOpen()) openContestLog(state);
+  if (!state.contestLog.isOpen() && !openContestLog(state)) {
+    throw FatalStop(cp437("File già aperto"), "openContestLog");
+  }
 }
 
 }  // namespace
 
-std::string formatQsoRecord(const QsoRecord& record) {
-  return fitted(record.time, timeWidth) + fitted(record.call, callWidth) +
-         fitted(record.rstSent, rstWidth) + fitted(record.rstReceived, rstWidth) +
-         fitted(record.locator, locatorWidth) + lastCharacters(record.qrb, qrbWidth);
-}
-
-QsoRecord parseQsoRecord(std::string_view bytes) {
-  std::string full = fitted(bytes, qsoRecordLength);
-  std::size_t at = 0;
-  auto take = [&](std::size_t width) {
-    std::string field = full.substr(at, width);
-    at += width;
-    return field;
-  };
-  QsoRecord record;
-  record.time = take(timeWidth);
-  record.call = take(callWidth);
-  record.rstSent = take(rstWidth);
-  record.rstReceived = take(rstWidth);
-  record.locator = take(locatorWidth);
-  record.qrb = take(qrbWidth);
-  return record;
-}
-
-void openContestLog(ProgramState& state) {
+bool openContestLog(ProgramState& state) {
   state.contestLog.open(state.contest.contestFileName, "openContestLog");
+  if (state.contestLog.takeWriterLock("openContestLog")) return true;
+  state.contestLog.close();
+  return false;
 }
 
 void writeQsoRecord(ProgramState& state, long recordNumber, const QsoRecord& record) {

@@ -1,8 +1,9 @@
 #include "logging/contest_totals.hpp"
 
 #include "platform/text_file.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_items.hpp"
+#include "records/contest_key.hpp"
+#include "records/number_text.hpp"
+#include "shell/stored_file.hpp"
 
 namespace {
 
@@ -14,11 +15,6 @@ void applyContestTotals(ProgramState& state, const ContestTotals& totals) {
   contest.maxQso.call = totals.bestCallText;
   contest.qrbMax = numberValue(totals.qrbBestText);
   contest.qrbTotal = numberValue(totals.qrbTotalText);
-}
-
-ContestTotals totalsFromItems(const std::vector<std::string>& items) {
-  return ContestTotals{items[0], items[1], items[2], items[3], items[4],
-                       items[5], items[6], items[7], items[8]};
 }
 
 }  // namespace
@@ -36,9 +32,11 @@ void takeTotalsIdentity(ProgramState& state, const ContestTotals& totals) {
 
 std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName) {
   if (!fileExists(dosName)) return std::nullopt;
-  std::vector<std::string> items = textItems(readWholeFile(dosName, place));
-  if (items.size() < 9) return std::nullopt;
-  return totalsFromItems(items);
+  try {
+    return decodeContestTotals(readWholeFile(dosName, place));
+  } catch (const ShortFile&) {
+    return std::nullopt;
+  }
 }
 
 bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures) {
@@ -49,17 +47,20 @@ bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures) 
 
 void writeContestTotals(ProgramState& state) {
   const ContestState& contest = state.contest;
-  writeTextFile(contest.contestFileName + ".DA1",
-                {contest.startYear, contest.startMonth, contest.startDay, contest.ownCall,
-                 contest.ownLocator, numberText(contest.qrbTotal), numberText(contest.qsoNumber),
-                 contest.maxQso.call, numberText(contest.qrbMax)},
-                place);
+  writeWholeFile(contestTotalsName(contest.contestFileName),
+                 encodeContestTotals({.year = contest.startYear,
+                                      .month = contest.startMonth,
+                                      .day = contest.startDay,
+                                      .ownCall = contest.ownCall,
+                                      .ownLocator = contest.ownLocator,
+                                      .qrbTotalText = numberText(contest.qrbTotal),
+                                      .qsoCountText = numberText(contest.qsoNumber),
+                                      .bestCallText = contest.maxQso.call,
+                                      .qrbBestText = numberText(contest.qrbMax)}),
+                 place);
 }
 
 void readContestTotals(ProgramState& state, bool fromBaseName) {
-  if (fromBaseName) state.companionFileName = state.contestBaseName + ".DA1";
-  TextItemReader reader(state.companionFileName, place);
-  std::vector<std::string> items;
-  for (int line = 1; line <= 9; ++line) items.push_back(reader.next());
-  applyContestTotals(state, totalsFromItems(items));
+  if (fromBaseName) state.companionFileName = contestTotalsName(state.contestBaseName);
+  applyContestTotals(state, readStoredFile(state.companionFileName, decodeContestTotals, place));
 }

@@ -4,14 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/contest_totals_file.hpp"
 #include "state/program_state.hpp"
-
-// The nine lines of a contest totals file, as read back (no leading or
-// trailing blanks).
-struct ContestTotals {
-  std::string year, month, day, ownCall, ownLocator;
-  std::string qrbTotalText, qsoCountText, bestCallText, qrbBestText;
-};
 
 // What a scan of the whole log gives, to tell whether a totals file is
 // still true of it.

@@ -11,7 +11,7 @@
 #include "logging/index_menu.hpp"
 #include "logging/log_figures.hpp"
 #include "logging/statistics.hpp"
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

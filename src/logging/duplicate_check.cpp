@@ -5,7 +5,7 @@
 
 #include "logging/qso_entry.hpp"
 #include "logging/statistics.hpp"
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

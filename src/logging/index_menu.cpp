@@ -4,8 +4,8 @@
 
 #include "logging/contest_log.hpp"
 #include "platform/cp437.hpp"
+#include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
-#include "shell/number_text.hpp"
 
 namespace {
 

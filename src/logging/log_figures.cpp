@@ -1,7 +1,7 @@
 #include "logging/log_figures.hpp"
 
 #include "logging/contest_log.hpp"
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

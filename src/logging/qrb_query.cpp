@@ -1,8 +1,10 @@
 #include "logging/qrb_query.hpp"
 
+#include "locator/beam_heading.hpp"
 #include "locator/locator.hpp"
 #include "logging/corrections_menu.hpp"
-#include "shell/number_text.hpp"
+#include "logging/heading_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 
@@ -39,6 +41,10 @@ Next qrbQuery(Ui& ui, int) {
   Position other = locatorToPosition(locator, degToRadValue());
   float qrb =
       computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
+  // The heading goes first so the distance line leaves the cursor and the
+  // colours as before.
+  ui.locate(20, 48);
+  ui.printText("Azimut " + headingText(beamHeading(contest.ownLocator, locator)));
   ui.locate(20, 21);
   ui.printText("Qrb             ");
   ui.setColour(0, 7);

@@ -3,14 +3,16 @@
 #include <cmath>
 #include <string>
 
+#include "locator/beam_heading.hpp"
 #include "locator/locator.hpp"
 #include "logging/contest_log.hpp"
 #include "logging/duplicate_check.hpp"
 #include "logging/entry_checks.hpp"
+#include "logging/heading_text.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/statistics.hpp"
+#include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
-#include "shell/number_text.hpp"
 
 namespace {
 
@@ -164,6 +166,20 @@ void askLocator(Ui& ui) {
   }
 }
 
+// Row 12 is empty once the call is accepted (the duplicate question blanks
+// it), so the heading and the QRB to be stored can stand there while the
+// operator turns the antenna, before the confirmation.
+void showHeadingAndQrb(Ui& ui) {
+  const ContestState& contest = ui.state.contest;
+  float qrb = 0;
+  if (contest.dupeFlag != 1) {
+    Position other = locatorToPosition(contest.locatorWork, degToRadValue());
+    qrb = computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
+  }
+  ui.locate(12, 21);
+  ui.printText(headingAndQrbLine(beamHeading(contest.ownLocator, contest.locatorWork), qrb));
+}
+
 bool confirmed(Ui& ui) {
   ui.locate(15, 55);
   ui.setColour(31, 4);
@@ -198,6 +214,7 @@ Next enterQso(Ui& ui, int) {
     contest.qsoRstReceived =
         askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
     askLocator(ui);
+    showHeadingAndQrb(ui);
     if (!confirmed(ui)) {
       contest.qsoNumber -= 1;
       ui.setColour(15, 0);

@@ -9,7 +9,8 @@
 #include "logging/index_menu.hpp"
 #include "logging/log_figures.hpp"
 #include "logging/statistics.hpp"
-#include "shell/number_text.hpp"
+#include "records/contest_key.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 
@@ -73,7 +74,7 @@ void takeSavedTotals(ProgramState& state) {
   long count = static_cast<long>(contest.qsoNumber);
   LogFigures figures = setBestFromLog(state, count);
   contest.qrbTotal = figures.qrbTotal;
-  state.companionFileName = state.contestBaseName + ".DA1";
+  state.companionFileName = contestTotalsName(state.contestBaseName);
   std::optional<ContestTotals> totals = readContestTotalsIfWhole(state.companionFileName);
   if (!totals) return;
   takeTotalsIdentity(state, *totals);

@@ -1,11 +1,11 @@
 #include "operator/enter_operator_data.hpp"
 
-#include "operator/operator_file.hpp"
+#include "operator/operator_store.hpp"
 #include "platform/drives.hpp"
 #include "platform/text_file.hpp"
+#include "records/number_text.hpp"
 #include "shell/directory_listing.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_items.hpp"
+#include "shell/text_item_reader.hpp"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "operator/enter_operator_data.hpp"
-#include "operator/operator_file.hpp"
+#include "operator/operator_store.hpp"
 #include "platform/cp437.hpp"
 #include "printing/output_menu.hpp"
 #include "printing/print_log_setup.hpp"
+#include "records/number_text.hpp"
 #include "shell/directory_listing.hpp"
 #include "shell/main_menu.hpp"
-#include "shell/number_text.hpp"
 
 namespace {
 

@@ -12,11 +12,8 @@ bool fileExists(std::string_view dosName) {
   return std::filesystem::is_regular_file(hostPath(dosName), ignored);
 }
 
-void writeTextFile(std::string_view dosName, const std::vector<std::string>& lines,
-                   std::string_view place) {
-  std::string content;
-  for (const std::string& line : lines) content += line + "\r\n";
-  replaceFileContent(hostPath(dosName), content, place);
+void writeWholeFile(std::string_view dosName, std::string_view bytes, std::string_view place) {
+  replaceFileContent(hostPath(dosName), bytes, place);
 }
 
 std::string readWholeFile(std::string_view dosName, std::string_view place) {

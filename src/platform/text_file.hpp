@@ -2,17 +2,14 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Whether the named file exists, for callers to whom a missing file is a
 // normal case.
 bool fileExists(std::string_view dosName);
 
-// Writes a whole text file: each line as CP437 bytes followed by CR LF, under
-// a temporary name, synced, then renamed over the old file, so a crash never
-// leaves a short file behind.
-void writeTextFile(std::string_view dosName, const std::vector<std::string>& lines,
-                   std::string_view place);
+// Writes the bytes as a whole file: under a temporary name, synced, then
+// renamed over the old file, so a crash never leaves a short file behind.
+void writeWholeFile(std::string_view dosName, std::string_view bytes, std::string_view place);
 
 // The whole content of a file; a missing file is the fatal stop
 // "File non trovato".

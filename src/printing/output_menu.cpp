@@ -1,6 +1,7 @@
 #include "printing/output_menu.hpp"
 
 #include "printing/log_summary_file.hpp"
+#include "records/contest_key.hpp"
 #include "shell/main_menu.hpp"
 
 namespace {
@@ -9,7 +10,7 @@ const char* const place = "STAMPA LOG";
 
 void redirectToPrintFile(Ui& ui) {
   ProgramState& state = ui.state;
-  std::string fileName = state.driveLetter + ":" + state.contestBaseName + ".CPY";
+  std::string fileName = printCopyName(onDrive(state.driveLetter, state.contestBaseName));
   state.printFile = createPrintFile(fileName, place);
   state.printTarget = state.printFile.get();
   ui.setColour(2, 0);

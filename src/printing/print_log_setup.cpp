@@ -3,9 +3,10 @@
 #include <string>
 
 #include "platform/drives.hpp"
+#include "records/contest_key.hpp"
+#include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
 #include "shell/main_menu.hpp"
-#include "shell/number_text.hpp"
 
 namespace {
 
@@ -218,9 +219,8 @@ void showBandTitle(Ui& ui) {
 }
 
 std::string formContestBaseName(const LogPrintSetup& setup) {
-  std::string yearDigit =
-      setup.yearText.empty() ? "" : setup.yearText.substr(setup.yearText.size() - 1);
-  return setup.sheetBand.substr(0, 1) + setup.dayText + "'" + setup.monthText + "'" + yearDigit;
+  return contestBaseName(
+      {setup.sheetBand.substr(0, 1), setup.dayText, setup.monthText, setup.yearText});
 }
 
 Next printLogSetup(Ui& ui, int) {

@@ -10,7 +10,8 @@
 #include "printing/log_summary_file.hpp"
 #include "printing/sheet_day.hpp"
 #include "printing/sheet_lines.hpp"
-#include "shell/number_text.hpp"
+#include "records/contest_key.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 
@@ -34,8 +35,12 @@ void startRun(Ui& ui) {
 }
 
 // The damaged-file stop: the whole and the exact record count, then the
-// file's name; a key ends the program.
+// file's name; a key ends the program. A print file being filled is dropped,
+// so an earlier run's sheets stay under its name.
 Next damagedLogStop(Ui& ui, long long byteLength) {
+  ProgramState& state = ui.state;
+  if (state.printFile && state.printTarget == state.printFile.get()) state.printTarget = nullptr;
+  state.printFile.reset();
   const std::string wholeCount = numberText(static_cast<float>(byteLength / qsoRecordLength));
   const std::string exactCount =
       numberText(static_cast<float>(static_cast<double>(byteLength) / qsoRecordLength));
@@ -54,7 +59,7 @@ Next damagedLogStop(Ui& ui, long long byteLength) {
 std::string bestQrbText(ProgramState& state, long recordCount) {
   const LogFigures figures =
       recordCount > 0 ? scanRecords(state.contestLog, recordCount) : LogFigures{};
-  const auto totals = readContestTotalsIfWhole(state.contestBaseName + ".DA1");
+  const auto totals = readContestTotalsIfWhole(contestTotalsName(state.contestBaseName));
   if (totals && totalsAgreeWithLog(*totals, figures)) return totals->qrbBestText;
   return numberText(figures.qrbMax);
 }
@@ -169,7 +174,7 @@ Next printLogSheets(Ui& ui, int) {
 
   // A missing log is read as empty rather than created, so that it does not
   // turn up in the stored contest list.
-  const std::string logName = state.driveLetter + ":" + state.contestBaseName;
+  const std::string logName = onDrive(state.driveLetter, state.contestBaseName);
   long long byteLength = 0;
   if (fileExists(logName)) {
     state.contestLog.openForReading(logName, place);

@@ -1,6 +1,6 @@
 #include "printing/sheet_lines.hpp"
 
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

@@ -10,8 +10,9 @@
 
 #include "platform/drives.hpp"
 #include "platform/text_file.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_items.hpp"
+#include "records/number_text.hpp"
+#include "records/text_items.hpp"
+#include "shell/text_item_reader.hpp"
 
 namespace {
 
@@ -133,13 +134,13 @@ void writeDirectoryListing(std::string_view pattern, std::string_view place) {
   lines.push_back(rightAligned(static_cast<long long>(rows.size()), 9) + " file(s) " +
                   rightAligned(byteTotal, 14) + " bytes");
   lines.push_back(rightAligned(freeBytes, 32) + " bytes free");
-  writeTextFile(listingFile, lines, place);
+  writeWholeFile(listingFile, crLfText(lines), place);
 }
 
 void writeSortedListing(std::string_view place) {
   std::vector<std::string> lines = splitLines(readWholeFile(listingFile, place));
   std::sort(lines.begin(), lines.end(), std::greater<>());
-  writeTextFile(sortedListingFile, lines, place);
+  writeWholeFile(sortedListingFile, crLfText(lines), place);
 }
 
 void deleteListingFiles(std::string_view place) {

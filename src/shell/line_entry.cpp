@@ -1,6 +1,6 @@
 #include "shell/line_entry.hpp"
 
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 

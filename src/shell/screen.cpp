@@ -1,7 +1,7 @@
 #include "shell/screen.hpp"
 
+#include "records/number_text.hpp"
 #include "shell/line_entry.hpp"
-#include "shell/number_text.hpp"
 
 namespace {
 

@@ -6,13 +6,12 @@
 #include "platform/console.hpp"
 #include "platform/printer.hpp"
 #include "platform/record_file.hpp"
+#include "records/operator_data.hpp"
+#include "records/qso_record.hpp"
 #include "state/contest_state.hpp"
 #include "state/log_print_setup.hpp"
-#include "state/operator_data.hpp"
 #include "state/sheet_print_state.hpp"
 #include "state/summary_answers.hpp"
-
-inline constexpr int qsoRecordLength = 37;
 
 // What the contest totals file holds, as read back.
 struct ContestTotalsTexts {

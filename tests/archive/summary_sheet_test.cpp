@@ -5,6 +5,7 @@
 #include "archive/summary_test_support.hpp"
 #include "platform/fatal_stop.hpp"
 #include "platform/text_file.hpp"
+#include "records/text_items.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
@@ -26,14 +27,16 @@ class PrintSummarySheet : public ::testing::Test {
     answers.altitudeText = "850 m.";
   }
   void writeCompanionFiles() {
-    writeTextFile("V12'06'6.DA1",
-                  {"2026", "06", "12", "I2ABC ", "JN45AB", " 456", " 45", "OE5XYZ    ", " 850"},
-                  "test");
-    writeTextFile("V12'06'6.DA2",
-                  {"PORTABLE", "I2XYZ I2QQQ", "FT-736R    ", "500", "4X17EL  ",
-                   "MONTE GENEROSO      ", "CO", " 23", "MARIO ROSSI             ", "I2ABC     ",
-                   "GARIBALDI 12    ", "20100 MILANO        ", "MI", "   7"},
-                  "test");
+    writeWholeFile(
+        "V12'06'6.DA1",
+        crLfText({"2026", "06", "12", "I2ABC ", "JN45AB", " 456", " 45", "OE5XYZ    ", " 850"}),
+        "test");
+    writeWholeFile(
+        "V12'06'6.DA2",
+        crLfText({"PORTABLE", "I2XYZ I2QQQ", "FT-736R    ", "500", "4X17EL  ",
+                  "MONTE GENEROSO      ", "CO", " 23", "MARIO ROSSI             ", "I2ABC     ",
+                  "GARIBALDI 12    ", "20100 MILANO        ", "MI", "   7"}),
+        "test");
   }
 
   TempDir dir;

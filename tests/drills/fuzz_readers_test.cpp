@@ -14,9 +14,9 @@
 #include <string>
 
 #include "logging/contest_log.hpp"
+#include "records/number_text.hpp"
+#include "records/text_items.hpp"
 #include "shell/line_entry.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_items.hpp"
 #include "support/ui_fixture.hpp"
 
 namespace {
@@ -71,6 +71,11 @@ TEST(FuzzReaders, TextItemsAreAlwaysPiecesOfTheFile) {
       // Without quotes an item never holds a separator nor blanks at its ends.
       ASSERT_EQ(item.find_first_of(",\r\n"), std::string::npos) << item;
       ASSERT_TRUE(item.empty() || (item.front() != ' ' && item.back() != ' ')) << item;
+    }
+    // Read a line at a time, no value ever reaches into the next line.
+    for (const std::string& value : lineItems(content)) {
+      ASSERT_TRUE(isPartOf(value, content)) << "value not in the file: " << value;
+      ASSERT_EQ(value.find_first_of("\r\n"), std::string::npos) << value;
     }
   }
   budget.report(::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -5,7 +5,7 @@
 #include "logging/contest_log.hpp"
 #include "logging/contest_totals.hpp"
 #include "logging/index_menu.hpp"
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 #include "stored_contest.hpp"
 
 namespace {

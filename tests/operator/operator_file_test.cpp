@@ -1,7 +1,6 @@
-#include "operator/operator_file.hpp"
-
 #include <gtest/gtest.h>
 
+#include "operator/operator_store.hpp"
 #include "operator/operator_test_support.hpp"
 #include "platform/fatal_stop.hpp"
 

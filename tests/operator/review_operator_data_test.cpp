@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "operator/operator_file.hpp"
+#include "operator/operator_store.hpp"
 #include "operator/operator_test_support.hpp"
 #include "platform/cp437.hpp"
 

@@ -15,26 +15,26 @@
 
 namespace {
 
-TEST(TextFile, WritesCp437LinesEndedByCrLfUnderATemporaryNameThenRenames) {
+TEST(TextFile, WritesTheBytesUnderATemporaryNameThenRenames) {
   TempDir dir;
   RecordingHostCalls host;
   HostCallsOverride seam(host);
-  writeTextFile("V05'06'8.DA1", {"IK2ABC", " 1234", cp437("Città"), ""}, "test");
+  writeWholeFile("V05'06'8.DA1", "IK2ABC\r\n 1234\r\n" + cp437("Città") + "\r\n\r\n", "test");
   EXPECT_EQ(fileBytes(dir / "V05'06'8.DA1"), "IK2ABC\r\n 1234\r\nCitt\x85\r\n\r\n");
-  EXPECT_EQ(host.calls,
-            (std::vector<std::string>{"open+create .V05'06'8.DA1.tmp", "write .V05'06'8.DA1.tmp",
-                                      "fsync .V05'06'8.DA1.tmp", "close .V05'06'8.DA1.tmp",
-                                      "rename .V05'06'8.DA1.tmp V05'06'8.DA1", "open <dir>",
-                                      "fsync <dir>", "close <dir>"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{
+                            "open+create .V05'06'8.DA1.*.tmp", "write .V05'06'8.DA1.*.tmp",
+                            "fsync .V05'06'8.DA1.*.tmp", "close .V05'06'8.DA1.*.tmp",
+                            "rename .V05'06'8.DA1.*.tmp V05'06'8.DA1", "open <dir>", "fsync <dir>",
+                            "close <dir>"}));
 }
 
 TEST(TextFile, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
   TempDir dir;
-  writeTextFile("ROSSI.PER", {"old"}, "test");
+  writeWholeFile("ROSSI.PER", "old\r\n", "test");
   RecordingHostCalls host;
   host.failures["write"] = ENOSPC;
   HostCallsOverride seam(host);
-  EXPECT_EQ(fatalTextOf([] { writeTextFile("ROSSI.PER", {"new"}, "test"); }), "Disco pieno");
+  EXPECT_EQ(fatalTextOf([] { writeWholeFile("ROSSI.PER", "new\r\n", "test"); }), "Disco pieno");
   EXPECT_EQ(fileBytes(dir / "ROSSI.PER"), "old\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -42,7 +42,7 @@ TEST(TextFile, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
 TEST(TextFile, ReplacesAFileUnderTheCaseItHasOnDisk) {
   TempDir dir;
   std::ofstream(dir / "rossi.per") << "old\r\n";
-  writeTextFile("ROSSI.PER", {"new"}, "test");
+  writeWholeFile("ROSSI.PER", "new\r\n", "test");
   EXPECT_EQ(fileBytes(dir / "rossi.per"), "new\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "ROSSI.PER"));
 }
@@ -54,14 +54,14 @@ TEST(TextFile, ExistenceReadingAndDeletion) {
   EXPECT_EQ(fatalTextOf([] { deleteFile("V05'06'8.DA2", "test"); }), "File non trovato");
   std::filesystem::create_directory(dir / "DIR.DAT");
   EXPECT_FALSE(fileExists("DIR.DAT")) << "a directory is not a file";
-  writeTextFile("V05'06'8.DA2", {"1", "2"}, "test");
+  writeWholeFile("V05'06'8.DA2", "1\r\n2\r\n", "test");
   EXPECT_TRUE(fileExists("v05'06'8.da2"));
   EXPECT_EQ(readWholeFile("V05'06'8.DA2", "test"), "1\r\n2\r\n");
   deleteFile("V05'06'8.DA2", "test");
   EXPECT_FALSE(fileExists("V05'06'8.DA2"));
   setenv("TRAFILOG_DRIVE_B", (dir / "missing").c_str(), 1);
   EXPECT_EQ(fatalTextOf([] { readWholeFile("B:X.DA1", "test"); }), "Disco non pronto");
-  EXPECT_EQ(fatalTextOf([] { writeTextFile("B:X.DA1", {"1"}, "test"); }), "Disco non pronto");
+  EXPECT_EQ(fatalTextOf([] { writeWholeFile("B:X.DA1", "1\r\n", "test"); }), "Disco non pronto");
 }
 
 TEST(FileCopy, CopiesByteForByteThroughATemporaryNameAndMakesNoScratchFile) {
@@ -74,7 +74,7 @@ TEST(FileCopy, CopiesByteForByteThroughATemporaryNameAndMakesNoScratchFile) {
   copyFile("C:V05'06'8", "C:V05'06'8.BAK", "test");
   EXPECT_EQ(fileBytes(dir / "V05'06'8.BAK"), bytes);
   EXPECT_NE(
-      std::find(host.calls.begin(), host.calls.end(), "rename .V05'06'8.BAK.tmp V05'06'8.BAK"),
+      std::find(host.calls.begin(), host.calls.end(), "rename .V05'06'8.BAK.*.tmp V05'06'8.BAK"),
       host.calls.end());
   EXPECT_FALSE(std::filesystem::exists(dir / "NULL"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);

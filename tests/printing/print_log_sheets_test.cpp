@@ -7,7 +7,8 @@
 
 #include "platform/text_file.hpp"
 #include "printing/sheet_test_support.hpp"
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
+#include "records/text_items.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
@@ -37,10 +38,10 @@ class PrintLogSheets : public ::testing::Test {
   void copyFixtureLog(const std::string& name) { writeLog(fixtureBytes(name)); }
   void writeTotals(const std::string& qrbTotal, const std::string& qsoCount,
                    const std::string& qrbBest) {
-    writeTextFile(
-        logName + ".DA1",
-        {"2026", "06", "12", "I2ABC ", "JN45AB", qrbTotal, qsoCount, "I0CKK     ", qrbBest},
-        "test");
+    writeWholeFile(logName + ".DA1",
+                   crLfText({"2026", "06", "12", "I2ABC ", "JN45AB", qrbTotal, qsoCount,
+                             "I0CKK     ", qrbBest}),
+                   "test");
   }
   std::string printed() const {
     std::string bytes;
@@ -117,7 +118,7 @@ TEST_F(PrintLogSheets, UntrustedTotalsFileGivesWayToTheLog) {
   };
   copyFixtureLog("log_40_contacts");
   for (const Case& c : cases) {
-    writeTextFile(logName + ".DA1", c.lines, "test");
+    writeWholeFile(logName + ".DA1", crLfText(c.lines), "test");
     run();
     EXPECT_EQ(printed(), fixtureBytes("sheets_laser_40.txt")) << c.what;
   }
@@ -231,6 +232,22 @@ TEST_F(PrintLogSheets, PrintFileIsInPlaceWhenTheRunEnds) {
   EXPECT_EQ(readWholeFile("A:" + logName + ".CPY", "test"), fixtureBytes("sheets_laser_40.txt"));
   EXPECT_EQ(state.printTarget, printerLines);
   EXPECT_TRUE(printerLines->lines.empty());
+}
+
+// A print run into the print file that finds the log damaged keeps the
+// sheets of the earlier run, and leaves no part of its own behind.
+TEST_F(PrintLogSheets, ADamagedLogKeepsTheOldPrintFile) {
+  writeLog(record("1400", "I1AA", "590001", "590001", "JN45AB", 5) + "X");
+  writeWholeFile("A:" + logName + ".CPY", crLfText({"old run"}), "test");
+  state.printFile = createPrintFile("A:" + logName + ".CPY", "test");
+  state.printTarget = state.printFile.get();
+  console.type(" ");
+  EXPECT_EQ(printLogSheets(ui, 0).screen, Screen::exitProgram);
+  state = ProgramState{};
+  EXPECT_EQ(readWholeFile("A:" + logName + ".CPY", "test"), "old run\r\n");
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+  }
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <fstream>
 
 #include "platform/text_file.hpp"
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
+#include "records/text_items.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
@@ -79,12 +80,13 @@ TEST(DirectoryListing, ListsOperatorDataFiles) {
 
 TEST(DirectoryListing, SortedListingIsDescendingByCharacterCode) {
   TempDir dir;
-  writeTextFile("DIR.DAT",
-                {" Directory of C:\\X", "V05'11'8", "V12'06'8", "S01'01'9", "U31'12'8", "a-lower",
-                 "\xE8"
-                 "high",
-                 "        2 file(s)"},
-                "test");
+  writeWholeFile(
+      "DIR.DAT",
+      crLfText({" Directory of C:\\X", "V05'11'8", "V12'06'8", "S01'01'9", "U31'12'8", "a-lower",
+                "\xE8"
+                "high",
+                "        2 file(s)"}),
+      "test");
   writeSortedListing("test");
   EXPECT_EQ(linesOf("DIR1.DAT"),
             (std::vector<std::string>{"\xE8"

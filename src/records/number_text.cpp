@@ -1,4 +1,4 @@
-#include "shell/number_text.hpp"
+#include "records/number_text.hpp"
 
 #include <cctype>
 #include <cmath>

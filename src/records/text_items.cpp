@@ -1,8 +1,4 @@
-#include "shell/text_items.hpp"
-
-#include "platform/cp437.hpp"
-#include "platform/fatal_stop.hpp"
-#include "platform/text_file.hpp"
+#include "records/text_items.hpp"
 
 namespace {
 
@@ -57,10 +53,23 @@ std::vector<std::string> textItems(std::string_view content) {
   return items;
 }
 
-TextItemReader::TextItemReader(std::string_view dosName, std::string_view place)
-    : items_(textItems(readWholeFile(dosName, place))), place_(place) {}
+std::vector<std::string> lineItems(std::string_view content) {
+  content = content.substr(0, content.find(endOfFileMark));
+  std::vector<std::string> values;
+  std::size_t at = 0;
+  while (at < content.size()) {
+    std::size_t end = at;
+    while (end < content.size() && !isLineEnd(content[end])) ++end;
+    std::vector<std::string> items = textItems(content.substr(at, end - at));
+    values.push_back(items.empty() ? std::string() : items.front());
+    at = end;
+    skipLineEnd(content, at);
+  }
+  return values;
+}
 
-std::string TextItemReader::next() {
-  if (atEnd()) throw FatalStop(cp437("Input oltre la fine del file"), place_);
-  return items_[at_++];
+std::string crLfText(const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& line : lines) content += line + "\r\n";
+  return content;
 }

@@ -1,8 +1,10 @@
-#include "operator/operator_file.hpp"
+#include "records/operator_file.hpp"
 
-#include "platform/text_file.hpp"
-#include "shell/number_text.hpp"
-#include "shell/text_items.hpp"
+#include <vector>
+
+#include "records/number_text.hpp"
+#include "records/short_file.hpp"
+#include "records/text_items.hpp"
 
 std::array<std::string*, 10> operatorFields(OperatorData& data) {
   return {&data.opName,          &data.opStreet,        &data.opCity,    &data.opProvince,
@@ -10,24 +12,22 @@ std::array<std::string*, 10> operatorFields(OperatorData& data) {
           &data.watts,           &data.aerial};
 }
 
-std::vector<std::string> operatorFileLines(const OperatorData& data) {
+std::string encodeOperatorFile(const OperatorData& data) {
   OperatorData copy = data;
   std::vector<std::string> lines;
   std::array<std::string*, 10> fields = operatorFields(copy);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     lines.push_back(fitted(*fields[i], operatorFieldWidths[i]));
   }
-  return lines;
+  return crLfText(lines);
 }
 
-void saveOperatorFile(std::string_view fileName, const OperatorData& data, std::string_view place) {
-  writeTextFile(fileName, operatorFileLines(data), place);
-}
-
-OperatorData loadOperatorFile(std::string_view fileName, std::string_view place) {
+OperatorData decodeOperatorFile(std::string_view bytes) {
+  std::vector<std::string> items = textItems(bytes);
   OperatorData data;
-  TextItemReader reader(fileName, place);
-  for (std::string* field : operatorFields(data)) *field = reader.next();
+  std::array<std::string*, 10> fields = operatorFields(data);
+  if (items.size() < fields.size()) throw ShortFile(items.size(), fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = items[i];
   return data;
 }
 

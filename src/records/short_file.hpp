@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+// A stored text file with fewer values than its format has: the program
+// makes it the fatal stop "Input oltre la fine del file", the export a
+// message that says how many there are.
+struct ShortFile : std::runtime_error {
+  ShortFile(std::size_t foundCount, std::size_t wantedCount)
+      : std::runtime_error(std::to_string(foundCount) + " of " + std::to_string(wantedCount)),
+        found(foundCount),
+        wanted(wantedCount) {}
+  std::size_t found;
+  std::size_t wanted;
+};

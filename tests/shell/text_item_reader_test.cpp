@@ -1,0 +1,34 @@
+#include "shell/text_item_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/fatal_stop.hpp"
+#include "platform/text_file.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+TEST(TextItemReader, GivesItemsInOrderThenStopsPastTheEnd) {
+  TempDir dir;
+  writeWholeFile("ROSSI.PER", "IK2ABC\r\n 42\r\n", "test");
+  TextItemReader reader("ROSSI.PER", "lettura");
+  EXPECT_EQ(reader.next(), "IK2ABC");
+  EXPECT_FALSE(reader.atEnd());
+  EXPECT_EQ(reader.next(), "42");
+  EXPECT_TRUE(reader.atEnd());
+  try {
+    reader.next();
+    ADD_FAILURE() << "no fatal stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.text, "Input oltre la fine del file");
+    EXPECT_EQ(stop.place, "lettura");
+  }
+  try {
+    TextItemReader missing("BIANCHI.PER", "test");
+    ADD_FAILURE() << "no fatal stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.text, "File non trovato");
+  }
+}
+
+}  // namespace
