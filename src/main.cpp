@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     SystemClock clock;
     ProgramState state;
     Ui ui(console, clock, state);
-    return runScreens(ui, screenFunction, {Screen::start});
+    return runScreens(ui, screenEntry, {Screen::start});
   } catch (const std::exception& error) {
     // The console is gone by now, so the terminal is back and the text shows.
     std::fprintf(stderr, "trafilog: %s\n", error.what());

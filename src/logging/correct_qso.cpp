@@ -142,7 +142,7 @@ Next backToIndex(Ui& ui) {
   showQsoData(ui);
   ui.locate(6, 31);
   ui.printText(std::string(31, ' '));
-  return {Screen::index, IndexStage::items};
+  return indexAt(IndexStage::items);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ Next correctionsMenu(Ui& ui, int) {
     if (key == "B") return {Screen::qthConversion};
     // With nothing stored there is no record to correct.
     if (key == "C" && ui.state.contest.qsoNumber >= 1) return {Screen::correctQso};
-    if (key == "M") return {Screen::index, IndexStage::header};
+    if (key == "M") return indexAt(IndexStage::header);
     ui.beep();
   }
 }

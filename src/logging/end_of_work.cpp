@@ -43,7 +43,7 @@ Next endOfWork(Ui& ui, int) {
     ui.clearRows(17, 22);
     ui.locate(17, 3);
     ui.setColour(4, 0);
-    return {Screen::index, IndexStage::stats};
+    return indexAt(IndexStage::stats);
   }
   ProgramState& state = ui.state;
   const ContestState& contest = state.contest;

@@ -157,7 +157,7 @@ Next waitForChoice(Ui& ui) {
 }  // namespace
 
 Next showIndex(Ui& ui, int stage) {
-  switch (stage) {
+  switch (static_cast<IndexStage>(stage)) {
     case IndexStage::header:
       drawHeader(ui);
       [[fallthrough]];
@@ -173,6 +173,7 @@ Next showIndex(Ui& ui, int stage) {
     case IndexStage::statsFrame:
       drawStatsFrame(ui);
       [[fallthrough]];
+    case IndexStage::stats:
     default:
       drawStats(ui);
   }

@@ -5,12 +5,12 @@
 
 #include "locator/beam_heading.hpp"
 #include "locator/locator.hpp"
-#include "logging/contest_log.hpp"
 #include "logging/duplicate_check.hpp"
 #include "logging/entry_checks.hpp"
 #include "logging/heading_text.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/statistics.hpp"
+#include "logging/store_contact.hpp"
 #include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
 
@@ -207,7 +207,7 @@ Next enterQso(Ui& ui, int) {
   for (;;) {
     startContact(ui);
     CallOutcome outcome = askCallAndTime(ui);
-    if (outcome == CallOutcome::menu) return {Screen::index, IndexStage::items};
+    if (outcome == CallOutcome::menu) return indexAt(IndexStage::items);
     if (outcome == CallOutcome::abandoned) continue;
     contest.restoreBlocked = 1;
     contest.qsoRstSent = askReport(ui, 13, "Rst Send      ", contest.nextRstSent, acceptedRstSent);
@@ -224,28 +224,4 @@ Next enterQso(Ui& ui, int) {
     if (contest.dupeFlag == 1) return storeDuplicate(ui);
     return storeCounted(ui);
   }
-}
-
-void writeContact(ProgramState& state) {
-  ContestState& contest = state.contest;
-  std::string qrbText = lastCharacters(numberText(contest.qrbLast), 5);
-  QsoRecord record{contest.qsoTime,        contest.qsoCall,     contest.qsoRstSent,
-                   contest.qsoRstReceived, contest.locatorWork, qrbText};
-  long number = roundHalfEven(contest.qsoNumber);
-  if (number >= 1 && number <= workedCallsCapacity)
-    contest.workedCalls[number - 1] = contest.qsoCall;
-  contest.nextRstSent += 1;
-  writeQsoRecord(state, number, record);
-}
-
-Next showNextContact(Ui& ui) {
-  ui.clearRows(8, 15);
-  ui.setColour(4, 0);
-  ui.state.contest.enterAtOnce = 1;
-  return {Screen::index, IndexStage::statsFrame};
-}
-
-Next storeContact(Ui& ui) {
-  writeContact(ui.state);
-  return showNextContact(ui);
 }

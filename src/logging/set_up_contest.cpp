@@ -220,5 +220,5 @@ Next setUpContest(Ui& ui, int) {
   contest.ownLongitude = own.longitude;
   contest.ownLatitude = own.latitude;
   if (!openContestLog(state)) return refuseHeldLog(ui);
-  return {Screen::index, IndexStage::header};
+  return indexAt(IndexStage::header);
 }
