@@ -145,6 +145,41 @@ TEST_F(PrintLogSheets, DayAfterTheLastDayOfTheMonthIsTheFirst) {
   }
 }
 
+// The next day starts once, at the first contact that lies before the first
+// contact's time and before 19:00; from then on no time starts another.
+TEST_F(PrintLogSheets, DayChangesOnceAtTheFirstContactBeforeTheFirstOnesTime) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> times;
+    std::vector<int> days;
+  };
+  const Case cases[] = {
+      {"same minute as the first", {"1400", "1400"}, {12, 12}},
+      {"one minute after the first", {"1400", "1401"}, {12, 12}},
+      {"one minute before the first", {"1400", "1359"}, {12, 13}},
+      {"1859 after a later first", {"2000", "1859"}, {12, 13}},
+      {"1900 after a later first", {"2000", "1900", "1859"}, {12, 12, 13}},
+      {"later, then before the first", {"1400", "1500", "1300"}, {12, 12, 13}},
+      {"two contacts before the first", {"1400", "1000", "1300", "0900"}, {12, 13, 13, 13}},
+      {"0000 after a change", {"2300", "0100", "0000"}, {12, 13, 13}},
+      {"0000 as the change, then again", {"2300", "0000", "0000"}, {12, 13, 13}},
+      {"first contact at 0000", {"0000", "0000", "2359"}, {12, 12, 12}},
+  };
+  for (const Case& c : cases) {
+    std::string bytes;
+    for (std::size_t i = 0; i < c.times.size(); ++i) {
+      const int number = static_cast<int>(i) + 1;
+      bytes += record(c.times[i], "I1AA", "590" + serial(number), "590001", "JN45AB", 10);
+    }
+    writeLog(bytes);
+    run();
+    for (std::size_t i = 0; i < c.days.size(); ++i) {
+      EXPECT_EQ(sink.lines[12 + i].substr(2, 2), lastCharacters(std::to_string(c.days[i]), 2))
+          << c.what << ", contact " << i + 1;
+    }
+  }
+}
+
 TEST_F(PrintLogSheets, ModeBeforeAnyKnownTonePairIsBlankOnEveryCopy) {
   writeLog(record("1400", "I1AA", "597001", "597001", "JN45AB", 10) +
            record("1401", "I1BB", "599002", "599002", "JN45AB", 20));
