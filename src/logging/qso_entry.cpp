@@ -86,7 +86,6 @@ bool askTime(Ui& ui) {
       ui.printText(entry);
       ui.setColour(15, 0);
     }
-    state.contest.timeValue = numberValue(entry);
     if (auto time = acceptedTimeText(entry)) {
       state.contest.qsoTime = *time;
       return true;

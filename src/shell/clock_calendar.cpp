@@ -42,7 +42,6 @@ void askTimeZone(Ui& ui) {
     drawLocalTime(ui);
     Key key = upperCased(ui.pollKeyUntilNextSecond());
     if (key.empty()) continue;
-    ui.state.keyBuffer = key;
     if (key == "S" || key == "L" || key == "N") {
       ui.state.utcOffsetHours = key == "S" ? 1 : key == "L" ? 2 : 0;
       return;

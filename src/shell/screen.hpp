@@ -30,7 +30,7 @@ class Ui {
   std::string readLine(std::string_view prompt);
   float readNumber(std::string_view prompt);
 
-  // Waits for a key and returns it upper-cased; it goes to keyBuffer.
+  // Waits for a key and returns it upper-cased.
   Key waitKey();
   // Waits for a key and returns it as typed.
   Key readKey();

@@ -42,7 +42,6 @@ struct ProgramState {
   std::string todayDay, todayMonth, todayYear;
   int monthNumber = 0;
   std::string monthName;
-  Key keyBuffer;
   std::string blankLine;
   int returnFlag = 0;
 
