@@ -60,12 +60,10 @@ void showLogFull(Ui& ui) {
 bool askTime(Ui& ui) {
   ProgramState& state = ui.state;
   for (;;) {
-    utcTime(ui);
     ui.locate(11, 21);
     ui.printText("Ora (xxxx) (C = CALL)");
     ui.locate(11, 45);
-    ui.printText(state.utcTimeText);
-    utcTime(ui);
+    ui.printText(utcTimeText(ui));
     ui.locate(11, 43);
     ui.setColour(12, 0);
     std::string entry = ui.readLine("");
@@ -78,9 +76,8 @@ bool askTime(Ui& ui) {
       ui.beep();
       return false;
     }
-    utcTime(ui);
     if (entry.empty()) {
-      entry = state.utcTimeText;
+      entry = utcTimeText(ui);
       ui.locate(11, 45);
       ui.setColour(15, 12);
       ui.printText(entry);
