@@ -1,9 +1,12 @@
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "app/command_line.hpp"
 #include "app/screen_table.hpp"
 #include "platform/clock.hpp"
+#include "platform/terminal_check.hpp"
 #include "platform/terminal_console.hpp"
 
 int main(int argc, char** argv) {
@@ -11,6 +14,10 @@ int main(int argc, char** argv) {
     std::fputs(answer->standardOutput.c_str(), stdout);
     std::fputs(answer->standardError.c_str(), stderr);
     return answer->status;
+  }
+  if (std::optional<std::string> problem = unusableTerminalText()) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return 1;
   }
   try {
     TerminalConsole console;

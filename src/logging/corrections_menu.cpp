@@ -16,10 +16,10 @@ void drawCorrectionsMenu(Ui& ui) {
   ui.printLine(" [ B ]  per conversione Qth");
   ui.locate(11, 21);
   ui.printLine(" [ C ]  per correggere");
-  ui.setColour(13, 0);
+  ui.setColour(Role::exitChoice);
   ui.locate(12, 21);
   ui.printLine(" [ M ]  per il menu principale");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
 }
 
 }  // namespace
@@ -40,12 +40,12 @@ Next correctionsMenu(Ui& ui, int) {
 }
 
 Next pauseThenCorrectionsMenu(Ui& ui) {
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.locate(23, 3);
   ui.printText(std::string(25, ' '));
   pressKeyPause(ui);
   ui.clearRows(8, 23);
   showQsoData(ui);
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   return {Screen::correctionsMenu};
 }

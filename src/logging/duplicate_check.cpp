@@ -7,12 +7,12 @@ namespace {
 
 void showMatch(Ui& ui, long earlier) {
   ui.locate(12, 21);
-  ui.setColour(31, 1);
+  ui.setColour(Role::duplicateWarning);
   ui.printText(" GIA' COLLEGATO ");
   ui.locate(12, 37);
   ui.printText(": Qso n.");
   ui.printNumber(static_cast<float>(earlier));
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.locate(14, 21);
   ui.printText("INSERIRE UGUALMENTE NEL LOG ( S / N ) ? ");
 }

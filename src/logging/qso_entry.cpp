@@ -32,14 +32,13 @@ void startContact(Ui& ui) {
   contest.qsoNumber += 1;
   ui.locate(8, 3);
   ui.printText(std::string(20, ' '));
-  ui.setColour(0, 7);
+  const ScopedColour colour(ui, Role::highlight);
   ui.printText("QSO  Nr.  ");
   ui.printText("    : ");
   ui.printNumber(contest.qsoNumber);
   ui.locate(4, 30);
-  ui.setColour(12, 7);
+  ui.setColour(Role::contestBadge);
   ui.printText(" C O N T E S T " + contest.bandName + " ");
-  ui.setColour(15, 0);
 }
 
 // The number the next contact gets: the last three digits of nextRstSent.
@@ -51,9 +50,8 @@ float nextContactNumber(const ContestState& contest) {
 // The table of worked calls has room for 600 contacts and no more.
 void showLogFull(Ui& ui) {
   ui.locate(12, 21);
-  ui.setColour(15, 4);
+  const ScopedColour colour(ui, Role::keyBar);
   ui.printText(" LOG PIENO: 600 QSO memorizzati, premi M per il menu ");
-  ui.setColour(15, 0);
 }
 
 // The time, from the clock on Enter; false on "C" (a new call).
@@ -65,9 +63,11 @@ bool askTime(Ui& ui) {
     ui.locate(11, 45);
     ui.printText(utcTimeText(ui));
     ui.locate(11, 43);
-    ui.setColour(12, 0);
-    std::string entry = ui.readLine("");
-    ui.setColour(15, 0);
+    std::string entry;
+    {
+      const ScopedColour colour(ui, Role::entry);
+      entry = ui.readLine("");
+    }
     if (entry == "C") {
       ui.locate(10, 3);
       ui.printText(state.blankLine);
@@ -79,9 +79,8 @@ bool askTime(Ui& ui) {
     if (entry.empty()) {
       entry = utcTimeText(ui);
       ui.locate(11, 45);
-      ui.setColour(15, 12);
+      const ScopedColour colour(ui, Role::takenTime);
       ui.printText(entry);
-      ui.setColour(15, 0);
     }
     if (auto time = acceptedTimeText(entry)) {
       state.contest.qsoTime = *time;
@@ -178,9 +177,9 @@ void showHeadingAndQrb(Ui& ui) {
 
 bool confirmed(Ui& ui) {
   ui.locate(15, 55);
-  ui.setColour(31, 4);
+  ui.setColour(Role::question);
   ui.printText("   Ok  [ S/N ]  ?   ");
-  ui.setColour(15, 4);
+  ui.setColour(Role::keyBar);
   return waitKeyAmong(ui, "SN") == "S";
 }
 
@@ -213,7 +212,7 @@ Next enterQso(Ui& ui, int) {
     showHeadingAndQrb(ui);
     if (!confirmed(ui)) {
       contest.qsoNumber -= 1;
-      ui.setColour(15, 0);
+      ui.setColour(Role::text);
       continue;
     }
     showQsoData(ui);

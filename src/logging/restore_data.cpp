@@ -16,9 +16,9 @@ namespace {
 
 Next refuseRestore(Ui& ui) {
   ui.locate(14, 22);
-  ui.setColour(0, 7);
+  ui.setColour(Role::highlight);
   ui.printLine("     I DATI SONO GIA' IN MEMORIA      ");
-  ui.setColour(4, 0);
+  ui.setColour(Role::box);
   ui.beep();
   ui.beep();
   ui.locate(14, 3);

@@ -67,9 +67,8 @@ std::string askDatePart(Ui& ui, int row, const char* question, const std::string
   ui.printText(question);
   ui.printText(today);
   ui.locate(row, 18);
-  ui.setColour(12, 0);
+  const ScopedColour colour(ui, Role::entry);
   std::string entry = ui.readLine("");
-  ui.setColour(15, 0);
   return entry.empty() ? today : entry;
 }
 
@@ -113,7 +112,7 @@ void askStartDate(Ui& ui, const SystemDate& today, std::string& day, std::string
 void askBand(Ui& ui) {
   ContestState& contest = ui.state.contest;
   for (;;) {
-    ui.setColour(15, 0);
+    ui.setColour(Role::text);
     ui.locate(17, 3);
     ui.printText("GAMMA [Vhf-Uhf-Shf]");
     Key key = ui.waitKey();
@@ -124,7 +123,7 @@ void askBand(Ui& ui) {
     ui.beep();
   }
   ui.locate(17, 22);
-  ui.setColour(15, 1);
+  ui.setColour(Role::bandChoice);
   ui.printText("  " + contest.bandName + "  ");
 }
 
@@ -144,7 +143,7 @@ void askDrive(Ui& ui) {
 void showStartDate(Ui& ui, const std::string& day, const std::string& month,
                    const std::string& year) {
   ui.locate(11, 40);
-  ui.setColour(15, 4);
+  ui.setColour(Role::keyBar);
   ui.printText("     " + day + " - " + italianMonthName(month) + " - " + year + "     ");
 }
 
@@ -163,9 +162,10 @@ void setCounters(ContestState& contest) {
 // written, and the operator is back at the main menu after a key.
 Next refuseHeldLog(Ui& ui) {
   ui.locate(23, 3);
-  ui.setColour(14, 4);
-  ui.printText(fitted(cp437(logHeldElsewhereText), 75));
-  ui.setColour(15, 0);
+  {
+    const ScopedColour colour(ui, Role::logNotice);
+    ui.printText(fitted(cp437(logHeldElsewhereText), 75));
+  }
   ui.beep();
   ui.waitKey();
   return {Screen::mainMenu};
@@ -185,17 +185,19 @@ Next setUpContest(Ui& ui, int) {
   deleteListingFiles(place);
 
   ui.locate(5, 4);
-  ui.setColour(0, 2);
-  ui.printText("IMMETTI I TUOI DATI");
-  ui.setColour(15, 0);
+  {
+    const ScopedColour colour(ui, Role::dataHeading);
+    ui.printText("IMMETTI I TUOI DATI");
+  }
   askOwnCall(ui);
   askOwnLocator(ui);
 
   const SystemDate today = readSystemDate(ui);
   ui.locate(11, 10);
-  ui.setColour(31, 9);
-  ui.printText("     DATA INIZIO CONTEST :     ");
-  ui.setColour(15, 0);
+  {
+    const ScopedColour colour(ui, Role::dateHeading);
+    ui.printText("     DATA INIZIO CONTEST :     ");
+  }
   std::string day, month, year;
   askStartDate(ui, today, day, month, year);
   showStartDate(ui, day, month, year);
@@ -203,7 +205,7 @@ Next setUpContest(Ui& ui, int) {
   askBand(ui);
   ui.locate(19, 3);
   ui.printText("Drive corrente : " + state.driveLetter);
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   askDrive(ui);
 
   contest.startDay = day.size() == 1 ? "0" + day : day;

@@ -23,7 +23,7 @@ void writeContact(ProgramState& state) {
 
 Next showNextContact(Ui& ui) {
   ui.clearRows(8, 15);
-  ui.setColour(4, 0);
+  ui.setColour(Role::box);
   ui.state.contest.enterAtOnce = 1;
   return indexAt(IndexStage::statsFrame);
 }
@@ -47,7 +47,7 @@ Next storeDuplicate(Ui& ui) {
   writeContact(ui.state);
   ui.beep();
   ui.locate(15, 55);
-  ui.setColour(31, 2);
+  ui.setColour(Role::keptDuplicate);
   ui.printText("    Premi ENTER :    ");
   ui.waitKey();
   return showNextContact(ui);

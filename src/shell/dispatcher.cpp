@@ -19,7 +19,7 @@ int runScreens(Ui& ui, ScreenLookup lookup, Next first) {
 }
 
 void showFatalStop(Ui& ui, const std::string& text, const std::string& place) {
-  ui.setColour(7, 0);
+  ui.setColour(Role::plain);
   ui.printLine();
   ui.printLine(text + " in " + place);
   ui.printLine("Premere un tasto per tornare al sistema");
