@@ -67,7 +67,7 @@ std::vector<std::pair<const char*, std::string>> headerLines(const ExportHeader&
       {"CExcB", "0"},
       {"CDXCs", "0;0;1"},
       {"CDXCB", "0"},
-      {"CToSc", points},
+      {"CToSc", std::to_string(claimedScore(log))},
       {"CODXC", longest},
   };
 }
@@ -81,6 +81,8 @@ std::string contactLine(const ExportedContact& contact) {
 }
 
 }  // namespace
+
+long claimedScore(const ExportedLog& log) { return log.points; }
 
 std::string ediText(const ExportHeader& header, const ExportedLog& log) {
   std::string text = "[REG1TEST;1]" + lineEnd;

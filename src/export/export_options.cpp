@@ -38,9 +38,10 @@ std::optional<std::string>* optionalOption(ExportOptions& options, const std::st
 }
 
 void takeWord(ExportOptions& options, std::vector<std::string>& words) {
-  if (words.size() != 2) usageError("servono il formato (edi o adif) e il nome del contest");
+  if (words.size() != 2)
+    usageError("servono il formato (edi, adif o report) e il nome del contest");
   options.format = words[0];
-  if (options.format != "edi" && options.format != "adif") {
+  if (options.format != "edi" && options.format != "adif" && options.format != "report") {
     usageError("formato sconosciuto: " + options.format);
   }
   options.baseName = upperCased(words[1]);
@@ -76,10 +77,12 @@ ExportOptions parseExportOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string exportHelpText() {
-  return "Uso: trafilog-export edi|adif NOME [opzioni]\n"
+  return "Uso: trafilog-export edi|adif|report NOME [opzioni]\n"
          "\n"
          "Scrive il log elettronico di un contest memorizzato da TRAFILOG: edi nel\n"
-         "formato REG1TEST (NOME.EDI), adif nel formato ADIF 3.1 (NOME.ADI).\n"
+         "formato REG1TEST (NOME.EDI), adif nel formato ADIF 3.1 (NOME.ADI);\n"
+         "report scrive il rapporto del contest in una pagina HTML (NOME.HTML):\n"
+         "mappa dei QSO, QSO per ora, distanze e riepilogo.\n"
          "NOME e' il nome del file del log, per esempio V24'12'6 (banda V, U o S,\n"
          "giorno, mese e ultima cifra dell'anno di inizio). Si leggono il log, il\n"
          "file dei totali NOME.DA1 (scritto da Fine lavoro) e, se c'e', il file\n"
@@ -88,7 +91,8 @@ std::string exportHelpText() {
          "Opzioni:\n"
          "  -d, --dir CARTELLA     cartella del contest (predefinita: quella corrente)\n"
          "  -o, --output FILE      file da scrivere; - per lo standard output\n"
-         "                         (predefinito: NOME.EDI o NOME.ADI nella cartella)\n"
+         "                         (predefinito: NOME.EDI, NOME.ADI o NOME.HTML\n"
+         "                         nella cartella)\n"
          "  --contest NOME         nome del contest (TName; predefinito: vuoto)\n"
          "  --section TESTO        sezione o categoria (PSect; predefinita: SINGLE,\n"
          "                         o MULTI quando il .DA2 indica altri operatori)\n"

@@ -7,7 +7,7 @@
 // What the command line asks for. Texts are as typed (UTF-8).
 struct ExportOptions {
   bool help = false;
-  std::string format;    // "edi" or "adif"
+  std::string format;    // "edi", "adif" or "report"
   std::string baseName;  // upper case, for example V24'12'6
   std::string directory = ".";
   std::optional<std::string> output;  // "-" is standard output

@@ -8,6 +8,8 @@
 #include "export/edi_writer.hpp"
 #include "export/export_error.hpp"
 #include "export/export_options.hpp"
+#include "export/report_page.hpp"
+#include "locator/locator.hpp"
 #include "platform/cp437.hpp"
 #include "records/contest_key.hpp"
 
@@ -108,14 +110,28 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
   ExportHeader header = headerOf(options, totals, summary);
   ExportedLog log = exportedLog(records, totals.startDate);
   warnOfDisagreement(log, totals, summary, err);
-  bool edi = options.format == "edi";
-  std::string text = edi ? ediText(header, log) : adifText(header, log);
+  std::string text, extension;
+  if (options.format == "edi") {
+    text = ediText(header, log);
+    extension = ".EDI";
+  } else if (options.format == "adif") {
+    text = adifText(header, log);
+    extension = ".ADI";
+  } else {
+    // The map is centred on the own locator.
+    if (checkLocator(header.ownLocator) != 0) {
+      throw ExportError(base + ".DA1: locatore proprio non valido: " + header.ownLocator,
+                        inputStatus);
+    }
+    text = reportHtml(header, log);
+    extension = ".HTML";
+  }
   if (options.output == "-") {
     out << text << std::flush;
     if (!out) throw ExportError("impossibile scrivere sullo standard output", inputStatus);
     return;
   }
-  replaceFile(outputFile(options, edi ? ".EDI" : ".ADI"), text);
+  replaceFile(outputFile(options, extension), text);
 }
 
 }  // namespace
