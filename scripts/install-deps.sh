@@ -3,7 +3,7 @@
 set -eu
 # librsvg2-bin, libxml2-dev and libpng-dev: the contest report's tests render
 # its map with rsvg-convert and read the XML and the pixels back.
-packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux
+packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux man-db dpkg-dev file
   librsvg2-bin libxml2-dev libpng-dev)
 missing=()
 for package in "${packages[@]}"; do

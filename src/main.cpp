@@ -1,11 +1,17 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/command_line.hpp"
 #include "app/screen_table.hpp"
 #include "platform/clock.hpp"
 #include "platform/terminal_console.hpp"
 
-int main() {
+int main(int argc, char** argv) {
+  if (std::optional<CommandLineAnswer> answer = commandLineAnswer({argv + 1, argv + argc})) {
+    std::fputs(answer->standardOutput.c_str(), stdout);
+    std::fputs(answer->standardError.c_str(), stderr);
+    return answer->status;
+  }
   try {
     TerminalConsole console;
     SystemClock clock;

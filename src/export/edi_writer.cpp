@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "export/ascii_text.hpp"
+#include "export/claimed_points.hpp"
 
 namespace {
 
@@ -81,8 +82,6 @@ std::string contactLine(const ExportedContact& contact) {
 }
 
 }  // namespace
-
-long claimedScore(const ExportedLog& log) { return log.points; }
 
 std::string ediText(const ExportHeader& header, const ExportedLog& log) {
   std::string text = "[REG1TEST;1]" + lineEnd;

@@ -7,7 +7,3 @@
 
 // The contest as a REG1TEST file: 7-bit ASCII, every line ended by CR LF.
 std::string ediText(const ExportHeader& header, const ExportedLog& log);
-
-// The claimed total score, CToSc: what every other written summary of the
-// contest claims too.
-long claimedScore(const ExportedLog& log);

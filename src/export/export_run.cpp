@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "export/adif_writer.hpp"
+#include "export/cabrillo_writer.hpp"
+#include "export/claimed_points.hpp"
 #include "export/contest_files.hpp"
 #include "export/edi_writer.hpp"
 #include "export/export_error.hpp"
@@ -85,6 +87,21 @@ void warnOfDisagreement(const ExportedLog& log, const StoredTotals& totals,
   }
 }
 
+std::string formatText(const std::string& format, const ExportHeader& header,
+                       const ExportedLog& log) {
+  if (format == "edi") return ediText(header, log);
+  if (format == "adif") return adifText(header, log);
+  if (format == "report") return reportHtml(header, log);
+  return cabrilloText(header, log);
+}
+
+std::string formatExtension(const std::string& format) {
+  if (format == "edi") return ".EDI";
+  if (format == "adif") return ".ADI";
+  if (format == "report") return ".HTML";
+  return ".LOG";
+}
+
 fs::path outputFile(const ExportOptions& options, const std::string& extension) {
   if (options.output) return *options.output;
   std::string name = options.baseName + extension;
@@ -110,28 +127,14 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
   ExportHeader header = headerOf(options, totals, summary);
   ExportedLog log = exportedLog(records, totals.startDate);
   warnOfDisagreement(log, totals, summary, err);
-  std::string text, extension;
-  if (options.format == "edi") {
-    text = ediText(header, log);
-    extension = ".EDI";
-  } else if (options.format == "adif") {
-    text = adifText(header, log);
-    extension = ".ADI";
-  } else {
-    // The map is centred on the own locator.
-    if (checkLocator(header.ownLocator) != 0) {
-      throw ExportError(base + ".DA1: locatore proprio non valido: " + header.ownLocator,
-                        inputStatus);
-    }
-    text = reportHtml(header, log);
-    extension = ".HTML";
-  }
+  claimPoints(log, header.ownLocator, options.points);
+  std::string text = formatText(options.format, header, log);
   if (options.output == "-") {
     out << text << std::flush;
     if (!out) throw ExportError("impossibile scrivere sullo standard output", inputStatus);
     return;
   }
-  replaceFile(outputFile(options, extension), text);
+  replaceFile(outputFile(options, formatExtension(options.format)), text);
 }
 
 }  // namespace
@@ -141,6 +144,10 @@ int runExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     ExportOptions options = parseExportOptions(arguments);
     if (options.help) {
       out << exportHelpText();
+      return 0;
+    }
+    if (options.version) {
+      out << "trafilog-export " TRAFILOG_VERSION "\n";
       return 0;
     }
     exportContest(options, out, err);

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "export/report_figures.hpp"
 #include "export/report_grid.hpp"
 #include "export/report_text.hpp"
 #include "locator/azimuthal_projection.hpp"
@@ -35,12 +36,12 @@ std::string pointText(const MapView& view, GeoPoint point) {
   return svgNumber(view.x(p)) + " " + svgNumber(view.y(p));
 }
 
-// The rings out to the first one beyond the farthest station.
-std::vector<double> ringsFor(double farthest) {
+// The rings that lie wholly on the map, which the farthest station sizes:
+// always the first, to give the scale.
+std::vector<double> ringsFor(double scale) {
   std::vector<double> rings;
   for (double ring : ringKilometres) {
-    rings.push_back(ring);
-    if (ring >= farthest) break;
+    if (rings.empty() || ring * scale <= viewRadius) rings.push_back(ring);
   }
   return rings;
 }
@@ -135,8 +136,9 @@ std::string stationDots(const MapView& view, const ExportedLog& log) {
 }
 
 std::string bestMark(const MapView& view, const ExportedLog& log) {
-  if (!log.longest) return "";
-  const ExportedContact& best = log.contacts[*log.longest];
+  std::optional<std::size_t> farthest = farthestContact(log);
+  if (!farthest) return "";
+  const ExportedContact& best = log.contacts[*farthest];
   MapPoint p = view.at(subSquareCentre(best.locator));
   double x = view.x(p), y = view.y(p);
   bool leftSide = x > middle + 120;
@@ -146,7 +148,7 @@ std::string bestMark(const MapView& view, const ExportedLog& log) {
          svgNumber(leftSide ? x - 11 : x + 11) + "\" y=\"" + svgNumber(y - 9) +
          "\" font-size=\"12\" font-weight=\"bold\" fill=\"#c00000\" text-anchor=\"" +
          (leftSide ? "end" : "start") + "\">" + markup(best.call) + " " +
-         std::to_string(best.points) + " km</text>\n</g>\n";
+         std::to_string(best.qrb) + " km</text>\n</g>\n";
 }
 
 std::string ownMark(const ExportHeader& header) {
@@ -162,8 +164,8 @@ std::string ownMark(const ExportHeader& header) {
 std::string legend(const std::map<std::string, long>& worked) {
   long most = 1;
   for (const auto& [name, contacts] : worked) most = std::max(most, contacts);
-  std::string text = "<g class=\"legend\" font-size=\"10\" fill=\"#222\">\n<text x=\"12\" y=\"" +
-                     svgNumber(reportMapSize - 18) + "\">QSO per quadrato:</text>\n";
+  std::string text =
+      "<text x=\"12\" y=\"" + svgNumber(reportMapSize - 18) + "\">QSO per quadrato:</text>\n";
   double x = 104;
   for (int level = 1; level <= shadeCount; ++level) {
     long low = most * (level - 1) / shadeCount + 1, high = most * level / shadeCount;
@@ -175,7 +177,20 @@ std::string legend(const std::map<std::string, long>& worked) {
             "\" y=\"" + svgNumber(reportMapSize - 18) + "\">" + range + "</text>\n";
     x += 24 + 6.0 * range.size();
   }
-  return text + "</g>\n";
+  // On white, so that the square names under it do not show through.
+  return "<g class=\"legend\" font-size=\"10\" fill=\"#222\">\n<rect x=\"6\" y=\"" +
+         svgNumber(reportMapSize - 33) + "\" width=\"" + svgNumber(x - 6) +
+         "\" height=\"22\" fill=\"#ffffff\" stroke=\"#5b6b7a\" stroke-width=\"0.6\"/>\n" + text +
+         "</g>\n";
+}
+
+std::string northMark() {
+  return "<rect x=\"" + svgNumber(reportMapSize - 46) +
+         "\" y=\"6\" width=\"40\" height=\"22\" fill=\"#ffffff\" stroke=\"#5b6b7a\" "
+         "stroke-width=\"0.6\"/>\n<text x=\"" +
+         svgNumber(reportMapSize - 26) +
+         "\" y=\"22\" font-size=\"14\" font-weight=\"bold\" text-anchor=\"middle\" "
+         "fill=\"#222\">N &#8593;</text>\n";
 }
 
 }  // namespace
@@ -183,9 +198,7 @@ std::string legend(const std::map<std::string, long>& worked) {
 std::string reportMapSvg(const ExportHeader& header, const ExportedLog& log) {
   MapView view{subSquareCentre(header.ownLocator)};
   double farthest = farthestKilometres(view, log);
-  std::vector<double> rings = ringsFor(farthest);
-  // The stations fill the map; a ring beyond the farthest one shows where it
-  // fits, in the corners.
+  // The farthest station lies a little inside the edge.
   view.scale = viewRadius / std::max(farthest * 1.12, 110.0);
   std::map<std::string, long> worked;
   for (const ExportedContact& contact : log.contacts) ++worked[contact.locator.substr(0, 4)];
@@ -197,9 +210,6 @@ std::string reportMapSvg(const ExportHeader& header, const ExportedLog& log) {
          size + "\"/></clipPath></defs>\n<rect x=\"0\" y=\"0\" width=\"" + size + "\" height=\"" +
          size + "\" fill=\"#f7fafc\" stroke=\"#5b6b7a\"/>\n" +
          "<g clip-path=\"url(#riquadro)\">\n" + squarePaths(view, worked) +
-         ringCircles(rings, view.scale) + stationDots(view, log) + bestMark(view, log) +
-         ownMark(header) + "</g>\n" + legend(worked) + "<text x=\"" +
-         svgNumber(reportMapSize - 12) +
-         "\" y=\"22\" font-size=\"14\" font-weight=\"bold\" "
-         "text-anchor=\"end\" fill=\"#222\">N &#8593;</text>\n</svg>\n";
+         ringCircles(ringsFor(view.scale), view.scale) + stationDots(view, log) + bestMark(view, log) +
+         ownMark(header) + "</g>\n" + legend(worked) + northMark() + "</svg>\n";
 }

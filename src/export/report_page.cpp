@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "export/edi_writer.hpp"
+#include "export/claimed_points.hpp"
 #include "export/report_charts.hpp"
+#include "export/report_figures.hpp"
 #include "export/report_map.hpp"
 #include "export/report_text.hpp"
 
@@ -33,16 +34,11 @@ std::string dateText(const CalendarDate& date) {
   return text;
 }
 
-long distanceTotal(const ExportedLog& log) {
-  long total = 0;
-  for (const ExportedContact& contact : log.contacts) total += contact.points;
-  return total;
-}
-
 std::string bestText(const ExportedLog& log) {
-  if (!log.longest) return "nessuno";
-  const ExportedContact& best = log.contacts[*log.longest];
-  return markup(best.call) + " " + best.locator + ", " + std::to_string(best.points) + " km (" +
+  std::optional<std::size_t> farthest = farthestContact(log);
+  if (!farthest) return "nessuno";
+  const ExportedContact& best = log.contacts[*farthest];
+  return markup(best.call) + " " + best.locator + ", " + std::to_string(best.qrb) + " km (" +
          dateText(best.date).substr(0, 5) + " " + best.time.substr(0, 2) + ":" +
          best.time.substr(2) + " UTC)";
 }
@@ -51,7 +47,7 @@ std::string bestText(const ExportedLog& log) {
 std::vector<std::pair<std::string, std::string>> summaryRows(const ExportHeader& header,
                                                              const ExportedLog& log) {
   long duplicates = static_cast<long>(log.contacts.size()) - log.validContacts;
-  long total = distanceTotal(log);
+  long total = totalQrb(log);
   long average = log.validContacts > 0 ? total / log.validContacts : 0;
   return {
       {"Nominativo", markup(header.ownCall)},

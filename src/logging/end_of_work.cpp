@@ -48,7 +48,6 @@ Next endOfWork(Ui& ui, int) {
   ProgramState& state = ui.state;
   const ContestState& contest = state.contest;
   ui.clearRows(8, 23);
-  state.contestLog.close();
   ui.locate(6, 22);
   ui.setColour(15, 0);
   ui.printLine("              FINE LAVORO            ");
@@ -61,6 +60,9 @@ Next endOfWork(Ui& ui, int) {
   if (contest.qrbTotal != 0 || contest.qsoNumber != 0 || contest.qrbMax != 0) {
     writeContestTotals(state);
   }
+  // Closing gives up the one writer's lock, so another copy may take the
+  // contest only once its backup and totals are written.
+  state.contestLog.close();
   ui.locate(14, 15);
   ui.setColour(7, 0);
   ui.printLine("PREMI UN TASTO:");

@@ -7,6 +7,7 @@
 #include "logging/contest_log.hpp"
 #include "logging/entry_checks.hpp"
 #include "logging/index_menu.hpp"
+#include "platform/cp437.hpp"
 #include "records/contest_key.hpp"
 #include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
@@ -15,6 +16,10 @@
 namespace {
 
 const char* const place = "setUpContest";
+
+// One row within the frame (75 columns from column 3).
+const char* const logHeldElsewhereText =
+    "Log aperto in un'altra copia; una seconda banda SHF va in altra directory";
 
 void blankRow(Ui& ui, int row) {
   ui.locate(row, 3);
@@ -153,6 +158,18 @@ void setCounters(ContestState& contest) {
   contest.dupeFlag = 0;
 }
 
+// Another copy of the program is logging into the same file: nothing is
+// written, and the operator is back at the main menu after a key.
+Next refuseHeldLog(Ui& ui) {
+  ui.locate(23, 3);
+  ui.setColour(14, 4);
+  ui.printText(fitted(cp437(logHeldElsewhereText), 75));
+  ui.setColour(15, 0);
+  ui.beep();
+  ui.waitKey();
+  return {Screen::mainMenu};
+}
+
 }  // namespace
 
 Next setUpContest(Ui& ui, int) {
@@ -202,6 +219,6 @@ Next setUpContest(Ui& ui, int) {
   Position own = locatorToPosition(contest.locatorWork, degToRadValue());
   contest.ownLongitude = own.longitude;
   contest.ownLatitude = own.latitude;
-  openContestLog(state);
+  if (!openContestLog(state)) return refuseHeldLog(ui);
   return {Screen::index, IndexStage::header};
 }
