@@ -147,8 +147,8 @@ std::string bestMark(const MapView& view, const ExportedLog& log) {
          "\" r=\"8\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2\"/>\n<text x=\"" +
          svgNumber(leftSide ? x - 11 : x + 11) + "\" y=\"" + svgNumber(y - 9) +
          "\" font-size=\"12\" font-weight=\"bold\" fill=\"#c00000\" text-anchor=\"" +
-         (leftSide ? "end" : "start") + "\">" + markup(best.call) + " " +
-         std::to_string(best.qrb) + " km</text>\n</g>\n";
+         (leftSide ? "end" : "start") + "\">" + markup(best.call) + " " + std::to_string(best.qrb) +
+         " km</text>\n</g>\n";
 }
 
 std::string ownMark(const ExportHeader& header) {
@@ -210,6 +210,7 @@ std::string reportMapSvg(const ExportHeader& header, const ExportedLog& log) {
          size + "\"/></clipPath></defs>\n<rect x=\"0\" y=\"0\" width=\"" + size + "\" height=\"" +
          size + "\" fill=\"#f7fafc\" stroke=\"#5b6b7a\"/>\n" +
          "<g clip-path=\"url(#riquadro)\">\n" + squarePaths(view, worked) +
-         ringCircles(ringsFor(view.scale), view.scale) + stationDots(view, log) + bestMark(view, log) +
-         ownMark(header) + "</g>\n" + legend(worked) + northMark() + "</svg>\n";
+         ringCircles(ringsFor(view.scale), view.scale) + stationDots(view, log) +
+         bestMark(view, log) + ownMark(header) + "</g>\n" + legend(worked) + northMark() +
+         "</svg>\n";
 }
