@@ -5,12 +5,12 @@
 
 #include "locator/beam_heading.hpp"
 #include "locator/locator.hpp"
-#include "logging/contest_log.hpp"
 #include "logging/duplicate_check.hpp"
 #include "logging/entry_checks.hpp"
 #include "logging/heading_text.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/statistics.hpp"
+#include "logging/store_contact.hpp"
 #include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
 
@@ -23,23 +23,13 @@ void blankColumns(Ui& ui, int row, int firstColumn, int lastColumn) {
   ui.printText(std::string(lastColumn - firstColumn + 1, ' '));
 }
 
-void startContact(Ui& ui) {
-  ContestState& contest = ui.state.contest;
-  ui.clearRows(8, 15);
-  contest.dupeFlag = 0;
-  ui.locate(6, 35);
-  ui.printText("INPUT   QSO   ");
-  contest.qsoNumber += 1;
-  ui.locate(8, 3);
-  ui.printText(std::string(20, ' '));
-  ui.setColour(0, 7);
-  ui.printText("QSO  Nr.  ");
-  ui.printText("    : ");
-  ui.printNumber(contest.qsoNumber);
-  ui.locate(4, 30);
-  ui.setColour(12, 7);
-  ui.printText(" C O N T E S T " + contest.bandName + " ");
-  ui.setColour(15, 0);
+// An accepted answer is shown as it is stored (930 as 0930), in the colour it
+// was typed in, over whatever was typed.
+void showStoredValue(Ui& ui, int row, int column, const std::string& value, Role typedIn) {
+  blankColumns(ui, row, column, 79);
+  ui.locate(row, column);
+  const ScopedColour colour(ui, typedIn);
+  ui.printText(value);
 }
 
 // The number the next contact gets: the last three digits of nextRstSent.
@@ -49,11 +39,38 @@ float nextContactNumber(const ContestState& contest) {
 }
 
 // The table of worked calls has room for 600 contacts and no more.
+bool logIsFull(const ContestState& contest) {
+  float number = nextContactNumber(contest);
+  return number < 1 || number > workedCallsCapacity;
+}
+
 void showLogFull(Ui& ui) {
   ui.locate(12, 21);
-  ui.setColour(15, 4);
+  const ScopedColour colour(ui, Role::keyBar);
   ui.printText(" LOG PIENO: 600 QSO memorizzati, premi M per il menu ");
-  ui.setColour(15, 0);
+}
+
+void startContact(Ui& ui) {
+  ContestState& contest = ui.state.contest;
+  ui.clearRows(8, 15);
+  contest.dupeFlag = 0;
+  ui.locate(6, 35);
+  ui.printText("INPUT   QSO   ");
+  // A full log starts no contact: the number stays the last stored one's.
+  const bool full = logIsFull(contest);
+  if (!full) contest.qsoNumber += 1;
+  ui.locate(8, 3);
+  ui.printText(std::string(20, ' '));
+  {
+    const ScopedColour colour(ui, Role::highlight);
+    ui.printText("QSO  Nr.  ");
+    ui.printText("    : ");
+    ui.printNumber(contest.qsoNumber);
+    ui.locate(4, 30);
+    ui.setColour(Role::contestBadge);
+    ui.printText(" C O N T E S T " + contest.bandName + " ");
+  }
+  if (full) showLogFull(ui);
 }
 
 // The time, from the clock on Enter; false on "C" (a new call).
@@ -67,9 +84,11 @@ bool askTime(Ui& ui) {
     ui.printText(state.utcTimeText);
     utcTime(ui);
     ui.locate(11, 43);
-    ui.setColour(12, 0);
-    std::string entry = ui.readLine("");
-    ui.setColour(15, 0);
+    std::string entry;
+    {
+      const ScopedColour colour(ui, Role::entry);
+      entry = ui.readLine("", 4);
+    }
     if (entry == "C") {
       ui.locate(10, 3);
       ui.printText(state.blankLine);
@@ -79,16 +98,17 @@ bool askTime(Ui& ui) {
       return false;
     }
     utcTime(ui);
-    if (entry.empty()) {
+    const bool typed = !entry.empty();
+    if (!typed) {
       entry = state.utcTimeText;
       ui.locate(11, 45);
-      ui.setColour(15, 12);
+      const ScopedColour colour(ui, Role::takenTime);
       ui.printText(entry);
-      ui.setColour(15, 0);
     }
     state.contest.timeValue = numberValue(entry);
     if (auto time = acceptedTimeText(entry)) {
       state.contest.qsoTime = *time;
+      if (typed) showStoredValue(ui, 11, 45, *time, Role::entry);
       return true;
     }
     ui.beep();
@@ -113,18 +133,15 @@ CallOutcome askCallAndTime(Ui& ui) {
       blankColumns(ui, 8, 3, 72);
       blankColumns(ui, 10, 21, 65);
       blankColumns(ui, 12, 21, 77);
-      contest.qsoNumber -= 1;
+      if (!logIsFull(contest)) contest.qsoNumber -= 1;
       return CallOutcome::menu;
     }
-    float number = nextContactNumber(contest);
-    bool logFull = number < 1 || number > workedCallsCapacity;
-    if (entry.empty() || !isAcceptableCall(entry) || logFull) {
-      if (logFull) showLogFull(ui);
+    if (entry.empty() || !isAcceptableCall(entry) || logIsFull(contest)) {
       ui.beep();
       continue;
     }
     contest.qsoCall = fitted(entry, 10);
-    contest.qsoNumber = number;
+    contest.qsoNumber = nextContactNumber(contest);
     if (checkDuplicate(ui, roundHalfEven(contest.qsoNumber)) == DuplicateAnswer::abandon) {
       contest.qsoNumber -= 1;
       return CallOutcome::abandoned;
@@ -134,7 +151,7 @@ CallOutcome askCallAndTime(Ui& ui) {
 }
 
 // A report question: Enter (0) takes the proposal; a refused value redraws
-// the row.
+// the row. The proposal's six digits start at column 36, under the entry.
 std::string askReport(Ui& ui, int row, const char* label, float proposal,
                       std::optional<std::string> (*accepted)(float)) {
   for (;;) {
@@ -142,9 +159,12 @@ std::string askReport(Ui& ui, int row, const char* label, float proposal,
     ui.printText(label);
     ui.printNumber(proposal);
     ui.locate(row, 34);
-    float value = ui.readNumber("");
+    float value = ui.readNumber("", 6);
     if (value == 0) value = proposal;
-    if (auto report = accepted(value)) return *report;
+    if (auto report = accepted(value)) {
+      showStoredValue(ui, row, 36, *report, Role::text);
+      return *report;
+    }
     ui.beep();
     blankColumns(ui, row, 21, 77);
   }
@@ -182,9 +202,9 @@ void showHeadingAndQrb(Ui& ui) {
 
 bool confirmed(Ui& ui) {
   ui.locate(15, 55);
-  ui.setColour(31, 4);
+  ui.setColour(Role::question);
   ui.printText("   Ok  [ S/N ]  ?   ");
-  ui.setColour(15, 4);
+  ui.setColour(Role::keyBar);
   return waitKeyAmong(ui, "SN") == "S";
 }
 
@@ -207,7 +227,7 @@ Next enterQso(Ui& ui, int) {
   for (;;) {
     startContact(ui);
     CallOutcome outcome = askCallAndTime(ui);
-    if (outcome == CallOutcome::menu) return {Screen::index, IndexStage::items};
+    if (outcome == CallOutcome::menu) return indexAt(IndexStage::items);
     if (outcome == CallOutcome::abandoned) continue;
     contest.restoreBlocked = 1;
     contest.qsoRstSent = askReport(ui, 13, "Rst Send      ", contest.nextRstSent, acceptedRstSent);
@@ -217,35 +237,11 @@ Next enterQso(Ui& ui, int) {
     showHeadingAndQrb(ui);
     if (!confirmed(ui)) {
       contest.qsoNumber -= 1;
-      ui.setColour(15, 0);
+      ui.setColour(Role::text);
       continue;
     }
     showQsoData(ui);
     if (contest.dupeFlag == 1) return storeDuplicate(ui);
     return storeCounted(ui);
   }
-}
-
-void writeContact(ProgramState& state) {
-  ContestState& contest = state.contest;
-  std::string qrbText = lastCharacters(numberText(contest.qrbLast), 5);
-  QsoRecord record{contest.qsoTime,        contest.qsoCall,     contest.qsoRstSent,
-                   contest.qsoRstReceived, contest.locatorWork, qrbText};
-  long number = roundHalfEven(contest.qsoNumber);
-  if (number >= 1 && number <= workedCallsCapacity)
-    contest.workedCalls[number - 1] = contest.qsoCall;
-  contest.nextRstSent += 1;
-  writeQsoRecord(state, number, record);
-}
-
-Next showNextContact(Ui& ui) {
-  ui.clearRows(8, 15);
-  ui.setColour(4, 0);
-  ui.state.contest.enterAtOnce = 1;
-  return {Screen::index, IndexStage::statsFrame};
-}
-
-Next storeContact(Ui& ui) {
-  writeContact(ui.state);
-  return showNextContact(ui);
 }
