@@ -1,15 +1,19 @@
 #include "export/export_run.hpp"
 
 #include <cmath>
+#include <new>
 #include <ostream>
 
 #include "export/adif_writer.hpp"
+#include "export/ascii_text.hpp"
 #include "export/cabrillo_writer.hpp"
 #include "export/claimed_points.hpp"
 #include "export/contest_files.hpp"
 #include "export/edi_writer.hpp"
 #include "export/export_error.hpp"
 #include "export/export_options.hpp"
+#include "export/report_page.hpp"
+#include "locator/locator.hpp"
 #include "platform/cp437.hpp"
 #include "records/contest_key.hpp"
 
@@ -64,7 +68,7 @@ ExportHeader headerOf(const ExportOptions& options, const StoredTotals& totals,
   header.antennaHeight = cp437(options.antennaHeight);
   header.band = chosenBand(options);
   header.startDate = totals.startDate;
-  header.ownCall = totals.ownCall;
+  header.ownCall = callFolded(totals.ownCall);
   header.ownLocator = totals.ownLocator;
   header.summary = summary;
   return header;
@@ -85,16 +89,33 @@ void warnOfDisagreement(const ExportedLog& log, const StoredTotals& totals,
   }
 }
 
+// A call the formats cannot carry as stored is written folded and claimed
+// all the same; each one is said, with the call as stored.
+void reportFoldedCalls(const ExportedLog& log, const StoredTotals& totals, std::ostream& err) {
+  std::string ownCall = totals.ownCall.substr(0, totals.ownCall.find_last_not_of(' ') + 1);
+  if (callFolded(ownCall) != ownCall) {
+    err << "trafilog-export: nominativo della stazione \"" << utf8OfCp437(ownCall)
+        << "\" scritto come " << callFolded(ownCall) << "\n";
+  }
+  for (const ExportedContact& contact : log.contacts) {
+    if (contact.call == contact.storedCall) continue;
+    err << "trafilog-export: QSO " << contact.serialSent << ": nominativo \""
+        << utf8OfCp437(contact.storedCall) << "\" scritto come " << contact.call << "\n";
+  }
+}
+
 std::string formatText(const std::string& format, const ExportHeader& header,
                        const ExportedLog& log) {
   if (format == "edi") return ediText(header, log);
   if (format == "adif") return adifText(header, log);
+  if (format == "report") return reportHtml(header, log);
   return cabrilloText(header, log);
 }
 
 std::string formatExtension(const std::string& format) {
   if (format == "edi") return ".EDI";
   if (format == "adif") return ".ADI";
+  if (format == "report") return ".HTML";
   return ".LOG";
 }
 
@@ -123,6 +144,7 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
   ExportHeader header = headerOf(options, totals, summary);
   ExportedLog log = exportedLog(records, totals.startDate);
   warnOfDisagreement(log, totals, summary, err);
+  reportFoldedCalls(log, totals, err);
   claimPoints(log, header.ownLocator, options.points);
   std::string text = formatText(options.format, header, log);
   if (options.output == "-") {
@@ -130,7 +152,7 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
     if (!out) throw ExportError("impossibile scrivere sullo standard output", inputStatus);
     return;
   }
-  replaceFile(outputFile(options, formatExtension(options.format)), text);
+  writeOutput(outputFile(options, formatExtension(options.format)), text);
 }
 
 }  // namespace
@@ -151,8 +173,12 @@ int runExport(const std::vector<std::string>& arguments, std::ostream& out, std:
   } catch (const ExportError& error) {
     err << "trafilog-export: " << error.what() << "\n";
     return error.status;
-  } catch (const std::exception& error) {
-    err << "trafilog-export: " << error.what() << "\n";
+  } catch (const std::bad_alloc&) {
+    err << "trafilog-export: memoria esaurita\n";
+    return inputStatus;
+  } catch (const std::exception&) {
+    // The library's own texts are English: the program speaks Italian.
+    err << "trafilog-export: errore imprevisto\n";
     return inputStatus;
   }
 }

@@ -36,10 +36,6 @@ LogFigures scanRecords(RecordFile& file, long recordCount) {
   return figuresOf(readRecords(file, recordCount, scanPlace));
 }
 
-LogFigures scanContestLog(ProgramState& state) {
-  return scanRecords(state.contestLog, contestRecordCount(state));
-}
-
 LogFigures setBestFromRecords(ContestState& contest, const std::vector<QsoRecord>& records) {
   LogFigures figures = figuresOf(records);
   contest.qrbMax = figures.qrbMax;

@@ -19,9 +19,6 @@ LogFigures figuresOf(const std::vector<QsoRecord>& records);
 // The same over records 1 to `recordCount` of a contest log.
 LogFigures scanRecords(RecordFile& file, long recordCount);
 
-// The same over every whole record of the open contest log.
-LogFigures scanContestLog(ProgramState& state);
-
 // Sets qrbMax and maxQso (call included) from records already read: their
 // largest QRB and the first record that holds it. Returns their figures.
 LogFigures setBestFromRecords(ContestState& contest, const std::vector<QsoRecord>& records);

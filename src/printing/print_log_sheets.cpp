@@ -153,7 +153,6 @@ bool isSheetEnd(float serial) {
 bool printRecords(ProgramState& state, LineBlock& block, const std::vector<QsoRecord>& records) {
   SheetPrintState& run = state.sheetPrint;
   for (long number = 1; number <= static_cast<long>(records.size()); ++number) {
-    run.recordNumber = static_cast<float>(number);
     printRecord(state, block, number, records[static_cast<std::size_t>(number - 1)]);
     if (!isSheetEnd(run.lastSerial)) continue;
     if (run.lastSerial == run.recordCount) return false;
@@ -172,13 +171,17 @@ void fillLastSheet(ProgramState& state, LineBlock& block) {
   for (double row = serial; row < run.fillTarget; ++row) block.add(blankRowLine());
 }
 
-// A print file is renamed into place when the run that fills it ends;
-// further copies go to the printer.
-void finishPrintFile(ProgramState& state) {
-  if (!state.printFile || state.printTarget != state.printFile.get()) return;
-  state.printFile->close(place);
-  state.printFile.reset();
-  state.printTarget = state.printer.get();
+// The run's output ends with its last line, before the further-copies
+// question: a print file is renamed into place, a printer closed (a printer
+// command has then ended and said how). Further copies go to the printer.
+void finishPrintTarget(ProgramState& state) {
+  if (state.printFile && state.printTarget == state.printFile.get()) {
+    state.printFile->close(place);
+    state.printFile.reset();
+    state.printTarget = state.printer.get();
+  } else if (state.printTarget != nullptr) {
+    state.printTarget->close(place);
+  }
 }
 
 }  // namespace
@@ -215,6 +218,6 @@ Next printLogSheets(Ui& ui, int) {
   if (needsFilling) fillLastSheet(state, block);
   endSheet(state, block, true, run.lastSerial);
   writeLogSummaryFile(state);
-  finishPrintFile(state);
+  finishPrintTarget(state);
   return {Screen::askAnotherCopy};
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "archive/summary_test_support.hpp"
 #include "platform/fatal_stop.hpp"
 #include "platform/text_file.hpp"
 #include "records/text_items.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
@@ -60,6 +63,26 @@ TEST_F(PrintSummarySheet, ExampleSheetTwiceOnThePrinter) {
   EXPECT_EQ(console.row(10, 10, 44), "PREMI  : M=MENU   S = ALTRA COPIA :");
 }
 
+// Each sheet starts the printer command and ends it before "PREMI": a
+// command that printed the first sheet and failed the second stops there.
+TEST_F(PrintSummarySheet, APrinterCommandEndsWithEachSheetAndItsFailureStops) {
+  writeCompanionFiles();
+  setenv("TRAFILOG_PRINTER",
+         "|sh -c 'cat >>paper; test -s second || { echo once >second; exit 0; }; exit 3'", 1);
+  console.enter();
+  console.type("S");
+  console.enter();
+  try {
+    printSummarySheet(ui, 0);
+    FAIL() << "no fatal stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.text, "Errore di I/O su periferica");
+  }
+  const std::string sheet = archiveFixture("summary_multi_operator_144.txt");
+  EXPECT_EQ(readWholeFile("paper", "test"), sheet + sheet);
+  EXPECT_EQ(console.beeps, 1) << "one PREMI, after the first sheet";
+}
+
 TEST_F(PrintSummarySheet, MissingCompanionFileIsTheFatalStop) {
   console.enter();
   try {
@@ -76,6 +99,68 @@ TEST_F(PrintSummarySheet, MissingLogSummaryFileIsTheFatalStopToo) {
   deleteFile("V12'06'6.DA2", "test");
   console.enter();
   EXPECT_THROW(printSummarySheet(ui, 0), FatalStop);
+}
+
+TEST_F(PrintSummarySheet, PicturesOfThePrinterPromptAndTheFurtherCopies) {
+  writeCompanionFiles();
+  ui.drawFrame();
+  EXPECT_THROW(printSummarySheet(ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║           ACCENDI LA STAMPANTE E PREMI ENTER :                               ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  console.enter();
+  EXPECT_THROW(printSummarySheet(ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                  F O G L I O  R I E P I L O G A T I V O                      ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║        PREMI  : M=MENU   S = ALTRA COPIA :                                   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
 }
 
 }  // namespace
