@@ -13,7 +13,6 @@
 #include <csignal>
 #include <cstring>
 
-#include "platform/cp437.hpp"
 #include "platform/terminal_mapping.hpp"
 
 namespace {
@@ -98,14 +97,7 @@ TerminalConsole::TerminalConsole() {
   typeahead(-1);  // no look at the keyboard in the middle of every refresh
   set_escdelay(escapeDelayMilliseconds);
   start_color();
-  sixteenColours_ = COLORS >= 16 && COLOR_PAIRS > 16 * 8;
-  int foregrounds = sixteenColours_ ? 16 : 8;
-  for (int back = 0; back < 8; ++back) {
-    for (int fore = 0; fore < foregrounds; ++fore) {
-      init_pair(static_cast<short>(1 + fore + foregrounds * back),
-                cursesColourOfPc(fore, sixteenColours_), cursesColourOfPc(back, false));
-    }
-  }
+  picture_.setUp();
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
   installEndingSignals();
   // Until curses has been through endwin and back, every cursor move flushes
@@ -118,63 +110,8 @@ TerminalConsole::~TerminalConsole() { endwin(); }
 
 bool TerminalConsole::windowTooSmall() const { return LINES < minimumRows || COLS < screenColumns; }
 
-void TerminalConsole::forgetShown() {
-  for (auto& row : shownValid_) row.fill(false);
-}
-
-void TerminalConsole::drawCell(int terminalRow, int column, const Cell& c) {
-  wchar_t text[2] = {static_cast<wchar_t>(c.character == 0 ? U' ' : unicodeOfCp437(c.character)),
-                     0};
-  int fore = c.foreground & 15;
-  attr_t attributes = A_NORMAL;
-  if (c.foreground & 16) attributes |= A_BLINK;
-  if (!sixteenColours_ && (fore & 8)) attributes |= A_BOLD;
-  int foregrounds = sixteenColours_ ? 16 : 8;
-  auto pair = static_cast<short>(1 + (fore % foregrounds) + foregrounds * (c.background & 7));
-  cchar_t shown;
-  setcchar(&shown, text, attributes, pair, nullptr);
-  mvadd_wch(terminalRow, column - 1, &shown);
-}
-
-void TerminalConsole::showTooSmall() {
-  if (tooSmallShown_) return;
-  tooSmallShown_ = true;
-  forgetShown();
-  attrset(A_NORMAL);
-  erase();
-  mvaddstr(0, 0, "Finestra troppo piccola:");
-  mvaddstr(1, 0, "servono almeno 80x24.");
-  mvaddstr(2, 0, "Allargarla per proseguire.");
-  refresh();
-}
-
-void TerminalConsole::present() {
-  if (windowTooSmall()) {
-    showTooSmall();
-    return;
-  }
-  if (tooSmallShown_) {
-    tooSmallShown_ = false;
-    erase();
-  }
-  int offset = LINES < screenRows && cursorRow > LINES ? screenRows - LINES : 0;
-  if (offset != shownOffset_) {
-    shownOffset_ = offset;
-    forgetShown();
-  }
-  int visibleRows = LINES < screenRows ? LINES : screenRows;
-  for (int y = 0; y < visibleRows; ++y) {
-    for (int column = 1; column <= screenColumns; ++column) {
-      const Cell& c = cell(y + 1 + offset, column);
-      if (shownValid_[y][column - 1] && shown_[y][column - 1] == c) continue;
-      drawCell(y, column, c);
-      shown_[y][column - 1] = c;
-      shownValid_[y][column - 1] = true;
-    }
-  }
-  int column = cursorColumn > screenColumns ? screenColumns : cursorColumn;
-  move(cursorRow - 1 - offset, column - 1);
-  refresh();
+void TerminalConsole::present(bool clockRunning) {
+  picture_.show(*this, windowTooSmall(), clockRunning);
 }
 
 Key TerminalConsole::waitKeyFor(int milliseconds) {
@@ -182,7 +119,7 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
   const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
   int emptyReads = 0;
   for (;;) {
-    present();
+    present(milliseconds >= 0);
     int wait = -1;
     if (milliseconds >= 0) {
       auto left =
@@ -206,8 +143,7 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
       continue;
     }
     if (kind == KEY_CODE_YES && character == KEY_RESIZE) {
-      forgetShown();
-      tooSmallShown_ = false;
+      picture_.forget();
       clear();
     } else if (!windowTooSmall()) {
       Key key = kind == KEY_CODE_YES ? pcKeyOfCursesCode(static_cast<int>(character))

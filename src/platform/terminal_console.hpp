@@ -1,17 +1,15 @@
 #pragma once
 
-#include <array>
-
 #include "platform/console.hpp"
+#include "platform/terminal_picture.hpp"
 
 // The console on the terminal, through ncursesw. Only this class sees curses.
 //
 // The 80x25 grid is shown at the top left of the window. A window of 24 rows
 // shows rows 1-24, or rows 2-25 while the cursor is on row 25; a smaller one
-// shows a message until it grows. Only cells that changed since they were last
-// drawn are handed to curses. SIGTERM, SIGHUP, SIGINT and SIGQUIT give the
-// terminal back and end the program with status 128 + signal; a terminal that
-// went away ends it with status 1.
+// shows a message until it grows; TerminalPicture draws it. SIGTERM, SIGHUP,
+// SIGINT and SIGQUIT give the terminal back and end the program with status
+// 128 + signal; a terminal that went away ends it with status 1.
 class TerminalConsole final : public Console {
  public:
   TerminalConsole();
@@ -25,14 +23,7 @@ class TerminalConsole final : public Console {
 
  private:
   bool windowTooSmall() const;
-  void present();
-  void showTooSmall();
-  void drawCell(int terminalRow, int column, const Cell& shown);
-  void forgetShown();
+  void present(bool clockRunning);
 
-  bool sixteenColours_ = false;
-  bool tooSmallShown_ = false;
-  int shownOffset_ = 0;
-  std::array<std::array<Cell, screenColumns>, screenRows> shown_{};
-  std::array<std::array<bool, screenColumns>, screenRows> shownValid_{};
+  TerminalPicture picture_;
 };
