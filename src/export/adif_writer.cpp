@@ -1,6 +1,7 @@
 #include "export/adif_writer.hpp"
 
 #include "export/ascii_text.hpp"
+#include "locator/beam_heading.hpp"
 #include "records/number_text.hpp"
 
 namespace {
@@ -39,10 +40,14 @@ std::string record(const ExportHeader& header, const ExportedContact& contact) {
       field("STATION_CALLSIGN", header.ownCall),
       // A kept duplicate is stored with QRB 0, which is no distance.
       contact.duplicate ? field("COMMENT", duplicateComment)
-                        : field("DISTANCE", std::to_string(contact.points)),
+                        : field("DISTANCE", std::to_string(contact.qrb)),
   };
   std::string text;
   for (const std::string& one : fields) text += one + " ";
+  // The antenna heading; none for the own sub-square and its antipode.
+  if (std::optional<int> heading = beamHeading(header.ownLocator, contact.locator)) {
+    text += field("ANT_AZ", std::to_string(*heading)) + " ";
+  }
   return text + "<EOR>" + lineEnd;
 }
 

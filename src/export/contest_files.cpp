@@ -65,10 +65,9 @@ std::string fileBytes(const fs::path& file) {
 }
 
 void replaceFile(const fs::path& file, std::string_view bytes) {
-  const fs::path temporary = temporaryPathFor(file);
-  int descriptor =
-      hostCalls().open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (descriptor < 0) writeFailed(file, errno);
+  TemporaryFile made{-1, {}};
+  if (int error = tryCreateTemporaryFor(file, made)) writeFailed(file, error);
+  const auto& [descriptor, temporary] = made;
   int error = writeSynced(descriptor, bytes);
   if (hostCalls().close(descriptor) != 0 && error == 0) error = errno;
   if (error == 0 && hostCalls().rename(temporary.c_str(), file.c_str()) != 0) error = errno;

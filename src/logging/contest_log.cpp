@@ -1,15 +1,23 @@
 #include "logging/contest_log.hpp"
 
+#include "platform/cp437.hpp"
+#include "platform/fatal_stop.hpp"
+
 namespace {
 
 void ensureOpen(ProgramState& state) {
-  if (!state.contestLog.isOpen()) openContestLog(state);
+  if (!state.contestLog.isOpen() && !openContestLog(state)) {
+    throw FatalStop(cp437("File già aperto"), "openContestLog");
+  }
 }
 
 }  // namespace
 
-void openContestLog(ProgramState& state) {
+bool openContestLog(ProgramState& state) {
   state.contestLog.open(state.contest.contestFileName, "openContestLog");
+  if (state.contestLog.takeWriterLock("openContestLog")) return true;
+  state.contestLog.close();
+  return false;
 }
 
 void writeQsoRecord(ProgramState& state, long recordNumber, const QsoRecord& record) {

@@ -10,8 +10,10 @@
 void takeInHand(ContestState& contest, const QsoRecord& record);
 
 // Opens contest.contestFileName for reading and writing by record, creating
-// it empty when missing.
-void openContestLog(ProgramState& state);
+// it empty when missing, and holds it as its one writer until it is closed.
+// False, with the file closed again, when another copy of the program
+// holds it.
+bool openContestLog(ProgramState& state);
 // Writes record n; the record and the file length are on disk on return.
 void writeQsoRecord(ProgramState& state, long recordNumber, const QsoRecord& record);
 QsoRecord readQsoRecord(ProgramState& state, long recordNumber);

@@ -30,4 +30,8 @@ std::optional<std::string> acceptedRstSent(float value) { return reportInRange(v
 
 std::optional<std::string> acceptedRstReceived(float value) { return reportInRange(value, 310000); }
 
-bool isAcceptableCall(std::string_view call) { return call.find(',') == std::string_view::npos; }
+bool isAcceptableCall(std::string_view call) {
+  return call.find_first_not_of(
+             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/") ==
+         std::string_view::npos;
+}

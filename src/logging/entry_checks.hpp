@@ -15,6 +15,8 @@ std::optional<std::string> acceptedTimeText(std::string_view typed);
 std::optional<std::string> acceptedRstSent(float value);
 std::optional<std::string> acceptedRstReceived(float value);
 
-// Calls are written into the contest totals file, whose line reading would
-// split a comma.
+// A call holds only letters A to Z (in either case: a correction keeps the
+// case typed), digits and "/", so every file that later carries it (the
+// totals file, the printed sheets, the exports) takes it as typed. Empty
+// passes: what an empty answer means is the caller's.
 bool isAcceptableCall(std::string_view call);

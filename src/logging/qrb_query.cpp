@@ -1,7 +1,9 @@
 #include "logging/qrb_query.hpp"
 
+#include "locator/beam_heading.hpp"
 #include "locator/locator.hpp"
 #include "logging/corrections_menu.hpp"
+#include "logging/heading_text.hpp"
 #include "records/number_text.hpp"
 
 namespace {
@@ -32,16 +34,20 @@ std::string askQueryLocator(Ui& ui) {
 Next qrbQuery(Ui& ui, int) {
   const ContestState& contest = ui.state.contest;
   ui.locate(17, 27);
-  ui.setColour(31, 4);
+  ui.setColour(Role::question);
   ui.printLine("QRB");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   std::string locator = askQueryLocator(ui);
   Position other = locatorToPosition(locator, degToRadValue());
   float qrb =
       computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
+  // The heading goes first so the distance line leaves the cursor and the
+  // colours as before.
+  ui.locate(20, 48);
+  ui.printText("Azimut " + headingText(beamHeading(contest.ownLocator, locator)));
   ui.locate(20, 21);
   ui.printText("Qrb             ");
-  ui.setColour(0, 7);
+  ui.setColour(Role::highlight);
   ui.printNumber(qrb);
   ui.printLine(" Km");
   return pauseThenCorrectionsMenu(ui);

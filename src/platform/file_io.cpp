@@ -1,6 +1,7 @@
 #include "platform/file_io.hpp"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,21 @@ namespace {
 std::filesystem::path directoryOf(const std::filesystem::path& path) {
   std::filesystem::path directory = path.parent_path();
   return directory.empty() ? std::filesystem::path(".") : directory;
+}
+
+// Twelve letters and digits from the system's random source.
+std::string unguessablePart() {
+  static constexpr char alphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[12];
+  std::size_t got = 0;
+  while (got < sizeof random) {
+    ssize_t count = getrandom(random + got, sizeof random - got, 0);
+    if (count > 0) got += static_cast<std::size_t>(count);
+  }
+  std::string part;
+  for (unsigned char byte : random) part += alphabet[byte % (sizeof alphabet - 1)];
+  return part;
 }
 
 }  // namespace
@@ -85,8 +101,25 @@ std::string readAllOrStop(const std::filesystem::path& path, std::string_view pl
   return content;
 }
 
-std::filesystem::path temporaryPathFor(const std::filesystem::path& path) {
-  return directoryOf(path) / ("." + path.filename().string() + ".tmp");
+int tryCreateTemporaryFor(const std::filesystem::path& path, TemporaryFile& made) {
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  for (int attempt = 0;; ++attempt) {
+    std::filesystem::path temporary =
+        directoryOf(path) / ("." + path.filename().string() + "." + unguessablePart() + ".tmp");
+    int descriptor = hostCalls().open(temporary.c_str(), flags, 0644);
+    if (descriptor >= 0) {
+      made = {descriptor, temporary};
+      return 0;
+    }
+    if (errno == EINTR || (errno == EEXIST && attempt < 100)) continue;
+    return errno;
+  }
+}
+
+TemporaryFile createTemporaryFor(const std::filesystem::path& path, std::string_view place) {
+  TemporaryFile made{-1, {}};
+  if (int error = tryCreateTemporaryFor(path, made)) stopForFile(error, path, place);
+  return made;
 }
 
 void renameIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path,
@@ -101,8 +134,7 @@ void renameIntoPlace(const std::filesystem::path& temporary, const std::filesyst
 
 void replaceFileContent(const std::filesystem::path& path, std::string_view bytes,
                         std::string_view place) {
-  std::filesystem::path temporary = temporaryPathFor(path);
-  int descriptor = openOrStop(temporary, O_WRONLY | O_CREAT | O_TRUNC, place);
+  auto [descriptor, temporary] = createTemporaryFor(path, place);
   try {
     writeAllOrStop(descriptor, bytes, path, place);
     if (hostCalls().fsync(descriptor) != 0) stopForFile(errno, path, place);

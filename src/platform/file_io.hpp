@@ -22,9 +22,16 @@ void syncDirectoryOrStop(const std::filesystem::path& directory, std::string_vie
 int readAllBytes(const std::filesystem::path& path, std::string& content);
 std::string readAllOrStop(const std::filesystem::path& path, std::string_view place);
 
-// The name a file is filled under before it is renamed into place: in the
-// same directory, and never an 8.3 name, so no listing shows it.
-std::filesystem::path temporaryPathFor(const std::filesystem::path& path);
+// A new empty file that `path` is filled under before it is renamed into
+// place: in the same directory, under a name nobody can guess and no listing
+// shows (never an 8.3 name), created only where no file or link stands.
+struct TemporaryFile {
+  int descriptor;
+  std::filesystem::path path;
+};
+TemporaryFile createTemporaryFor(const std::filesystem::path& path, std::string_view place);
+// The same without the fatal stop: 0, or the error of the failed creation.
+int tryCreateTemporaryFor(const std::filesystem::path& path, TemporaryFile& made);
 
 // Moves a synced temporary file over the real name and syncs the directory.
 void renameIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path,

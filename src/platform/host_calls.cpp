@@ -1,6 +1,7 @@
 #include "platform/host_calls.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,6 +34,7 @@ int HostCalls::fstat(int descriptor, struct stat* status) { return ::fstat(descr
 int HostCalls::ftruncate(int descriptor, off_t length) { return ::ftruncate(descriptor, length); }
 int HostCalls::rename(const char* from, const char* to) { return std::rename(from, to); }
 int HostCalls::unlink(const char* path) { return ::unlink(path); }
+int HostCalls::flock(int descriptor, int operation) { return ::flock(descriptor, operation); }
 
 HostCalls& hostCalls() { return *callsInForce; }
 

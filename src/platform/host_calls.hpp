@@ -22,6 +22,7 @@ class HostCalls {
   virtual int ftruncate(int descriptor, off_t length);
   virtual int rename(const char* from, const char* to);
   virtual int unlink(const char* path);
+  virtual int flock(int descriptor, int operation);
 };
 
 // The calls in force: the system's, unless a test has put others in place.

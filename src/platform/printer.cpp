@@ -143,46 +143,43 @@ std::unique_ptr<LineSink> openPort(const std::filesystem::path& path, std::strin
   return printer;
 }
 
-// A print file, filled under its temporary name.
+// A print file, filled under its temporary name. Only a close puts it in
+// place: a run that ends any other way leaves the old file as it was.
 class PrintFile final : public LineSink {
  public:
-  PrintFile(int descriptor, std::filesystem::path path, std::string place)
-      : descriptor_(descriptor), path_(std::move(path)), place_(std::move(place)) {}
-  ~PrintFile() override {
-    try {
-      close(place_);
-    } catch (const FatalStop&) {
-      // Nothing can be reported from here; the real name keeps its old content.
-    }
-  }
+  PrintFile(TemporaryFile temporary, std::filesystem::path path, std::string place)
+      : temporary_(std::move(temporary)), path_(std::move(path)), place_(std::move(place)) {}
+  ~PrintFile() override { discard(); }
 
   // A failed write leaves the real name as it was: the part written is
   // dropped rather than renamed into place later.
   void writeLine(std::string_view line) override {
     try {
-      writeAllOrStop(descriptor_, withLineEnd(line), path_, place_);
+      writeAllOrStop(temporary_.descriptor, withLineEnd(line), path_, place_);
     } catch (const FatalStop&) {
-      closeQuietly(std::exchange(descriptor_, -1));
-      hostCalls().unlink(temporaryPathFor(path_).c_str());
+      discard();
       throw;
     }
   }
   void close(std::string_view place) override {
-    if (descriptor_ < 0) return;
-    int descriptor = std::exchange(descriptor_, -1);
-    std::filesystem::path temporary = temporaryPathFor(path_);
-    if (hostCalls().fsync(descriptor) != 0) {
+    if (temporary_.descriptor < 0) return;
+    if (hostCalls().fsync(temporary_.descriptor) != 0) {
       int error = errno;
-      closeQuietly(descriptor);
-      hostCalls().unlink(temporary.c_str());
+      discard();
       stopForFile(error, path_, place);
     }
-    closeQuietly(descriptor);
-    renameIntoPlace(temporary, path_, place);
+    closeQuietly(std::exchange(temporary_.descriptor, -1));
+    renameIntoPlace(temporary_.path, path_, place);
   }
 
  private:
-  int descriptor_;
+  void discard() {
+    if (temporary_.descriptor < 0) return;
+    closeQuietly(std::exchange(temporary_.descriptor, -1));
+    hostCalls().unlink(temporary_.path.c_str());
+  }
+
+  TemporaryFile temporary_;
   std::filesystem::path path_;
   std::string place_;
 };
@@ -199,6 +196,5 @@ std::unique_ptr<LineSink> openPrinter(std::string_view place) {
 
 std::unique_ptr<LineSink> createPrintFile(std::string_view dosName, std::string_view place) {
   std::filesystem::path path = hostPath(dosName);
-  int descriptor = openOrStop(temporaryPathFor(path), O_WRONLY | O_CREAT | O_TRUNC, place);
-  return std::make_unique<PrintFile>(descriptor, path, std::string(place));
+  return std::make_unique<PrintFile>(createTemporaryFor(path, place), path, std::string(place));
 }

@@ -11,8 +11,9 @@ class LineSink {
   virtual ~LineSink() = default;
   virtual void writeLine(std::string_view cp437Line) = 0;
   // Ends the output: a print file is synced and renamed into place, a
-  // printer command is waited for. Destroying a sink that was not closed
-  // does the same, without a fatal stop.
+  // printer command is waited for. Destroying a printer that was not closed
+  // does the same, without a fatal stop; destroying a print file that was
+  // not closed drops it, and the old file keeps its content.
   virtual void close(std::string_view place) = 0;
 };
 

@@ -1,16 +1,20 @@
 #include "platform/record_file.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
+#include "platform/cp437.hpp"
 #include "platform/drives.hpp"
 #include "platform/fatal_stop.hpp"
 #include "platform/file_io.hpp"
 #include "platform/host_calls.hpp"
 #include "platform/host_error.hpp"
+#include "platform/record_file_kind.hpp"
 
 namespace {
 
@@ -18,6 +22,42 @@ namespace {
 // below 1, is a fault of the program, never a case to go on from.
 [[noreturn]] void accessFault(std::string_view place) {
   throw FatalStop("Errore di accesso al percorso di ricerca del file", std::string(place));
+}
+
+// A new empty file whose directory entry is durable before any record is
+// written to it. Another copy of the program may create it in the same
+// instant: that file is then opened as it is.
+int createDurably(const std::filesystem::path& path, std::string_view place) {
+  int descriptor = hostCalls().open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (descriptor < 0 && errno == EEXIST) return openOrStop(path, O_RDWR, place);
+  if (descriptor < 0) stopForFile(errno, path, place);
+  try {
+    syncDirectoryOrStop(path.parent_path(), place);
+  } catch (...) {
+    closeQuietly(descriptor);
+    throw;
+  }
+  return descriptor;
+}
+
+// A path that is no regular file (a FIFO would block the open, a device
+// would take the records) is refused before anything is opened or written.
+std::filesystem::path checkedPath(std::string_view dosName, std::string_view place) {
+  std::filesystem::path path = hostPath(dosName);
+  if (std::optional<std::string> fault = recordFileFault(path)) {
+    throw FatalStop(*fault, std::string(place));
+  }
+  return path;
+}
+
+// The same once open, for a path swapped in the meantime. The open never
+// blocked, and the reads and writes of a regular file never do.
+void keepIfSound(int descriptor, const std::filesystem::path& path, std::string_view place) {
+  std::optional<std::string> fault = recordFileFault(path);
+  if (!fault && isRegularFile(descriptor)) return;
+  closeQuietly(descriptor);
+  throw FatalStop(fault.value_or(cp437("Il log del contest non è un file normale")),
+                  std::string(place));
 }
 
 }  // namespace
@@ -41,29 +81,33 @@ RecordFile::~RecordFile() { close(); }
 
 void RecordFile::open(std::string_view dosName, std::string_view place) {
   close();
-  std::filesystem::path path = hostPath(dosName);
-  int descriptor = hostCalls().open(path.c_str(), O_RDWR | O_CLOEXEC, 0);
+  std::filesystem::path path = checkedPath(dosName, place);
+  int descriptor = hostCalls().open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
   if (descriptor < 0 && errno != ENOENT) stopForFile(errno, path, place);
-  if (descriptor < 0) {
-    // Created here: its directory entry is made durable before any record
-    // is written to it.
-    descriptor = openOrStop(path, O_RDWR | O_CREAT | O_EXCL, place);
-    try {
-      syncDirectoryOrStop(path.parent_path(), place);
-    } catch (...) {
-      closeQuietly(descriptor);
-      throw;
-    }
-  }
+  if (descriptor < 0) descriptor = createDurably(path, place);
+  keepIfSound(descriptor, path, place);
   descriptor_ = descriptor;
   name_ = path.string();
 }
 
 void RecordFile::openForReading(std::string_view dosName, std::string_view place) {
   close();
-  std::filesystem::path path = hostPath(dosName);
-  descriptor_ = openOrStop(path, O_RDONLY | O_CLOEXEC, place);
+  std::filesystem::path path = checkedPath(dosName, place);
+  int descriptor = openOrStop(path, O_RDONLY | O_NOCTTY | O_NONBLOCK, place);
+  keepIfSound(descriptor, path, place);
+  descriptor_ = descriptor;
   name_ = path.string();
+}
+
+bool RecordFile::takeWriterLock(std::string_view place) {
+  if (!isOpen()) accessFault(place);
+  for (;;) {
+    if (hostCalls().flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK) return false;
+    if (errno == ENOLCK || errno == EOPNOTSUPP) return true;
+    stopForFile(errno, name_, place);
+  }
 }
 
 void RecordFile::close() {

@@ -19,6 +19,10 @@ class RecordFile {
   void open(std::string_view dosName, std::string_view place);
   // Opens an existing file for reading only; a missing one is the fatal stop.
   void openForReading(std::string_view dosName, std::string_view place);
+  // Takes the one writer's lock on the open file (an advisory flock, held
+  // until the file is closed). False when another open of the file holds
+  // it; a file system that cannot lock gives true and no lock.
+  bool takeWriterLock(std::string_view place);
   void close();
   bool isOpen() const { return descriptor_ >= 0; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/console.hpp"
+#include "platform/keyboard_bytes.hpp"
 #include "platform/terminal_picture.hpp"
 
 // The console on the terminal, through ncursesw. Only this class sees curses.
@@ -9,7 +10,10 @@
 // shows rows 1-24, or rows 2-25 while the cursor is on row 25; a smaller one
 // shows a message until it grows; TerminalPicture draws it. SIGTERM, SIGHUP,
 // SIGINT and SIGQUIT give the terminal back and end the program with status
-// 128 + signal; a terminal that went away ends it with status 1.
+// 128 + signal; a terminal that went away ends it with status 1. A crash
+// signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) gives the terminal back
+// before the program dies of it; SIGXFSZ is ignored, so a file-size limit
+// fails the write instead.
 class TerminalConsole final : public Console {
  public:
   TerminalConsole();
@@ -24,6 +28,10 @@ class TerminalConsole final : public Console {
  private:
   bool windowTooSmall() const;
   void present(bool clockRunning);
+  void readCharacter(int firstByte);
+  Key nextTypedKey();
 
   TerminalPicture picture_;
+  KeyboardBytes keyboardBytes_;
+  std::u32string typed_;  // characters read but not yet handed on
 };

@@ -35,8 +35,12 @@ void startRun(Ui& ui) {
 }
 
 // The damaged-file stop: the whole and the exact record count, then the
-// file's name; a key ends the program.
+// file's name; a key ends the program. A print file being filled is dropped,
+// so an earlier run's sheets stay under its name.
 Next damagedLogStop(Ui& ui, long long byteLength) {
+  ProgramState& state = ui.state;
+  if (state.printFile && state.printTarget == state.printFile.get()) state.printTarget = nullptr;
+  state.printFile.reset();
   const std::string wholeCount = numberText(static_cast<float>(byteLength / qsoRecordLength));
   const std::string exactCount =
       numberText(static_cast<float>(static_cast<double>(byteLength) / qsoRecordLength));

@@ -48,7 +48,9 @@ TEST_F(ContestLogFile, RecordsReadBackExactlyAndReentryOverwritesFromTheFirst) {
 
   ProgramState again;
   again.contest.contestFileName = "a:v05'06'8";
-  openContestLog(again);
+  EXPECT_FALSE(openContestLog(again)) << "the first session still holds the log";
+  state = ProgramState{};
+  ASSERT_TRUE(openContestLog(again));
   writeQsoRecord(again, 1, contact("OE3XYZ", 99));
   EXPECT_EQ(fileSize(), 111u);
   EXPECT_EQ(readQsoRecord(again, 1).call, "OE3XYZ    ");

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "logging/contest_log.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/restore_data.hpp"
 #include "logging/statistics.hpp"
 #include "platform/fatal_stop.hpp"
+#include "platform/host_calls.hpp"
+#include "platform/record_file.hpp"
 #include "stored_contest.hpp"
 
 namespace {
@@ -31,6 +34,21 @@ std::string manyRecords(int count) {
   }
   return bytes;
 }
+
+// At the moment the totals file is put in place, whether another copy could
+// take the log as its writer.
+class LockProbe : public HostCalls {
+ public:
+  int rename(const char* from, const char* to) override {
+    if (std::filesystem::path(to).extension() == ".DA1") {
+      RecordFile other(37);
+      other.open(logName, "probe");
+      logFreeAtTotals = other.takeWriterLock("probe");
+    }
+    return HostCalls::rename(from, to);
+  }
+  std::optional<bool> logFreeAtTotals;
+};
 
 }  // namespace
 
@@ -102,8 +120,7 @@ TEST(EndOfWork, NoKeepsTheContestRunning) {
   contest.state.contest.qsoNumber = 3;
   contest.console.type("N");
   Next next = endOfWork(contest.ui, 0);
-  EXPECT_EQ(next.screen, Screen::index);
-  EXPECT_EQ(next.stage, IndexStage::stats);
+  EXPECT_EQ(next, indexAt(IndexStage::stats));
   EXPECT_TRUE(contest.state.contestLog.isOpen());
   EXPECT_FALSE(contest.fileThere(logName + ".BAK"));
   EXPECT_FALSE(contest.fileThere(logName + ".DA1"));
@@ -148,4 +165,23 @@ TEST(EndOfWork, SecondEndAfterRestoreAndMoreContacts) {
             "2008\r\n06\r\n05\r\nI1AB\r\nJN63GM\r\n 522\r\n 3\r\nI1CCC     \r\n 200\r\n");
   EXPECT_EQ(contest.fileBytes(logName + ".BAK"), contest.fileBytes(logName));
   EXPECT_EQ(contest.fileBytes(logName + ".BAK").size(), 3u * 37);
+}
+
+// Another copy may take the contest only once the backup and the totals of
+// this one are written.
+TEST(EndOfWork, TheLogStaysLockedUntilTheTotalsAreWritten) {
+  StoredContest contest;
+  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161));
+  ContestState& c = contest.state.contest;
+  c.qsoNumber = 1;
+  c.qrbTotal = c.qrbMax = 161;
+  LockProbe probe;
+  HostCallsOverride seam(probe);
+  contest.console.type("S ");
+  endOfWork(contest.ui, 0);
+  ASSERT_TRUE(probe.logFreeAtTotals.has_value());
+  EXPECT_FALSE(*probe.logFreeAtTotals);
+  RecordFile after(37);
+  after.open(logName, "test");
+  EXPECT_TRUE(after.takeWriterLock("test"));
 }

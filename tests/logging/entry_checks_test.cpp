@@ -53,9 +53,14 @@ TEST(AcceptedReports, SentAndReceivedRanges) {
   EXPECT_EQ(acceptedRstReceived(310000).value_or(""), "310000");
 }
 
-TEST(IsAcceptableCall, ACommaWouldSplitInTheTotalsFile) {
-  EXPECT_TRUE(isAcceptableCall("I1ABC/P"));
-  EXPECT_TRUE(isAcceptableCall(""));
-  EXPECT_FALSE(isAcceptableCall("I1,ABC"));
-  EXPECT_FALSE(isAcceptableCall(","));
+// Only letters, digits and "/": a comma would split in the totals file, and
+// the exports and printed sheets take nothing else.
+TEST(IsAcceptableCall, LettersDigitsAndSlashOnly) {
+  for (const char* call : {"I1ABC/P", "", "IK2X", "i1abc", "DL/I1ABC/MM", "9A1A"}) {
+    EXPECT_TRUE(isAcceptableCall(call)) << call;
+  }
+  for (const char* call : {"I1,ABC", ",", "IK2X;5;", "I1\"AB", "I1 AB", " I1AB", "IK\x85X",
+                           "IK\x8AX", "I1-AB", "I1'AB", "I1AB\t", "I1.AB"}) {
+    EXPECT_FALSE(isAcceptableCall(call)) << call;
+  }
 }

@@ -23,8 +23,10 @@ struct LoggingSession {
 
   // Set-up answers: standard time (UTC 13:30), the call and locator given,
   // today's date, VHF, drive C: the log is "V05'06'6".
-  void typeSetUp(const std::string& call = "I1ABC", const std::string& locator = "JN63GM") {
-    console.type("S");
+  // With `timeZone` false the time-zone key is left to the caller.
+  void typeSetUp(const std::string& call = "I1ABC", const std::string& locator = "JN63GM",
+                 bool timeZone = true) {
+    if (timeZone) console.type("S");
     console.line(call);
     console.line(locator);
     console.enter();

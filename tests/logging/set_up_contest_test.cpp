@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "logging/logging_session.hpp"
+#include "platform/record_file.hpp"
 
 namespace {
 
@@ -91,8 +92,7 @@ TEST(SetUpContest, RefusedAnswersBeepAndAskAgain) {
     LoggingSession session;
     Next next = runSetUp(session, c);
     EXPECT_EQ(session.console.beeps, c.beeps) << c.what;
-    EXPECT_EQ(next.screen, Screen::index) << c.what;
-    EXPECT_EQ(next.stage, IndexStage::header) << c.what;
+    EXPECT_EQ(next, indexAt(IndexStage::header)) << c.what;
     EXPECT_EQ(session.state.contest.contestFileName, c.fileName) << c.what;
     EXPECT_EQ(session.state.contest.ownCall, c.ownCall) << c.what;
     EXPECT_EQ(session.console.keysLeft(), 0U) << c.what;
@@ -135,4 +135,25 @@ TEST(SetUpContest, ScreenAndContestStateAfterTheAnswers) {
   EXPECT_NE(contest.ownLongitude, 0);
   EXPECT_EQ(session.fileBytes("V05'06'8"), "");
   EXPECT_FALSE(std::filesystem::exists(session.dir / "DIR.DAT"));
+}
+
+// Another copy of the program logs into the same file: a one-row notice, a
+// beep, and after a key the main menu; the other copy's records stay whole.
+TEST(SetUpContest, ALogHeldByAnotherCopyIsRefused) {
+  LoggingSession session;
+  const std::string records(2 * 37, 'x');
+  std::ofstream(session.dir / "V05'06'6", std::ios::binary) << records;
+  RecordFile otherCopy(37);
+  otherCopy.open("V05'06'6", "other copy");
+  ASSERT_TRUE(otherCopy.takeWriterLock("other copy"));
+  session.typeSetUp();
+  session.console.type(" ");
+  Next next = setUpContest(session.ui, 0);
+  EXPECT_EQ(next.screen, Screen::mainMenu);
+  EXPECT_EQ(session.console.beeps, 1);
+  EXPECT_EQ(session.console.keysLeft(), 0U);
+  EXPECT_EQ(session.console.row(23, 3, 75),
+            "Log aperto in un'altra copia; una seconda banda SHF va in altra directory");
+  EXPECT_FALSE(session.state.contestLog.isOpen());
+  EXPECT_EQ(session.fileBytes("V05'06'6"), records);
 }

@@ -95,7 +95,9 @@ TEST(Printer, DeviceFaultsAndAFullPrinterFileEndInTheirTexts) {
   }
 }
 
-TEST(PrintFile, IsFilledUnderATemporaryNameAndRenamedWhenClosedOrDestroyed) {
+// Only a close puts the new sheets in place: a run that ends otherwise (a
+// damaged log, a fatal stop, the main-menu reset) keeps the old file.
+TEST(PrintFile, IsFilledUnderATemporaryNameAndRenamedOnlyWhenClosed) {
   TempDir dir;
   std::ofstream(dir / "V05'06'8.CPY") << "old run\r\n";
   auto printFile = createPrintFile("V05'06'8.CPY", "test");
@@ -107,7 +109,7 @@ TEST(PrintFile, IsFilledUnderATemporaryNameAndRenamedWhenClosedOrDestroyed) {
     auto again = createPrintFile("A:V05'06'8.CPY", "test");
     again->writeLine("FOGLIO 2");
   }
-  EXPECT_EQ(fileBytes(dir / "V05'06'8.CPY"), "FOGLIO 2\r\n");
+  EXPECT_EQ(fileBytes(dir / "V05'06'8.CPY"), "FOGLIO 1\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 

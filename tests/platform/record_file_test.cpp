@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/cp437.hpp"
 #include "platform/fatal_stop.hpp"
 #include "platform/fatal_text.hpp"
 #include "platform/recording_host_calls.hpp"
@@ -132,16 +134,102 @@ TEST(RecordFile, RealHostFailuresEndInTheirItalianText) {
   RecordFile file(37);
   EXPECT_EQ(fatalTextOf([&] { file.open("A:V05'06'8", "test"); }), "Disco non pronto");
 
-  std::filesystem::create_directory(dir / "full");
-  std::filesystem::create_symlink("/dev/full", dir / "full" / "V05'06'8");
-  setenv("TRAFILOG_DRIVE_B", (dir / "full").c_str(), 1);
-  file.open("B:V05'06'8", "test");
-  EXPECT_EQ(fatalTextOf([&] { file.write(1, recordOf(1), "test"); }), "Disco pieno");
-
   std::ofstream(dir / "plain") << "x";
   setenv("TRAFILOG_DRIVE_D", (dir / "plain").c_str(), 1);
   EXPECT_EQ(fatalTextOf([&] { file.open("D:V05'06'8", "test"); }),
             "Percorso di ricerca non trovato");
+}
+
+// One writer at a time: a second open of the file, from this program or
+// another copy, is refused the lock until the first is closed. A file
+// system that cannot lock lets the file open without one.
+TEST(RecordFile, OneWriterHoldsTheLockUntilItCloses) {
+  TempDir dir;
+  RecordFile first(37), second(37);
+  first.open("V05'06'8", "test");
+  ASSERT_TRUE(first.takeWriterLock("test"));
+  second.open("V05'06'8", "test");
+  EXPECT_FALSE(second.takeWriterLock("test"));
+  first.close();
+  EXPECT_TRUE(second.takeWriterLock("test"));
+
+  for (int error : {ENOLCK, EOPNOTSUPP}) {
+    RecordingHostCalls host;
+    host.failures["flock"] = error;
+    HostCallsOverride seam(host);
+    RecordFile third(37);
+    third.open("V05'06'8", "test");
+    EXPECT_TRUE(third.takeWriterLock("test")) << error;
+  }
+}
+
+// A contest log path that is not a regular file is refused when it is
+// opened, for writing or for the print run's reading, with a text that says
+// what it is; nothing is opened or written through it, and a FIFO never
+// blocks the open.
+TEST(RecordFile, APathThatIsNoRegularFileIsRefusedAtOpening) {
+  TempDir dir;
+  std::ofstream(dir / "outside.txt") << "keep me";
+  std::filesystem::create_directory(dir / "drive");
+  std::filesystem::create_directory(dir / "drive" / "a directory");
+  ASSERT_EQ(mkfifo((dir / "drive" / "fifo").c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> plant;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"directory",
+       [](const std::filesystem::path& log) { std::filesystem::create_directory(log); },
+       "Il log del contest è una directory, non un file"},
+      {"FIFO", [](const std::filesystem::path& log) { ASSERT_EQ(mkfifo(log.c_str(), 0600), 0); },
+       "Il log del contest è una FIFO, non un file"},
+      {"link to a FIFO",
+       [&](const std::filesystem::path& log) {
+         std::filesystem::create_symlink(dir / "drive" / "fifo", log);
+       },
+       "Il log del contest è una FIFO, non un file"},
+      {"link to a device",
+       [](const std::filesystem::path& log) { std::filesystem::create_symlink("/dev/full", log); },
+       "Il log del contest è una periferica, non un file"},
+      {"dangling link",
+       [&](const std::filesystem::path& log) {
+         std::filesystem::create_symlink(dir / "drive" / "nothing", log);
+       },
+       "Il log del contest è un collegamento a un file che non c'è"},
+      {"link out of the drive",
+       [&](const std::filesystem::path& log) {
+         std::filesystem::create_symlink(dir / "outside.txt", log);
+       },
+       "Il log del contest è un collegamento fuori dal drive"},
+  };
+  setenv("TRAFILOG_DRIVE_A", (dir / "drive").c_str(), 1);
+  for (const Case& c : cases) {
+    std::filesystem::path log = dir / "drive" / "V05'06'8";
+    std::filesystem::remove_all(log);
+    c.plant(log);
+    RecordFile file(37);
+    EXPECT_EQ(fatalTextOf([&] { file.open("A:V05'06'8", "test"); }), cp437(c.text)) << c.what;
+    EXPECT_EQ(fatalTextOf([&] { file.openForReading("A:V05'06'8", "test"); }), cp437(c.text))
+        << c.what;
+    EXPECT_FALSE(file.isOpen()) << c.what;
+  }
+  EXPECT_EQ(fileBytes(dir / "outside.txt"), "keep me");
+  EXPECT_FALSE(std::filesystem::exists(dir / "drive" / "nothing"));
+}
+
+// A link to a regular file inside the drive's directory is the log itself.
+TEST(RecordFile, ALinkToARegularFileInsideTheDriveKeepsWorking) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "logs");
+  std::ofstream(dir / "logs" / "real", std::ios::binary) << recordOf(1);
+  std::filesystem::create_symlink("logs/real", dir / "V05'06'8");
+  RecordFile file(37);
+  file.open("V05'06'8", "test");
+  ASSERT_TRUE(file.takeWriterLock("test"));
+  file.write(2, recordOf(2), "test");
+  EXPECT_EQ(fileBytes(dir / "logs" / "real"), recordOf(1) + recordOf(2));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "V05'06'8"));
 }
 
 }  // namespace

@@ -5,20 +5,22 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/host_calls.hpp"
 
 // Host calls that record each call as "call name" (the file's last path
-// part) and make the calls named in `failures` fail with their error.
+// part, with the unguessable part of a temporary name shown as "*") and make
+// the calls named in `failures` fail with their error.
 class RecordingHostCalls : public HostCalls {
  public:
   std::vector<std::string> calls;
   std::map<std::string, int> failures;
 
   int open(const char* path, int flags, mode_t mode) override {
-    std::string name = std::filesystem::path(path).filename().string();
+    std::string name = shown(path);
     if (name.empty() || name == ".") name = "<dir>";
     if (int error = failing("open")) return fail(error);
     int descriptor = HostCalls::open(path, flags, mode);
@@ -47,10 +49,14 @@ class RecordingHostCalls : public HostCalls {
     return HostCalls::fsync(descriptor);
   }
   int rename(const char* from, const char* to) override {
-    calls.push_back("rename " + std::filesystem::path(from).filename().string() + " " +
-                    std::filesystem::path(to).filename().string());
+    calls.push_back("rename " + shown(from) + " " + shown(to));
     if (int error = failing("rename")) return fail(error);
     return HostCalls::rename(from, to);
+  }
+  int flock(int descriptor, int operation) override {
+    note("flock", descriptor);
+    if (int error = failing("flock")) return fail(error);
+    return HostCalls::flock(descriptor, operation);
   }
   int close(int descriptor) override {
     note("close", descriptor);
@@ -59,6 +65,11 @@ class RecordingHostCalls : public HostCalls {
   }
 
  private:
+  static std::string shown(const char* path) {
+    static const std::regex unguessable(R"(^(\..*)\.[A-Za-z0-9]{12}\.tmp$)");
+    return std::regex_replace(std::filesystem::path(path).filename().string(), unguessable,
+                              "$1.*.tmp");
+  }
   void note(const std::string& call, int descriptor) {
     calls.push_back(call + " " + names_[descriptor]);
   }

@@ -21,11 +21,11 @@ TEST(TextFile, WritesTheBytesUnderATemporaryNameThenRenames) {
   HostCallsOverride seam(host);
   writeWholeFile("V05'06'8.DA1", "IK2ABC\r\n 1234\r\n" + cp437("Città") + "\r\n\r\n", "test");
   EXPECT_EQ(fileBytes(dir / "V05'06'8.DA1"), "IK2ABC\r\n 1234\r\nCitt\x85\r\n\r\n");
-  EXPECT_EQ(host.calls,
-            (std::vector<std::string>{"open+create .V05'06'8.DA1.tmp", "write .V05'06'8.DA1.tmp",
-                                      "fsync .V05'06'8.DA1.tmp", "close .V05'06'8.DA1.tmp",
-                                      "rename .V05'06'8.DA1.tmp V05'06'8.DA1", "open <dir>",
-                                      "fsync <dir>", "close <dir>"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{
+                            "open+create .V05'06'8.DA1.*.tmp", "write .V05'06'8.DA1.*.tmp",
+                            "fsync .V05'06'8.DA1.*.tmp", "close .V05'06'8.DA1.*.tmp",
+                            "rename .V05'06'8.DA1.*.tmp V05'06'8.DA1", "open <dir>", "fsync <dir>",
+                            "close <dir>"}));
 }
 
 TEST(TextFile, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
@@ -74,7 +74,7 @@ TEST(FileCopy, CopiesByteForByteThroughATemporaryNameAndMakesNoScratchFile) {
   copyFile("C:V05'06'8", "C:V05'06'8.BAK", "test");
   EXPECT_EQ(fileBytes(dir / "V05'06'8.BAK"), bytes);
   EXPECT_NE(
-      std::find(host.calls.begin(), host.calls.end(), "rename .V05'06'8.BAK.tmp V05'06'8.BAK"),
+      std::find(host.calls.begin(), host.calls.end(), "rename .V05'06'8.BAK.*.tmp V05'06'8.BAK"),
       host.calls.end());
   EXPECT_FALSE(std::filesystem::exists(dir / "NULL"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);

@@ -74,7 +74,7 @@ TEST_F(OutputMenus, PrintFileOnTheDataDriveBecomesTheTarget) {
   EXPECT_EQ(console.row(20, 10, 53), "STAMPA REINDIRIZZATA SU FILE :A:V05'11'6.CPY");
   EXPECT_EQ(console.colourAt(20, 10), std::make_pair(2, 0));
   state.printTarget->writeLine("RIGA");
-  state.printFile.reset();
+  state.printFile->close("test");
   EXPECT_EQ(fileBytes(dir / "floppy" / "V05'11'6.CPY"), "RIGA\r\n");
 }
 

@@ -234,4 +234,20 @@ TEST_F(PrintLogSheets, PrintFileIsInPlaceWhenTheRunEnds) {
   EXPECT_TRUE(printerLines->lines.empty());
 }
 
+// A print run into the print file that finds the log damaged keeps the
+// sheets of the earlier run, and leaves no part of its own behind.
+TEST_F(PrintLogSheets, ADamagedLogKeepsTheOldPrintFile) {
+  writeLog(record("1400", "I1AA", "590001", "590001", "JN45AB", 5) + "X");
+  writeWholeFile("A:" + logName + ".CPY", crLfText({"old run"}), "test");
+  state.printFile = createPrintFile("A:" + logName + ".CPY", "test");
+  state.printTarget = state.printFile.get();
+  console.type(" ");
+  EXPECT_EQ(printLogSheets(ui, 0).screen, Screen::exitProgram);
+  state = ProgramState{};
+  EXPECT_EQ(readWholeFile("A:" + logName + ".CPY", "test"), "old run\r\n");
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+  }
+}
+
 }  // namespace
