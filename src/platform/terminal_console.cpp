@@ -213,7 +213,7 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
 Key TerminalConsole::pollKey() { return waitKeyFor(0); }
 
 void TerminalConsole::showFor(int milliseconds) {
-  present();
+  present(false);
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
