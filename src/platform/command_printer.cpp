@@ -38,15 +38,14 @@ class CommandPrinter final : public LineSink {
   void writeLine(std::string_view line) override {
     if (running_.id < 0) start();
     int error = writeAllWithin(running_.input, std::string(line) + "\r\n", printerBound());
-    if (error == ETIMEDOUT) stopForTimeout();
-    if (error != 0) stopForDevice(error == EPIPE ? EIO : error, place_);
+    if (error != 0) stopWith(error == EPIPE ? EIO : error);
   }
 
   void close(std::string_view place) override {
     if (running_.id < 0) return;
     closeQuietly(std::exchange(running_.input, -1));
     std::optional<int> status = awaitPrinterProcess(running_.id, printerBound());
-    if (!status) stopForTimeout();
+    if (!status) stopWith(ETIMEDOUT);
     running_ = {};
     if (!endedWell(*status)) stopForDevice(EIO, place);
   }
@@ -66,10 +65,12 @@ class CommandPrinter final : public LineSink {
     if (error != 0) throw FatalStop(unavailableText, place_);
   }
 
-  [[noreturn]] void stopForTimeout() {
+  // A print that broke off is not left to finish, nor to hold the program
+  // at its end.
+  [[noreturn]] void stopWith(int error) {
     closeQuietly(std::exchange(running_.input, -1));
     killPrinterProcess(std::exchange(running_.id, -1));
-    stopForDevice(ETIMEDOUT, place_);
+    stopForDevice(error, place_);
   }
 
   std::string command_;
