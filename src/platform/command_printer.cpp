@@ -54,15 +54,23 @@ class CommandPrinter final : public LineSink {
   void start() {
     std::vector<std::string> words = commandWords(command_);
     if (words.empty()) throw FatalStop(unavailableText, place_);
-    std::filesystem::path outputPath = hostPath(outputFileName);
-    int output =
-        hostCalls().open(outputPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (output < 0) stopForFile(errno, outputPath, place_);
+    int output = openOutputFile();
     // A command that stops reading must give a write error, not end the program.
     signal(SIGPIPE, SIG_IGN);
     int error = startPrinterProcess(std::move(words), output, running_);
     closeQuietly(output);
     if (error != 0) throw FatalStop(unavailableText, place_);
+  }
+
+  // A link planted at LPT1.ERR is not written through, and a FIFO there
+  // with no reader does not block; the command then writes as to a file.
+  int openOutputFile() {
+    std::filesystem::path path = hostPath(outputFileName);
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int output = hostCalls().open(path.c_str(), flags, 0644);
+    if (output < 0) stopForFile(errno, path, place_);
+    fcntl(output, F_SETFL, fcntl(output, F_GETFL) & ~O_NONBLOCK);
+    return output;
   }
 
   // A print that broke off is not left to finish, nor to hold the program
