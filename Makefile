@@ -1,11 +1,15 @@
 # make run: build and start the program; make test: build and pass every test,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# make install / make uninstall: the programs, manual pages and documentation
+# under $(DESTDIR)$(PREFIX); make package: the Debian package trafilog_*.deb.
 BUILD     := build
 SAN_BUILD := build-san
 BENCH_BUILD := build-bench
 JOBS      := $(shell nproc 2>/dev/null || echo 2)
+PREFIX    ?= /usr/local
+DESTDIR   ?=
 
-.PHONY: all build run test test-plain test-san bench deps clean
+.PHONY: all build run test test-plain test-san bench deps clean install uninstall package
 
 all: build
 
@@ -18,6 +22,17 @@ build: deps
 
 run: build
 	@./$(BUILD)/trafilog
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall: build
+	DESTDIR="$(DESTDIR)" scripts/uninstall.sh $(BUILD) "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack -G DEB -B package >/dev/null
+	cp $(BUILD)/package/trafilog_*.deb .
+	@ls trafilog_*.deb
 
 test: test-plain test-san
 
@@ -37,7 +52,7 @@ bench: deps
 	@bench/run.sh $(BENCH_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) trafilog_*.deb
 
 # The fault drills and the whole-contest run alone (they are in make test too).
 .PHONY: drills

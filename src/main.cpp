@@ -1,17 +1,30 @@
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 
+#include "app/command_line.hpp"
 #include "app/screen_table.hpp"
 #include "platform/clock.hpp"
+#include "platform/terminal_check.hpp"
 #include "platform/terminal_console.hpp"
 
-int main() {
+int main(int argc, char** argv) {
+  if (std::optional<CommandLineAnswer> answer = commandLineAnswer({argv + 1, argv + argc})) {
+    std::fputs(answer->standardOutput.c_str(), stdout);
+    std::fputs(answer->standardError.c_str(), stderr);
+    return answer->status;
+  }
+  if (std::optional<std::string> problem = unusableTerminalText()) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return 1;
+  }
   try {
     TerminalConsole console;
     SystemClock clock;
     ProgramState state;
     Ui ui(console, clock, state);
-    return runScreens(ui, screenFunction, {Screen::start});
+    return runScreens(ui, screenEntry, {Screen::start});
   } catch (const std::exception& error) {
     // The console is gone by now, so the terminal is back and the text shows.
     std::fprintf(stderr, "trafilog: %s\n", error.what());

@@ -1,5 +1,8 @@
 #include "app/screen_table.hpp"
 
+#include <array>
+#include <cstddef>
+
 #include "archive/stored_contest_list.hpp"
 #include "archive/summary_dialog.hpp"
 #include "archive/summary_sheet.hpp"
@@ -19,49 +22,41 @@
 #include "printing/print_log_sheets.hpp"
 #include "shell/main_menu.hpp"
 
-ScreenFunction screenFunction(Screen screen) {
-  switch (screen) {
-    case Screen::start:
-      return showStart;
-    case Screen::mainMenu:
-      return showMainMenu;
-    case Screen::setUpContest:
-      return setUpContest;
-    case Screen::index:
-      return showIndex;
-    case Screen::qsoEntry:
-      return enterQso;
-    case Screen::correctionsMenu:
-      return correctionsMenu;
-    case Screen::qrbQuery:
-      return qrbQuery;
-    case Screen::qthConversion:
-      return qthConversion;
-    case Screen::correctQso:
-      return correctQso;
-    case Screen::restoreData:
-      return restoreData;
-    case Screen::endOfWork:
-      return endOfWork;
-    case Screen::printLogSetup:
-      return printLogSetup;
-    case Screen::enterOperatorData:
-      return enterOperatorData;
-    case Screen::reviewOperatorData:
-      return reviewOperatorData;
-    case Screen::printLogSheets:
-      return printLogSheets;
-    case Screen::askAnotherCopy:
-      return askAnotherCopy;
-    case Screen::storedContestList:
-      return listStoredContests;
-    case Screen::summaryDialog:
-      return summaryDialog;
-    case Screen::printSummarySheet:
-      return printSummarySheet;
-    case Screen::exitProgram:
-      // The dispatcher ends the run before it looks this one up.
-      break;
-  }
-  return nullptr;
+namespace {
+
+// In the order of the Screen values, so that a value is its row's index.
+constexpr std::array<ScreenEntry, screenCount> screens{{
+    {Screen::exitProgram, nullptr, "uscita"},
+    {Screen::start, showStart, "prefazione"},
+    {Screen::mainMenu, showMainMenu, "menu principale"},
+    {Screen::setUpContest, setUpContest, "impostazione contest"},
+    {Screen::index, showIndex, "indice"},
+    {Screen::qsoEntry, enterQso, "input QSO"},
+    {Screen::correctionsMenu, correctionsMenu, "correzioni"},
+    {Screen::qrbQuery, qrbQuery, "calcolo QRB"},
+    {Screen::qthConversion, qthConversion, "conversione QTH"},
+    {Screen::correctQso, correctQso, "correzione QSO"},
+    {Screen::restoreData, restoreData, "restore dati"},
+    {Screen::endOfWork, endOfWork, "fine lavoro"},
+    {Screen::printLogSetup, printLogSetup, "stampa log"},
+    {Screen::enterOperatorData, enterOperatorData, "dati personali"},
+    {Screen::reviewOperatorData, reviewOperatorData, "revisione dati personali"},
+    {Screen::printLogSheets, printLogSheets, "stampa dei fogli di log"},
+    {Screen::askAnotherCopy, askAnotherCopy, "altra copia"},
+    {Screen::storedContestList, listStoredContests, "elenco contest"},
+    {Screen::summaryDialog, summaryDialog, "foglio riepilogativo"},
+    {Screen::printSummarySheet, printSummarySheet, "stampa del foglio riepilogativo"},
+}};
+
+constexpr bool inScreenOrder() {
+  for (std::size_t i = 0; i < screens.size(); ++i)
+    if (screens[i].screen != static_cast<Screen>(i)) return false;
+  return true;
+}
+static_assert(inScreenOrder(), "a row of the screen table is out of place");
+
+}  // namespace
+
+const ScreenEntry& screenEntry(Screen screen) {
+  return screens.at(static_cast<std::size_t>(screen));
 }

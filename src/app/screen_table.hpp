@@ -2,5 +2,6 @@
 
 #include "shell/dispatcher.hpp"
 
-// The function of every screen: the one place that knows every module.
-ScreenFunction screenFunction(Screen screen);
+// The one table of screens: each screen's function and Italian name. The one
+// place that knows every module.
+const ScreenEntry& screenEntry(Screen screen);

@@ -19,17 +19,17 @@ bool isContestRow(const std::string& item) {
   return item.size() >= 8 && item.substr(0, 8).find(' ') == std::string::npos;
 }
 
-int bandColour(char bandLetter) {
-  if (bandLetter == 'V') return 15;
-  return bandLetter == 'U' ? 14 : 13;
+Role bandRole(char bandLetter) {
+  if (bandLetter == 'V') return Role::vhfContest;
+  return bandLetter == 'U' ? Role::uhfContest : Role::shfContest;
 }
 
 void pageIfFull(Ui& ui) {
   if (ui.console().cursorRow != pauseRow) return;
   ui.locate(pauseRow, 50);
-  ui.setColour(31, 1);
+  ui.setColour(Role::keyPause);
   ui.printLine(" << Premi un tasto >> ");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.waitKey();
   ui.clearRows(firstListRow, pauseRow);
   ui.locate(firstListRow, 3);
@@ -42,22 +42,23 @@ Next listStoredContests(Ui& ui, int) {
   std::string header = listingHeader(sorted, place);
 
   ui.locate(5, 5);
-  ui.setColour(15, 4);
-  ui.printText("  " + header);
-  ui.printLine("  ");
-  ui.setColour(15, 0);
+  {
+    const ScopedColour colour(ui, Role::keyBar);
+    ui.printText("  " + header);
+    ui.printLine("  ");
+  }
 
   TextItemReader reader(textItems(sorted), place);
   while (!reader.atEnd()) {
     std::string item = reader.next();
     if (!isContestRow(item)) continue;
-    ui.setColour(bandColour(item[0]), 0);
+    ui.setColour(bandRole(item[0]));
     ui.locate(ui.console().cursorRow, 3);
     ui.printLine(item);
     pageIfFull(ui);
   }
   pressKeyPause(ui);
   deleteListingFiles(place);
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   return {Screen::mainMenu};
 }

@@ -41,11 +41,10 @@ std::string twoDigitAnswer(Ui& ui, int row, const std::string& label, const std:
 }
 
 void showAnswer(Ui& ui, int row, const std::string& text, int trailingBlanks) {
-  ui.setColour(12, 0);
+  const ScopedColour colour(ui, Role::entry);
   ui.locate(row, 27);
   ui.printText(text);
   ui.printLine(std::string(static_cast<std::size_t>(trailingBlanks), ' '));
-  ui.setColour(15, 0);
 }
 
 void askDay(Ui& ui) {
@@ -117,10 +116,11 @@ void askBand(Ui& ui) {
     ui.locate(16, 5);
     ui.printLine("9=47 GHz        10=........");
     ui.locate(17, 5);
-    ui.setColour(15, 4);
-    answers.bandEntry = ui.readLine("");
+    {
+      const ScopedColour colour(ui, Role::keyBar);
+      answers.bandEntry = ui.readLine("");
+    }
     answers.bandNumber = numberValue(answers.bandEntry);
-    ui.setColour(15, 0);
     if (answers.bandNumber >= 1 && answers.bandNumber <= 10) return;
     ui.beep();
   }
@@ -146,7 +146,7 @@ void askStation(Ui& ui) {
 
 bool confirmed(Ui& ui) {
   ui.locate(22, 10);
-  ui.setColour(31, 4);
+  ui.setColour(Role::question);
   ui.printLine("  TUTTO OK [ S / N ]  ?  ");
   return waitKeyAmong(ui, "SN") == "S";
 }
@@ -161,7 +161,7 @@ void setRangeLetter(SummaryAnswers& answers) {
 
 void askOtherBand(Ui& ui) {
   SummaryAnswers& answers = ui.state.summary;
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.locate(22, 10);
   ui.printLine(fortyBlanks);
   ui.locate(22, 10);
@@ -186,10 +186,9 @@ void showDriveAndDate(Ui& ui) {
   ui.drawFrame();
   readSystemDate(ui);
   ui.locate(4, 3);
-  ui.setColour(31, 0);
+  const ScopedColour colour(ui, Role::attention);
   ui.printText("Drive corrente : ");
   ui.printLine(ui.state.driveLetter);
-  ui.setColour(15, 0);
 }
 
 }  // namespace
@@ -210,7 +209,7 @@ Next summaryDialog(Ui& ui, int) {
   askBand(ui);
   askStation(ui);
   if (!confirmed(ui)) {
-    ui.setColour(7, 0);
+    ui.setColour(Role::plain);
     ui.clearScreen();
     return {Screen::summaryDialog};
   }

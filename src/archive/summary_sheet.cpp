@@ -25,7 +25,7 @@ void printSheet(Ui& ui) {
   ui.drawFrame();
   ui.locate(2, 20);
   ui.printLine("F O G L I O  R I E P I L O G A T I V O");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.locate(10, 10);
   ui.printLine("Stampa in corso di esecuzione :");
   const std::unique_ptr<LineSink> printer = openPrinter(place);
@@ -59,13 +59,13 @@ void readLogSummaryFile(ProgramState& state) {
 Next printSummarySheet(Ui& ui, int) {
   for (;;) {
     ui.locate(22, 10);
-    ui.setColour(31, 4);
+    ui.setColour(Role::question);
     ui.printLine("   ACCENDI LA STAMPANTE E PREMI ENTER :   ");
-    ui.setColour(7, 0);
+    ui.setColour(Role::plain);
     ui.waitKey();
     loadCompanionFiles(ui.state);
     printSheet(ui);
-    ui.setColour(15, 0);
+    ui.setColour(Role::text);
     ui.locate(10, 10);
     ui.printText("PREMI  : M=MENU   S = ALTRA COPIA :" + std::string(30, ' '));
     ui.beep();

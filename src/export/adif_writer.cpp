@@ -40,7 +40,7 @@ std::string record(const ExportHeader& header, const ExportedContact& contact) {
       field("STATION_CALLSIGN", header.ownCall),
       // A kept duplicate is stored with QRB 0, which is no distance.
       contact.duplicate ? field("COMMENT", duplicateComment)
-                        : field("DISTANCE", std::to_string(contact.points)),
+                        : field("DISTANCE", std::to_string(contact.qrb)),
   };
   std::string text;
   for (const std::string& one : fields) text += one + " ";

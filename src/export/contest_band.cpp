@@ -8,22 +8,28 @@ namespace {
 struct KnownBand {
   const char* ediName;
   const char* adifName;
-  const char* megahertz;  // the same band in MHz
+  const char* otherName;  // the band's other usual name, often in MHz
+  const char* cabrilloFrequency;
+  const char* cabrilloCategory;
 };
 
-constexpr std::array<KnownBand, 12> knownBands = {{
-    {"50 MHz", "6m", "50 MHz"},
-    {"70 MHz", "4m", "70 MHz"},
-    {"144 MHz", "2m", "144 MHz"},
-    {"432 MHz", "70cm", "432 MHz"},
-    {"1,3 GHz", "23cm", "1296 MHz"},
-    {"2,3 GHz", "13cm", "2320 MHz"},
-    {"3,4 GHz", "9cm", "3400 MHz"},
-    {"5,7 GHz", "6cm", "5760 MHz"},
-    {"10 GHz", "3cm", "10368 MHz"},
-    {"24 GHz", "1.25cm", "24048 MHz"},
-    {"47 GHz", "6mm", "47088 MHz"},
-    {"76 GHz", "4mm", "76032 MHz"},
+// EDI names as the IARU Region 1 VHF Handbook writes them.
+constexpr std::array<KnownBand, 15> knownBands = {{
+    {"50 MHz", "6m", "50 MHz", "50", "6M"},
+    {"70 MHz", "4m", "70 MHz", "70", "4M"},
+    {"145 MHz", "2m", "144 MHz", "144", "2M"},
+    {"435 MHz", "70cm", "432 MHz", "432", "432"},
+    {"1,3 GHz", "23cm", "1296 MHz", "1.2G", "1.2G"},
+    {"2,3 GHz", "13cm", "2320 MHz", "2.3G", "2.3G"},
+    {"3,4 GHz", "9cm", "3400 MHz", "3.4G", "3.4G"},
+    {"5,7 GHz", "6cm", "5760 MHz", "5.7G", "5.7G"},
+    {"10 GHz", "3cm", "10368 MHz", "10G", "10G"},
+    {"24 GHz", "1.25cm", "24048 MHz", "24G", "24G"},
+    {"47 GHz", "6mm", "47088 MHz", "47G", "47G"},
+    {"76 GHz", "4mm", "76032 MHz", "75G", "75G"},
+    {"120 GHz", "2.5mm", "122250 MHz", "123G", "123G"},
+    {"144 GHz", "2mm", "134928 MHz", "134G", "134G"},
+    {"248 GHz", "1mm", "241920 MHz", "241G", "241G"},
 }};
 
 // Lower case, blanks dropped, comma as point: "1,3 GHz" and "1.3ghz" agree.
@@ -42,16 +48,17 @@ std::optional<ContestBand> bandNamed(std::string_view text) {
   std::string wanted = comparable(text);
   for (const KnownBand& band : knownBands) {
     if (wanted == comparable(band.ediName) || wanted == comparable(band.adifName) ||
-        wanted == comparable(band.megahertz)) {
-      return ContestBand{band.ediName, band.adifName};
+        wanted == comparable(band.otherName)) {
+      return ContestBand{band.ediName, band.adifName, band.cabrilloFrequency,
+                         band.cabrilloCategory};
     }
   }
   return std::nullopt;
 }
 
 std::optional<ContestBand> defaultBand(char bandLetter) {
-  if (bandLetter == 'V') return bandNamed("144 MHz");
-  if (bandLetter == 'U') return bandNamed("432 MHz");
+  if (bandLetter == 'V') return bandNamed("145 MHz");
+  if (bandLetter == 'U') return bandNamed("435 MHz");
   return std::nullopt;
 }
 

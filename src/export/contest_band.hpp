@@ -4,17 +4,20 @@
 #include <string>
 #include <string_view>
 
-// A band as the two electronic logs name it.
+// A band as the electronic logs name it.
 struct ContestBand {
-  std::string ediName;   // "144 MHz", "1,3 GHz"
-  std::string adifName;  // "2m", "23cm"
+  std::string ediName;            // "145 MHz", "1,3 GHz"
+  std::string adifName;           // "2m", "23cm"
+  std::string cabrilloFrequency;  // the QSO lines' field: "144", "1.2G"
+  std::string cabrilloCategory;   // CATEGORY-BAND: "2M", "1.2G"
 };
 
-// The band named by an option: its EDI name, with a point or a comma in GHz
-// names and any case ("1.3 ghz", "1296 MHz" and "23cm" name the same band).
+// The band named by an option: its EDI name, its other usual name or its
+// ADIF name, with a point or a comma in GHz names and any case ("1.3 ghz",
+// "1296 MHz" and "23cm" name the same band, as do "144 MHz" and "145 MHz").
 std::optional<ContestBand> bandNamed(std::string_view text);
 
-// The band a contest letter implies: 144 MHz for V, 432 MHz for U; none for S,
+// The band a contest letter implies: 145 MHz for V, 435 MHz for U; none for S,
 // whose band must be named.
 std::optional<ContestBand> defaultBand(char bandLetter);
 

@@ -1,5 +1,7 @@
 #include "export/export_options.hpp"
 
+#include <getopt.h>
+
 #include "export/contest_band.hpp"
 #include "export/export_error.hpp"
 #include "records/contest_key.hpp"
@@ -11,36 +13,83 @@ namespace {
   throw ExportError(message + " (trafilog-export --help)", usageStatus);
 }
 
-// The value of an option given as "--name value" or "--name=value".
-std::string optionValue(const std::vector<std::string>& arguments, std::size_t& at,
-                        const std::string& name, const std::string& argument) {
-  if (argument.size() > name.size() && argument[name.size()] == '=') {
-    return argument.substr(name.size() + 1);
+enum LongOnly : int {
+  contestOption = 256,
+  sectionOption,
+  bandOption,
+  pointsOption,
+  clubOption,
+  antennaHeightOption,
+  versionOption,
+};
+
+constexpr option longOptions[] = {
+    {"dir", required_argument, nullptr, 'd'},
+    {"output", required_argument, nullptr, 'o'},
+    {"contest", required_argument, nullptr, contestOption},
+    {"section", required_argument, nullptr, sectionOption},
+    {"band", required_argument, nullptr, bandOption},
+    {"points", required_argument, nullptr, pointsOption},
+    {"club", required_argument, nullptr, clubOption},
+    {"antenna-height", required_argument, nullptr, antennaHeightOption},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, versionOption},
+    {nullptr, 0, nullptr, 0},
+};
+
+PointsRule pointsRuleNamed(const std::string& name) {
+  if (name == "iaru") return PointsRule::handbook;
+  if (name == "qrb") return PointsRule::storedQrb;
+  usageError("regola dei punti sconosciuta: " + name + " (iaru o qrb)");
+}
+
+void takeOption(ExportOptions& options, int option, const std::string& value) {
+  switch (option) {
+    case 'd':
+      options.directory = value;
+      break;
+    case 'o':
+      options.output = value;
+      break;
+    case contestOption:
+      options.contestName = value;
+      break;
+    case sectionOption:
+      options.section = value;
+      break;
+    case bandOption:
+      options.band = value;
+      break;
+    case pointsOption:
+      options.points = pointsRuleNamed(value);
+      break;
+    case clubOption:
+      options.club = value;
+      break;
+    case antennaHeightOption:
+      options.antennaHeight = value;
+      break;
+    case 'h':
+      options.help = true;
+      break;
+    case versionOption:
+      options.version = true;
+      break;
   }
-  if (at + 1 >= arguments.size()) usageError("manca il valore di " + name);
-  return arguments[++at];
 }
 
-// Where an option's value goes; nothing for an unknown option.
-std::string* textOption(ExportOptions& options, const std::string& name) {
-  if (name == "-d" || name == "--dir") return &options.directory;
-  if (name == "--contest") return &options.contestName;
-  if (name == "--club") return &options.club;
-  if (name == "--antenna-height") return &options.antennaHeight;
-  return nullptr;
+// getopt names an unknown short option by its letter alone: "-x" of "-hx".
+std::string unknownOption(const std::string& lastArgument) {
+  if (lastArgument.rfind("--", 0) == 0 || optopt == 0) return lastArgument;
+  return std::string("-") + static_cast<char>(optopt);
 }
 
-std::optional<std::string>* optionalOption(ExportOptions& options, const std::string& name) {
-  if (name == "-o" || name == "--output") return &options.output;
-  if (name == "--section") return &options.section;
-  if (name == "--band") return &options.band;
-  return nullptr;
-}
-
-void takeWord(ExportOptions& options, std::vector<std::string>& words) {
-  if (words.size() != 2) usageError("servono il formato (edi o adif) e il nome del contest");
+void takeWords(ExportOptions& options, const std::vector<std::string>& words) {
+  if (words.size() != 2) {
+    usageError("servono il formato (edi, adif o cabrillo) e il nome del contest");
+  }
   options.format = words[0];
-  if (options.format != "edi" && options.format != "adif") {
+  if (options.format != "edi" && options.format != "adif" && options.format != "cabrillo") {
     usageError("formato sconosciuto: " + options.format);
   }
   options.baseName = upperCased(words[1]);
@@ -54,32 +103,36 @@ void takeWord(ExportOptions& options, std::vector<std::string>& words) {
 }  // namespace
 
 ExportOptions parseExportOptions(const std::vector<std::string>& arguments) {
+  std::vector<std::string> texts = {"trafilog-export"};
+  texts.insert(texts.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  int argc = static_cast<int>(texts.size());
+
   ExportOptions options;
-  std::vector<std::string> words;
-  for (std::size_t at = 0; at < arguments.size(); ++at) {
-    const std::string& argument = arguments[at];
-    std::string name = argument.substr(0, argument.find('='));
-    if (argument == "-h" || argument == "--help") {
-      options.help = true;
-    } else if (argument == "-" || argument.empty() || argument[0] != '-') {
-      words.push_back(argument);
-    } else if (std::string* text = textOption(options, name)) {
-      *text = optionValue(arguments, at, name, argument);
-    } else if (std::optional<std::string>* optional = optionalOption(options, name)) {
-      *optional = optionValue(arguments, at, name, argument);
-    } else {
-      usageError("opzione sconosciuta: " + argument);
-    }
+  // getopt keeps its place between calls; 0 starts it afresh. Its own English
+  // messages stay off: the leading ':' reports a missing value as ':'.
+  optind = 0;
+  opterr = 0;
+  int option;
+  while ((option = getopt_long(argc, argv.data(), ":d:o:h", longOptions, nullptr)) != -1) {
+    if (option == ':') usageError(std::string("manca il valore di ") + argv[optind - 1]);
+    if (option == '?') usageError("opzione sconosciuta: " + unknownOption(argv[optind - 1]));
+    takeOption(options, option, optarg ? optarg : "");
   }
-  if (!options.help) takeWord(options, words);
+  if (!options.help && !options.version) {
+    takeWords(options, std::vector<std::string>(argv.begin() + optind, argv.end() - 1));
+  }
   return options;
 }
 
 std::string exportHelpText() {
-  return "Uso: trafilog-export edi|adif NOME [opzioni]\n"
+  return "Uso: trafilog-export edi|adif|cabrillo NOME [opzioni]\n"
          "\n"
          "Scrive il log elettronico di un contest memorizzato da TRAFILOG: edi nel\n"
-         "formato REG1TEST (NOME.EDI), adif nel formato ADIF 3.1 (NOME.ADI).\n"
+         "formato REG1TEST (NOME.EDI), adif nel formato ADIF 3.1 (NOME.ADI),\n"
+         "cabrillo nel formato Cabrillo 3.0 (NOME.LOG).\n"
          "NOME e' il nome del file del log, per esempio V24'12'6 (banda V, U o S,\n"
          "giorno, mese e ultima cifra dell'anno di inizio). Si leggono il log, il\n"
          "file dei totali NOME.DA1 (scritto da Fine lavoro) e, se c'e', il file\n"
@@ -87,21 +140,27 @@ std::string exportHelpText() {
          "\n"
          "Opzioni:\n"
          "  -d, --dir CARTELLA     cartella del contest (predefinita: quella corrente)\n"
-         "  -o, --output FILE      file da scrivere; - per lo standard output\n"
-         "                         (predefinito: NOME.EDI o NOME.ADI nella cartella)\n"
-         "  --contest NOME         nome del contest (TName; predefinito: vuoto)\n"
+         "  -o, --output FILE      file da scrivere (anche -oFILE); - per lo standard\n"
+         "                         output (predefinito: NOME.EDI, NOME.ADI o NOME.LOG\n"
+         "                         nella cartella)\n"
+         "  --contest NOME         nome del contest (TName, CONTEST:; predefinito: vuoto)\n"
          "  --section TESTO        sezione o categoria (PSect; predefinita: SINGLE,\n"
          "                         o MULTI quando il .DA2 indica altri operatori)\n"
-         "  --band BANDA           banda (PBand), predefinita 144 MHz per V e\n"
-         "                         432 MHz per U, obbligatoria per S; una di:\n" +
+         "  --band BANDA           banda (PBand), predefinita 145 MHz per V e\n"
+         "                         435 MHz per U, obbligatoria per S; una di:\n" +
          bandNames("                           ") +
          "\n"
-         "                         (anche 1.3 GHz, 1296 MHz o 23cm)\n"
+         "                         (anche 144 MHz, 432 MHz, 1.3 GHz, 1296 MHz o 23cm)\n"
+         "  --points iaru|qrb      punti di ogni QSO: iaru (predefinito) la distanza\n"
+         "                         della regola IARU in km interi piu' 1; qrb il QRB\n"
+         "                         memorizzato, come sui fogli di log stampati\n"
          "  --club TESTO           club o sezione (PClub; predefinito: vuoto)\n"
          "  --antenna-height TESTO altezza dell'antenna (SAntH; predefinita: vuota)\n"
          "  -h, --help             questo aiuto\n"
+         "  --version              la versione del programma\n"
+         "  --                     fine delle opzioni\n"
          "\n"
-         "Ogni opzione si scrive anche --opzione=VALORE. In caso di errore non si\n"
-         "scrive nessun file e l'uscita e' 1 (file mancanti o danneggiati) o 2\n"
+         "Ogni opzione lunga si scrive anche --opzione=VALORE. In caso di errore non\n"
+         "si scrive nessun file e l'uscita e' 1 (file mancanti o danneggiati) o 2\n"
          "(riga di comando errata).\n";
 }

@@ -4,16 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "export/claimed_points.hpp"
+
 // What the command line asks for. Texts are as typed (UTF-8).
 struct ExportOptions {
   bool help = false;
-  std::string format;    // "edi" or "adif"
+  bool version = false;
+  std::string format;    // "edi", "adif" or "cabrillo"
   std::string baseName;  // upper case, for example V24'12'6
   std::string directory = ".";
   std::optional<std::string> output;  // "-" is standard output
   std::string contestName;
   std::optional<std::string> section;
   std::optional<std::string> band;
+  PointsRule points = PointsRule::handbook;
   std::string club;
   std::string antennaHeight;
 };

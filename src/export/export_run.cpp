@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "export/adif_writer.hpp"
+#include "export/cabrillo_writer.hpp"
+#include "export/claimed_points.hpp"
 #include "export/contest_files.hpp"
 #include "export/edi_writer.hpp"
 #include "export/export_error.hpp"
@@ -83,6 +85,19 @@ void warnOfDisagreement(const ExportedLog& log, const StoredTotals& totals,
   }
 }
 
+std::string formatText(const std::string& format, const ExportHeader& header,
+                       const ExportedLog& log) {
+  if (format == "edi") return ediText(header, log);
+  if (format == "adif") return adifText(header, log);
+  return cabrilloText(header, log);
+}
+
+std::string formatExtension(const std::string& format) {
+  if (format == "edi") return ".EDI";
+  if (format == "adif") return ".ADI";
+  return ".LOG";
+}
+
 fs::path outputFile(const ExportOptions& options, const std::string& extension) {
   if (options.output) return *options.output;
   std::string name = options.baseName + extension;
@@ -108,14 +123,14 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
   ExportHeader header = headerOf(options, totals, summary);
   ExportedLog log = exportedLog(records, totals.startDate);
   warnOfDisagreement(log, totals, summary, err);
-  bool edi = options.format == "edi";
-  std::string text = edi ? ediText(header, log) : adifText(header, log);
+  claimPoints(log, header.ownLocator, options.points);
+  std::string text = formatText(options.format, header, log);
   if (options.output == "-") {
     out << text << std::flush;
     if (!out) throw ExportError("impossibile scrivere sullo standard output", inputStatus);
     return;
   }
-  replaceFile(outputFile(options, edi ? ".EDI" : ".ADI"), text);
+  replaceFile(outputFile(options, formatExtension(options.format)), text);
 }
 
 }  // namespace
@@ -125,6 +140,10 @@ int runExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     ExportOptions options = parseExportOptions(arguments);
     if (options.help) {
       out << exportHelpText();
+      return 0;
+    }
+    if (options.version) {
+      out << "trafilog-export " TRAFILOG_VERSION "\n";
       return 0;
     }
     exportContest(options, out, err);

@@ -35,8 +35,9 @@ ExportedContact contactOf(const QsoRecord& record, CalendarDate date) {
   contact.rstReceived = rstOf(record.rstReceived);
   contact.serialReceived = record.rstReceived.substr(3, 3);
   contact.locator = withoutTrailingBlanks(record.locator);
-  contact.points = roundHalfEven(numberValue(record.qrb));
-  contact.duplicate = contact.points == 0;
+  contact.qrb = roundHalfEven(numberValue(record.qrb));
+  contact.points = contact.qrb;
+  contact.duplicate = contact.qrb == 0;
   return contact;
 }
 
@@ -57,19 +58,25 @@ ExportedLog exportedLog(const std::vector<QsoRecord>& records, CalendarDate star
     }
     ExportedContact contact = contactOf(records[at], log.endDate);
     contact.newSquare = squares.insert(contact.locator.substr(0, 4)).second;
+    if (!contact.duplicate) ++log.validContacts;
     log.contacts.push_back(contact);
   }
+  log.squares = static_cast<long>(squares.size());
+  addUpPoints(log);
+  return log;
+}
+
+void addUpPoints(ExportedLog& log) {
+  log.points = 0;
+  log.longest.reset();
   for (std::size_t at = 0; at < log.contacts.size(); ++at) {
     const ExportedContact& contact = log.contacts[at];
     log.points += contact.points;
-    if (!contact.duplicate) ++log.validContacts;
     if (contact.points > 0 &&
         (!log.longest || contact.points > log.contacts[*log.longest].points)) {
       log.longest = at;
     }
   }
-  log.squares = static_cast<long>(squares.size());
-  return log;
 }
 
 int ediModeCode(char toneSent, char toneReceived) {

@@ -19,7 +19,8 @@ struct ExportedContact {
   std::string rstReceived;
   std::string serialReceived;
   std::string locator;
-  long points = 0;         // the stored QRB
+  long qrb = 0;            // the stored QRB in kilometres
+  long points = 0;         // claimed: the stored QRB until claimPoints
   bool newSquare = false;  // first contact in its big square
   bool duplicate = false;  // kept duplicate: stored with QRB 0
 };
@@ -38,6 +39,9 @@ struct ExportedLog {
 // printed log: at the first time before the first contact's time and before
 // 19:00; from there on every contact is on the next day.
 ExportedLog exportedLog(const std::vector<QsoRecord>& records, CalendarDate startDate);
+
+// The log's points and its longest contact from the points of its contacts.
+void addUpPoints(ExportedLog& log);
 
 // 1 SSB, 2 CW, 3 SSB/CW, 4 CW/SSB from the tone digits sent and received;
 // 0 for any other pair.

@@ -21,10 +21,10 @@ constexpr int entryColumn = 48;
 using Acceptance = std::function<std::optional<std::string>(const std::string&)>;
 
 void drawTitle(Ui& ui) {
-  ui.setColour(31, 4);
+  ui.setColour(Role::question);
   ui.locate(6, 31);
   ui.printLine("     CORREZIONI     ");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
 }
 
 // The record number asked for, or 0 for Enter alone. Numbers below 1 and
@@ -104,11 +104,9 @@ std::optional<std::string> askCall(Ui& ui, const std::string& stored, long numbe
 
 bool confirmed(Ui& ui) {
   ui.locate(19, 21);
-  ui.setColour(31, 4);
+  const ScopedColour colour(ui, Role::question);
   ui.printLine(" Ok  [ S/N ]   ?");
-  const bool yes = waitKeyAmong(ui, "SN") == "S";
-  ui.setColour(15, 0);
-  return yes;
+  return waitKeyAmong(ui, "SN") == "S";
 }
 
 // New QRB, statistics, the record in its place, then the best contact and
@@ -142,7 +140,7 @@ Next backToIndex(Ui& ui) {
   showQsoData(ui);
   ui.locate(6, 31);
   ui.printText(std::string(31, ' '));
-  return {Screen::index, IndexStage::items};
+  return indexAt(IndexStage::items);
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ void drawCorrectionsMenu(Ui& ui) {
   ui.printLine(" [ B ]  per conversione Qth");
   ui.locate(11, 21);
   ui.printLine(" [ C ]  per correggere");
-  ui.setColour(13, 0);
+  ui.setColour(Role::exitChoice);
   ui.locate(12, 21);
   ui.printLine(" [ M ]  per il menu principale");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
 }
 
 }  // namespace
@@ -34,18 +34,18 @@ Next correctionsMenu(Ui& ui, int) {
     if (key == "B") return {Screen::qthConversion};
     // With nothing stored there is no record to correct.
     if (key == "C" && ui.state.contest.qsoNumber >= 1) return {Screen::correctQso};
-    if (key == "M") return {Screen::index, IndexStage::header};
+    if (key == "M") return indexAt(IndexStage::header);
     ui.beep();
   }
 }
 
 Next pauseThenCorrectionsMenu(Ui& ui) {
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.locate(23, 3);
   ui.printText(std::string(25, ' '));
   pressKeyPause(ui);
   ui.clearRows(8, 23);
   showQsoData(ui);
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   return {Screen::correctionsMenu};
 }

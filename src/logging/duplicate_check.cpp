@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "logging/qso_entry.hpp"
-#include "logging/statistics.hpp"
-#include "records/number_text.hpp"
-
 namespace {
 
 void showMatch(Ui& ui, long earlier) {
   ui.locate(12, 21);
-  ui.setColour(31, 1);
+  ui.setColour(Role::duplicateWarning);
   ui.printText(" GIA' COLLEGATO ");
   ui.locate(12, 37);
   ui.printText(": Qso n.");
   ui.printNumber(static_cast<float>(earlier));
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.locate(14, 21);
   ui.printText("INSERIRE UGUALMENTE NEL LOG ( S / N ) ? ");
 }
@@ -42,22 +38,4 @@ DuplicateAnswer checkDuplicate(Ui& ui, long lastRecord, long skipRecord) {
   }
   ui.locate(14, 3);
   return DuplicateAnswer::goOn;
-}
-
-Next storeDuplicate(Ui& ui) {
-  ContestState& contest = ui.state.contest;
-  ui.locate(9, 15);
-  ui.printText("IL QSO RIMANE INSERITO MA NON VIENE CONTEGGIATO :");
-  contest.dupeFlag = 0;
-  contest.qrbLast = 0;
-  contest.dupeCount += 1;
-  showQsoData(ui);
-  // Confirmed with "S": on disk before the key that only acknowledges it.
-  writeContact(ui.state);
-  ui.beep();
-  ui.locate(15, 55);
-  ui.setColour(31, 2);
-  ui.printText("    Premi ENTER :    ");
-  ui.waitKey();
-  return showNextContact(ui);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/next_screen.hpp"
 #include "shell/screen.hpp"
 
 enum class DuplicateAnswer { goOn, abandon };
@@ -10,8 +9,3 @@ enum class DuplicateAnswer { goOn, abandon };
 // asks its question: "S" sets dupeFlag and goes on; "N" clears rows 8-15 and
 // dupeFlag and abandons. Never reads past the 600 entries of workedCalls.
 DuplicateAnswer checkDuplicate(Ui& ui, long lastRecord, long skipRecord = 0);
-
-// The store path of a duplicate the operator chose to log: QRB 0, counted in
-// dupeCount, the distance statistics untouched; written before the key
-// that acknowledges it.
-Next storeDuplicate(Ui& ui);

@@ -10,16 +10,16 @@ Key askEndConfirmation(Ui& ui) {
   for (;;) {
     for (int row = 17; row <= 22; ++row) {
       ui.locate(row, 22);
-      ui.setColour(0, 9);
+      ui.setColour(Role::endConfirmArea);
       ui.printText(std::string(38, ' '));
     }
-    ui.setColour(4, 0);
+    ui.setColour(Role::box);
     ui.locate(8, 3);
     ui.printLine(std::string(20, ' '));
     ui.locate(9, 3);
     ui.printLine(std::string(26, ' '));
     ui.locate(19, 22);
-    ui.setColour(28, 0);
+    ui.setColour(Role::urgentPrompt);
     ui.beep();
     ui.printText("      CONFERMI FINE LAVORO  [S/N]     ");
     ui.locate(19, 53);
@@ -42,14 +42,14 @@ Next endOfWork(Ui& ui, int) {
   if (askEndConfirmation(ui) == "N") {
     ui.clearRows(17, 22);
     ui.locate(17, 3);
-    ui.setColour(4, 0);
-    return {Screen::index, IndexStage::stats};
+    ui.setColour(Role::box);
+    return indexAt(IndexStage::stats);
   }
   ProgramState& state = ui.state;
   const ContestState& contest = state.contest;
   ui.clearRows(8, 23);
   ui.locate(6, 22);
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.printLine("              FINE LAVORO            ");
   ui.locate(12, 5);
   ui.printText("Con questo programma sono stati registrati Nr. :");
@@ -64,7 +64,7 @@ Next endOfWork(Ui& ui, int) {
   // contest only once its backup and totals are written.
   state.contestLog.close();
   ui.locate(14, 15);
-  ui.setColour(7, 0);
+  ui.setColour(Role::plain);
   ui.printLine("PREMI UN TASTO:");
   ui.waitKey();
   closeEveryFile(state);

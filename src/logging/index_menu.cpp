@@ -20,58 +20,58 @@ void drawHeader(Ui& ui) {
   const ContestState& contest = ui.state.contest;
   ui.drawFrame();
   ui.locate(2, 2);
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.printText("                     TRAFILOG  -  " + contest.ownCall + "   -   " +
                contest.ownLocator + "   -              ");
   ui.locate(2, 16);
-  ui.setColour(30, 0);
+  const ScopedColour colour(ui, Role::bandTitle);
   ui.printText(contest.bandName);
-  ui.setColour(15, 0);
 }
 
 void drawBox(Ui& ui) {
   ui.locate(5, 3);
   ui.printText(std::string(18, ' '));
-  ui.setColour(4, 0);
+  ui.setColour(Role::box);
   ui.printText("\xC9" + doubleLine38 + "\xBB");
 }
 
 // "[", the key text, "]", the label; the brackets red.
-void drawMenuLine(Ui& ui, int row, const char* keyText, const char* label, int foreground) {
+void drawMenuLine(Ui& ui, int row, const char* keyText, const char* label, Role role) {
   ui.locate(row, 30);
-  ui.setColour(4, 0);
+  ui.setColour(Role::box);
   ui.printText("[");
-  ui.setColour(foreground, 0);
+  ui.setColour(role);
   ui.printText(keyText);
-  ui.setColour(4, 0);
+  ui.setColour(Role::box);
   ui.printText("]");
-  ui.setColour(foreground, 0);
+  ui.setColour(role);
   ui.printText(label);
-  ui.setColour(4, 0);
+  ui.setColour(Role::box);
 }
 
 void drawItems(Ui& ui) {
   ui.locate(6, 21);
-  ui.setColour(4, 0);
+  ui.setColour(Role::box);
   ui.printText("\xBA");
   ui.locate(6, 35);
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.printText("I N D I C E" + std::string(14, ' '));
   ui.locate(6, 60);
-  ui.setColour(4, 0);
+  ui.setColour(Role::box);
   ui.printText("\xBA");
   ui.locate(7, 21);
   ui.printText("\xC8" + doubleLine38 + "\xBC");
-  drawMenuLine(ui, 9, " 1 ", " Input Qso", 15);
-  drawMenuLine(ui, 10, " 2 ", " Ricerche/Correzioni", 15);
+  drawMenuLine(ui, 9, " 1 ", " Input Qso", Role::text);
+  drawMenuLine(ui, 10, " 2 ", " Ricerche/Correzioni", Role::text);
   // Blinking while a restore is still possible, dark blue once it is not.
-  drawMenuLine(ui, 11, " 3 ", " Restore Dati", ui.state.contest.restoreBlocked == 0 ? 31 : 1);
-  drawMenuLine(ui, 12, " 4 ", " Fine", 15);
+  drawMenuLine(ui, 11, " 3 ", " Restore Dati",
+               ui.state.contest.restoreBlocked == 0 ? Role::restoreOffered : Role::restoreBlocked);
+  drawMenuLine(ui, 12, " 4 ", " Fine", Role::text);
 }
 
 void drawStatsFrame(Ui& ui) {
   ui.locate(16, 3);
-  ui.setColour(4, 0);
+  ui.setColour(Role::box);
   ui.printText("\xC9" + doubleLine74 + "\xBB");
 }
 
@@ -86,13 +86,13 @@ void drawStats(Ui& ui) {
   int row = 17;
   for (const auto& statsRow : rows) {
     ui.locate(row, 3);
-    ui.setColour(4, 0);
+    ui.setColour(Role::box);
     ui.printText("\xBA");
-    ui.setColour(15, 0);
+    ui.setColour(Role::text);
     ui.printText(statsRow.label);
     ui.printNumber(statsRow.value);
     ui.printText("     ");
-    ui.setColour(4, 0);
+    ui.setColour(Role::box);
     ui.locate(row, 40);
     ui.printText("\xBA");
     ui.locate(row, 78);
@@ -106,7 +106,7 @@ void drawStats(Ui& ui) {
   ui.locate(23, 40);
   ui.printText("\xCA");
   ui.locate(17, 43);
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.printText("DATI QSO:  ULTIMO:     MAX:");
   ui.printNumber(contest.qrbMax);
   ui.printText("Km");
@@ -121,9 +121,8 @@ bool holdsUnrestoredContacts(Ui& ui) {
 void showUnrestoredNotice(Ui& ui) {
   ui.beep();
   ui.locate(13, 3);
-  ui.setColour(14, 4);
+  const ScopedColour colour(ui, Role::logNotice);
   ui.printText(fitted(cp437(existingLogNoticeText), 75));
-  ui.setColour(15, 0);
 }
 
 Next waitForChoice(Ui& ui) {
@@ -157,7 +156,7 @@ Next waitForChoice(Ui& ui) {
 }  // namespace
 
 Next showIndex(Ui& ui, int stage) {
-  switch (stage) {
+  switch (static_cast<IndexStage>(stage)) {
     case IndexStage::header:
       drawHeader(ui);
       [[fallthrough]];
@@ -168,11 +167,12 @@ Next showIndex(Ui& ui, int stage) {
       drawItems(ui);
       [[fallthrough]];
     case IndexStage::quale:
-      drawMenuLine(ui, 14, " ? ", " QUALE", 15);
+      drawMenuLine(ui, 14, " ? ", " QUALE", Role::text);
       [[fallthrough]];
     case IndexStage::statsFrame:
       drawStatsFrame(ui);
       [[fallthrough]];
+    case IndexStage::stats:
     default:
       drawStats(ui);
   }

@@ -5,6 +5,9 @@
 
 // The stages the index can be entered from; each draws its rows and all
 // later stages.
-enum IndexStage : int { header, box, items, quale, statsFrame, stats };
+enum class IndexStage { header, box, items, quale, statsFrame, stats };
+
+// The index, entered from `stage`.
+constexpr Next indexAt(IndexStage stage) { return {Screen::index, static_cast<int>(stage)}; }
 
 Next showIndex(Ui& ui, int stage);

@@ -34,9 +34,9 @@ std::string askQueryLocator(Ui& ui) {
 Next qrbQuery(Ui& ui, int) {
   const ContestState& contest = ui.state.contest;
   ui.locate(17, 27);
-  ui.setColour(31, 4);
+  ui.setColour(Role::question);
   ui.printLine("QRB");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   std::string locator = askQueryLocator(ui);
   Position other = locatorToPosition(locator, degToRadValue());
   float qrb =
@@ -47,7 +47,7 @@ Next qrbQuery(Ui& ui, int) {
   ui.printText("Azimut " + headingText(beamHeading(contest.ownLocator, locator)));
   ui.locate(20, 21);
   ui.printText("Qrb             ");
-  ui.setColour(0, 7);
+  ui.setColour(Role::highlight);
   ui.printNumber(qrb);
   ui.printLine(" Km");
   return pauseThenCorrectionsMenu(ui);

@@ -5,12 +5,12 @@
 
 #include "locator/beam_heading.hpp"
 #include "locator/locator.hpp"
-#include "logging/contest_log.hpp"
 #include "logging/duplicate_check.hpp"
 #include "logging/entry_checks.hpp"
 #include "logging/heading_text.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/statistics.hpp"
+#include "logging/store_contact.hpp"
 #include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
 
@@ -32,14 +32,13 @@ void startContact(Ui& ui) {
   contest.qsoNumber += 1;
   ui.locate(8, 3);
   ui.printText(std::string(20, ' '));
-  ui.setColour(0, 7);
+  const ScopedColour colour(ui, Role::highlight);
   ui.printText("QSO  Nr.  ");
   ui.printText("    : ");
   ui.printNumber(contest.qsoNumber);
   ui.locate(4, 30);
-  ui.setColour(12, 7);
+  ui.setColour(Role::contestBadge);
   ui.printText(" C O N T E S T " + contest.bandName + " ");
-  ui.setColour(15, 0);
 }
 
 // The number the next contact gets: the last three digits of nextRstSent.
@@ -51,9 +50,8 @@ float nextContactNumber(const ContestState& contest) {
 // The table of worked calls has room for 600 contacts and no more.
 void showLogFull(Ui& ui) {
   ui.locate(12, 21);
-  ui.setColour(15, 4);
+  const ScopedColour colour(ui, Role::keyBar);
   ui.printText(" LOG PIENO: 600 QSO memorizzati, premi M per il menu ");
-  ui.setColour(15, 0);
 }
 
 // The time, from the clock on Enter; false on "C" (a new call).
@@ -67,9 +65,11 @@ bool askTime(Ui& ui) {
     ui.printText(state.utcTimeText);
     utcTime(ui);
     ui.locate(11, 43);
-    ui.setColour(12, 0);
-    std::string entry = ui.readLine("");
-    ui.setColour(15, 0);
+    std::string entry;
+    {
+      const ScopedColour colour(ui, Role::entry);
+      entry = ui.readLine("");
+    }
     if (entry == "C") {
       ui.locate(10, 3);
       ui.printText(state.blankLine);
@@ -82,9 +82,8 @@ bool askTime(Ui& ui) {
     if (entry.empty()) {
       entry = state.utcTimeText;
       ui.locate(11, 45);
-      ui.setColour(15, 12);
+      const ScopedColour colour(ui, Role::takenTime);
       ui.printText(entry);
-      ui.setColour(15, 0);
     }
     state.contest.timeValue = numberValue(entry);
     if (auto time = acceptedTimeText(entry)) {
@@ -182,9 +181,9 @@ void showHeadingAndQrb(Ui& ui) {
 
 bool confirmed(Ui& ui) {
   ui.locate(15, 55);
-  ui.setColour(31, 4);
+  ui.setColour(Role::question);
   ui.printText("   Ok  [ S/N ]  ?   ");
-  ui.setColour(15, 4);
+  ui.setColour(Role::keyBar);
   return waitKeyAmong(ui, "SN") == "S";
 }
 
@@ -207,7 +206,7 @@ Next enterQso(Ui& ui, int) {
   for (;;) {
     startContact(ui);
     CallOutcome outcome = askCallAndTime(ui);
-    if (outcome == CallOutcome::menu) return {Screen::index, IndexStage::items};
+    if (outcome == CallOutcome::menu) return indexAt(IndexStage::items);
     if (outcome == CallOutcome::abandoned) continue;
     contest.restoreBlocked = 1;
     contest.qsoRstSent = askReport(ui, 13, "Rst Send      ", contest.nextRstSent, acceptedRstSent);
@@ -217,35 +216,11 @@ Next enterQso(Ui& ui, int) {
     showHeadingAndQrb(ui);
     if (!confirmed(ui)) {
       contest.qsoNumber -= 1;
-      ui.setColour(15, 0);
+      ui.setColour(Role::text);
       continue;
     }
     showQsoData(ui);
     if (contest.dupeFlag == 1) return storeDuplicate(ui);
     return storeCounted(ui);
   }
-}
-
-void writeContact(ProgramState& state) {
-  ContestState& contest = state.contest;
-  std::string qrbText = lastCharacters(numberText(contest.qrbLast), 5);
-  QsoRecord record{contest.qsoTime,        contest.qsoCall,     contest.qsoRstSent,
-                   contest.qsoRstReceived, contest.locatorWork, qrbText};
-  long number = roundHalfEven(contest.qsoNumber);
-  if (number >= 1 && number <= workedCallsCapacity)
-    contest.workedCalls[number - 1] = contest.qsoCall;
-  contest.nextRstSent += 1;
-  writeQsoRecord(state, number, record);
-}
-
-Next showNextContact(Ui& ui) {
-  ui.clearRows(8, 15);
-  ui.setColour(4, 0);
-  ui.state.contest.enterAtOnce = 1;
-  return {Screen::index, IndexStage::statsFrame};
-}
-
-Next storeContact(Ui& ui) {
-  writeContact(ui.state);
-  return showNextContact(ui);
 }

@@ -19,14 +19,14 @@ QthPosition askQth(Ui& ui) {
 }  // namespace
 
 Next qthConversion(Ui& ui, int) {
-  ui.setColour(31, 4);
+  ui.setColour(Role::question);
   ui.locate(15, 21);
   ui.printLine("CONVERSIONE QTH--->WW-LOC.");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   QthPosition position = askQth(ui);
   ui.locate(19, 21);
   ui.printText("IL NUOVO LOCATORE E':  ");
-  ui.setColour(0, 7);
+  ui.setColour(Role::highlight);
   ui.printText(positionToLocator(position.latitude, position.longitude));
   ui.printLine(" ");
   return pauseThenCorrectionsMenu(ui);

@@ -16,15 +16,15 @@ namespace {
 
 Next refuseRestore(Ui& ui) {
   ui.locate(14, 22);
-  ui.setColour(0, 7);
+  ui.setColour(Role::highlight);
   ui.printLine("     I DATI SONO GIA' IN MEMORIA      ");
-  ui.setColour(4, 0);
+  ui.setColour(Role::box);
   ui.beep();
   ui.beep();
   ui.locate(14, 3);
   ui.printLine(ui.state.blankLine);
   ui.locate(14, 3);
-  return {Screen::index, IndexStage::quale};
+  return indexAt(IndexStage::quale);
 }
 
 // The floppy prompt: true for "P", false for Esc.
@@ -99,7 +99,7 @@ Next restoreData(Ui& ui, int) {
   if ((drive == 'A' || drive == 'B') && !floppyInserted(ui, drive)) {
     ui.clearRows(8, 23);
     ui.locate(5, 3);
-    return {Screen::index, IndexStage::box};
+    return indexAt(IndexStage::box);
   }
   ui.clearRows(12, 23);
   rebuildFromLog(state);
@@ -118,5 +118,5 @@ Next restoreData(Ui& ui, int) {
   ui.clearRows(12, 22);
   showQsoData(ui);
   contest.defaultRstReceived = 590000;
-  return {Screen::index, IndexStage::items};
+  return indexAt(IndexStage::items);
 }

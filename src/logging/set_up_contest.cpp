@@ -67,9 +67,8 @@ std::string askDatePart(Ui& ui, int row, const char* question, const std::string
   ui.printText(question);
   ui.printText(today);
   ui.locate(row, 18);
-  ui.setColour(12, 0);
+  const ScopedColour colour(ui, Role::entry);
   std::string entry = ui.readLine("");
-  ui.setColour(15, 0);
   return entry.empty() ? today : entry;
 }
 
@@ -113,7 +112,7 @@ void askStartDate(Ui& ui, std::string& day, std::string& month, std::string& yea
 void askBand(Ui& ui) {
   ContestState& contest = ui.state.contest;
   for (;;) {
-    ui.setColour(15, 0);
+    ui.setColour(Role::text);
     ui.locate(17, 3);
     ui.printText("GAMMA [Vhf-Uhf-Shf]");
     Key key = ui.waitKey();
@@ -124,7 +123,7 @@ void askBand(Ui& ui) {
     ui.beep();
   }
   ui.locate(17, 22);
-  ui.setColour(15, 1);
+  ui.setColour(Role::bandChoice);
   ui.printText("  " + contest.bandName + "  ");
 }
 
@@ -143,7 +142,7 @@ void askDrive(Ui& ui) {
 
 void showStartDate(Ui& ui, const std::string& day, const std::string& year) {
   ui.locate(11, 40);
-  ui.setColour(15, 4);
+  ui.setColour(Role::keyBar);
   ui.printText("     " + day + " - " + ui.state.monthName + " - " + year + "     ");
 }
 
@@ -162,9 +161,10 @@ void setCounters(ContestState& contest) {
 // written, and the operator is back at the main menu after a key.
 Next refuseHeldLog(Ui& ui) {
   ui.locate(23, 3);
-  ui.setColour(14, 4);
-  ui.printText(fitted(cp437(logHeldElsewhereText), 75));
-  ui.setColour(15, 0);
+  {
+    const ScopedColour colour(ui, Role::logNotice);
+    ui.printText(fitted(cp437(logHeldElsewhereText), 75));
+  }
   ui.beep();
   ui.waitKey();
   return {Screen::mainMenu};
@@ -184,17 +184,19 @@ Next setUpContest(Ui& ui, int) {
   deleteListingFiles(place);
 
   ui.locate(5, 4);
-  ui.setColour(0, 2);
-  ui.printText("IMMETTI I TUOI DATI");
-  ui.setColour(15, 0);
+  {
+    const ScopedColour colour(ui, Role::dataHeading);
+    ui.printText("IMMETTI I TUOI DATI");
+  }
   askOwnCall(ui);
   askOwnLocator(ui);
 
   readSystemDate(ui);
   ui.locate(11, 10);
-  ui.setColour(31, 9);
-  ui.printText("     DATA INIZIO CONTEST :     ");
-  ui.setColour(15, 0);
+  {
+    const ScopedColour colour(ui, Role::dateHeading);
+    ui.printText("     DATA INIZIO CONTEST :     ");
+  }
   std::string day, month, year;
   askStartDate(ui, day, month, year);
   state.monthNumber = static_cast<int>(roundHalfEven(numberValue(month)));
@@ -204,7 +206,7 @@ Next setUpContest(Ui& ui, int) {
   askBand(ui);
   ui.locate(19, 3);
   ui.printText("Drive corrente : " + state.driveLetter);
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   askDrive(ui);
 
   contest.startDay = day.size() == 1 ? "0" + day : day;
@@ -220,5 +222,5 @@ Next setUpContest(Ui& ui, int) {
   contest.ownLongitude = own.longitude;
   contest.ownLatitude = own.latitude;
   if (!openContestLog(state)) return refuseHeldLog(ui);
-  return {Screen::index, IndexStage::header};
+  return indexAt(IndexStage::header);
 }

@@ -33,11 +33,11 @@ void showQsoData(Ui& ui) {
   int row = 18;
   for (const PanelRow& panelRow : rows) {
     ui.locate(row, 43);
-    ui.setColour(13, 0);
+    ui.setColour(Role::panelLabel);
     ui.printText(panelRow.label);
     ui.printText(panelRow.inHand);
     ui.locate(row, 67);
-    ui.setColour(14, 0);
+    ui.setColour(Role::panelBest);
     ui.printLine(panelRow.best);
     ++row;
   }

@@ -21,7 +21,7 @@ const std::array<const char*, 10> entryPrompts = {
 void drawChoice(Ui& ui) {
   ui.clearScreen();
   ui.drawFrame();
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.locate(2, 27);
   ui.printLine("IMMISSIONE DATI PERSONALI");
   ui.locate(5, 10);
@@ -42,18 +42,12 @@ bool isUsableFileName(const std::string& name) {
 // The name question under the list. An empty answer gives an empty text; a
 // name that is unusable or names no file beeps and asks again.
 std::string readStoredFileName(Ui& ui) {
+  const ScopedColour colour(ui, Role::keyBar);
   for (;;) {
     ui.locate(23, 3);
-    ui.setColour(15, 4);
     std::string name = ui.readLine("INSERIRE NOME DEL FILE SENZA ESTENSIONE (ENTER = MENU):");
-    if (name.empty()) {
-      ui.setColour(15, 0);
-      return name;
-    }
-    if (isUsableFileName(name) && fileExists(operatorFileNameOf(name))) {
-      ui.setColour(15, 0);
-      return name;
-    }
+    if (name.empty()) return name;
+    if (isUsableFileName(name) && fileExists(operatorFileNameOf(name))) return name;
     ui.beep();
     ui.locate(23, 3);
     ui.printText(std::string(75, ' '));
@@ -63,7 +57,7 @@ std::string readStoredFileName(Ui& ui) {
 // Returns false when Enter alone asks for the choice again.
 bool loadStoredData(Ui& ui) {
   ui.clearRows(5, 22);
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.locate(4, 1);
   listOperatorFiles(ui);
   std::string name = readStoredFileName(ui);
@@ -96,7 +90,7 @@ void readField(Ui& ui, int row, std::size_t field) {
 }
 
 std::string readSaveName(Ui& ui) {
-  ui.setColour(15, 7);
+  ui.setColour(Role::saveName);
   ui.locate(21, 5);
   ui.printLine(" NOME DEL FILE PER SALVARE I DATI (8 LETTERE):");
   for (;;) {
@@ -120,9 +114,9 @@ void typeNewData(Ui& ui) {
       readField(ui, 10 + static_cast<int>(field), field);
     ui.state.operatorFileName = operatorFileNameOf(readSaveName(ui));
     ui.locate(22, 5);
-    ui.setColour(0, 15);
+    ui.setColour(Role::saveQuestion);
     ui.printLine(" TUTTO OK (S/N) ? ");
-    ui.setColour(7, 0);
+    ui.setColour(Role::plain);
     if (waitKeyAmong(ui, "SN") == "S") {
       writeOperatorFile(ui);
       return;
@@ -141,9 +135,10 @@ void listOperatorFiles(Ui& ui) {
     if (item.size() < 12 || item.substr(9, 3) != "PER") continue;
     if (ui.console().cursorRow >= 23) {
       ui.locate(23, 50);
-      ui.setColour(31, 1);
-      ui.printLine(" << Premi un tasto >> ");
-      ui.setColour(15, 0);
+      {
+        const ScopedColour colour(ui, Role::keyPause);
+        ui.printLine(" << Premi un tasto >> ");
+      }
       ui.waitKey();
       ui.clearRows(4, 23);
       ui.locate(4, 3);
@@ -165,9 +160,9 @@ void writeOperatorFile(Ui& ui) {
   ui.locate(22, 5);
   ui.printText(std::string(70, ' '));
   ui.locate(22, 10);
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.printLine("DATI MEMORIZZATI : PREMI ENTER");
-  ui.setColour(7, 0);
+  ui.setColour(Role::plain);
   ui.waitKey();
 }
 

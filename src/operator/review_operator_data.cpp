@@ -24,7 +24,7 @@ const std::array<const char*, 10> reviewPrompts = {
     "Aerial                 "};
 
 void showCurrentValue(Ui& ui, int row, std::size_t field) {
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   if (field == 0) {
     ui.locate(row, 25);
   } else {
@@ -43,11 +43,11 @@ void reviewField(Ui& ui, std::size_t field) {
   for (;;) {
     showCurrentValue(ui, row, field);
     if (row == 11) {
-      ui.setColour(30, 0);
+      ui.setColour(Role::bandTitle);
       ui.locate(2, 5);
       ui.printLine(ui.state.printSetup.sheetBand);
     }
-    ui.setColour(2, 0);
+    ui.setColour(Role::reviewPrompt);
     ui.locate(row, 3);
     std::string answer = ui.readLine(cp437(reviewPrompts[field]));
     if (isStorableText(answer)) {
@@ -57,16 +57,16 @@ void reviewField(Ui& ui, std::size_t field) {
     }
     ui.beep();
     ui.locate(row, 3);
-    ui.setColour(15, 0);
+    ui.setColour(Role::text);
     ui.printText(std::string(75, ' '));
   }
 }
 
 Key askKeepChangeOrStore(Ui& ui) {
   ui.locate(18, 5);
-  ui.setColour(15, 12);
+  ui.setColour(Role::reviewQuestion);
   ui.printText("   TUTTO OK  (R=SALVA DATI MODIFICATI)   ");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.printText("   [S/N]    ?");
   return waitKeyAmong(ui, "SNR");
 }
@@ -104,19 +104,19 @@ void remindFloppy(Ui& ui) {
   ui.printText("<<  ");
   ui.printText(drive);
   ui.printLine("  >> e premi ENTER");
-  ui.setColour(4, 0);
+  ui.setColour(Role::floppyReminder);
   ui.waitKey();
 }
 
 Next awaitGoAhead(Ui& ui) {
   ui.locate(18, 25);
-  ui.setColour(31, 0);
+  ui.setColour(Role::attention);
   ui.printText("Drive corrente : ");
   ui.printLine(ui.state.driveLetter);
   ui.locate(22, 15);
-  ui.setColour(0, 7);
+  ui.setColour(Role::highlight);
   ui.printText(" [ P ]");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.printLine(" Per proseguire");
   ui.locate(22, 45);
   ui.printLine("( ESC = MENU PRINCIPALE)");

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int minimumRows = 24;
 constexpr int escapeDelayMilliseconds = 25;
+// How long the rest of a UTF-8 sequence may take before its bytes are read
+// as Latin-1.
+constexpr int sequenceDelayMilliseconds = 25;
 
 // What a signal handler needs to give the terminal back. A handler can reach
 // nothing else, so these are the platform's only file-scope variables; they
@@ -39,16 +42,29 @@ void appendCapability(const char* name) {
 }
 
 // Only async-signal-safe calls: it may run in the middle of any curses call.
-void giveTerminalBackAndExit(int status) {
+void giveTerminalBack() {
   if (terminalModesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminalModes);
   if (restoreSequenceLength > 0) {
     ssize_t ignored = write(STDOUT_FILENO, restoreSequence, restoreSequenceLength);
     (void)ignored;
   }
+}
+
+void giveTerminalBackAndExit(int status) {
+  giveTerminalBack();
   _exit(status);
 }
 
 void onEndingSignal(int signalNumber) { giveTerminalBackAndExit(128 + signalNumber); }
+
+// A crash still dies of its own signal (for a core file and the status a
+// parent sees), but not with the terminal left raw: the default action comes
+// once the handler returns.
+void onCrashSignal(int signalNumber) {
+  giveTerminalBack();
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);
+}
 
 // A signal ignored by whoever started the program (nohup) stays ignored.
 void installEndingSignals() {
@@ -60,6 +76,12 @@ void installEndingSignals() {
     sigaction(signalNumber, nullptr, &previous);
     if (previous.sa_handler != SIG_IGN) sigaction(signalNumber, &action, nullptr);
   }
+  action.sa_handler = onCrashSignal;
+  for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    sigaction(signalNumber, &action, nullptr);
+  // A file-size limit then fails the write with EFBIG, which stops like a
+  // full disk, instead of killing the program in the middle of a record.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 enum class InputState { hungUp, waiting, quiet };
@@ -177,11 +199,42 @@ void TerminalConsole::present() {
   refresh();
 }
 
+// Reads the rest of the character that the byte begins, waiting a short
+// while for each byte it needs; a key code in between ends it early.
+void TerminalConsole::readCharacter(int firstByte) {
+  typed_ += keyboardBytes_.take(static_cast<unsigned char>(firstByte));
+  while (keyboardBytes_.sequenceOpen()) {
+    timeout(sequenceDelayMilliseconds);
+    int next = getch();
+    if (next == ERR || next > 0xFF) {
+      typed_ += keyboardBytes_.flush();
+      if (next != ERR) ungetch(next);
+      return;
+    }
+    typed_ += keyboardBytes_.take(static_cast<unsigned char>(next));
+  }
+}
+
+// The key of the first character read; a character that code page 437
+// cannot hold is refused with a beep, never dropped in silence.
+Key TerminalConsole::nextTypedKey() {
+  while (!typed_.empty()) {
+    char32_t character = typed_.front();
+    typed_.erase(0, 1);
+    if (windowTooSmall()) continue;
+    Key key = pcKeyOfCharacter(character);
+    if (!key.empty()) return key;
+    beep();
+  }
+  return {};
+}
+
 Key TerminalConsole::waitKeyFor(int milliseconds) {
   using std::chrono::steady_clock;
   const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
   int emptyReads = 0;
   for (;;) {
+    if (Key key = nextTypedKey(); !key.empty()) return key;
     present();
     int wait = -1;
     if (milliseconds >= 0) {
@@ -190,11 +243,10 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
       wait = left.count() > 0 ? static_cast<int>(left.count()) : 0;
     }
     timeout(wait);
-    wint_t character = 0;
     errno = 0;
-    int kind = get_wch(&character);
+    int code = getch();
     bool waitOver = milliseconds >= 0 && steady_clock::now() >= deadline;
-    if (kind == ERR) {
+    if (code == ERR) {
       if (errno != EINTR) {
         InputState input = inputState();
         bool endedEarly = milliseconds < 0 || !waitOver;
@@ -205,14 +257,17 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
       if (waitOver) return {};
       continue;
     }
-    if (kind == KEY_CODE_YES && character == KEY_RESIZE) {
+    if (code == KEY_RESIZE) {
       forgetShown();
       tooSmallShown_ = false;
       clear();
+    } else if (code <= 0xFF) {
+      readCharacter(code);
+      continue;
     } else if (!windowTooSmall()) {
-      Key key = kind == KEY_CODE_YES ? pcKeyOfCursesCode(static_cast<int>(character))
-                                     : pcKeyOfCharacter(static_cast<char32_t>(character));
+      Key key = pcKeyOfCursesCode(code);
       if (!key.empty()) return key;
+      beep();
     }
     if (waitOver) return {};
   }

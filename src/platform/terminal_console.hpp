@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/console.hpp"
+#include "platform/keyboard_bytes.hpp"
 
 // The console on the terminal, through ncursesw. Only this class sees curses.
 //
@@ -11,7 +12,9 @@
 // shows a message until it grows. Only cells that changed since they were last
 // drawn are handed to curses. SIGTERM, SIGHUP, SIGINT and SIGQUIT give the
 // terminal back and end the program with status 128 + signal; a terminal that
-// went away ends it with status 1.
+// went away ends it with status 1. A crash signal (SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL, SIGABRT) gives the terminal back before the program dies of it;
+// SIGXFSZ is ignored, so a file-size limit fails the write instead.
 class TerminalConsole final : public Console {
  public:
   TerminalConsole();
@@ -29,10 +32,14 @@ class TerminalConsole final : public Console {
   void showTooSmall();
   void drawCell(int terminalRow, int column, const Cell& shown);
   void forgetShown();
+  void readCharacter(int firstByte);
+  Key nextTypedKey();
 
   bool sixteenColours_ = false;
   bool tooSmallShown_ = false;
   int shownOffset_ = 0;
   std::array<std::array<Cell, screenColumns>, screenRows> shown_{};
   std::array<std::array<bool, screenColumns>, screenRows> shownValid_{};
+  KeyboardBytes keyboardBytes_;
+  std::u32string typed_;  // characters read but not yet handed on
 };

@@ -7,7 +7,7 @@
 
 // The key of a curses key code (KEY_UP, KEY_F(1), ...): code 0 and the PC
 // scan code, Enter 13 or Backspace 8. An empty key for codes the PC keyboard
-// has no key for; those are ignored.
+// has no key for; the terminal refuses those with a beep.
 Key pcKeyOfCursesCode(int code);
 
 // The key of a typed character: its code page 437 byte, with Enter 13 and

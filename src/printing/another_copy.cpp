@@ -12,14 +12,13 @@ void drawMenu(Ui& ui) {
   ui.printLine("STAMPA LOG");
   ui.locate(6, 10);
   ui.printText("Un'altra copia   [ S / N / Q ]  ?  ");
-  ui.setColour(10, 0);
+  const ScopedColour colour(ui, Role::copiesMenu);
   ui.locate(12, 5);
   ui.printLine("S = ALTRA COPIA SOLO SU STAMPANTE");
   ui.locate(14, 5);
   ui.printLine("N = MENU PRINCIPALE (restart programma)");
   ui.locate(16, 5);
   ui.printLine("Q = FINE PROGRAMMA ( torna al DOS )");
-  ui.setColour(15, 0);
 }
 
 }  // namespace

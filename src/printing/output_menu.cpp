@@ -13,11 +13,11 @@ void redirectToPrintFile(Ui& ui) {
   std::string fileName = printCopyName(onDrive(state.driveLetter, state.contestBaseName));
   state.printFile = createPrintFile(fileName, place);
   state.printTarget = state.printFile.get();
-  ui.setColour(2, 0);
+  ui.setColour(Role::fileNotice);
   ui.locate(20, 10);
   ui.printText("STAMPA REINDIRIZZATA SU FILE :");
   ui.printLine(fileName);
-  ui.setColour(7, 0);
+  ui.setColour(Role::plain);
 }
 
 }  // namespace

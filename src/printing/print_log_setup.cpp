@@ -105,13 +105,12 @@ std::string twoCharacters(const std::string& answer) {
 
 void showAnswer(Ui& ui, int row, const std::string& text, bool withNewRow) {
   ui.locate(row, 34);
-  ui.setColour(4, 0);
+  const ScopedColour colour(ui, Role::printAnswer);
   if (withNewRow) {
     ui.printLine(text);
   } else {
     ui.printText(text);
   }
-  ui.setColour(15, 0);
 }
 
 void readStartDate(Ui& ui) {
@@ -201,9 +200,10 @@ void readSheetData(Ui& ui) {
 
 bool confirmed(Ui& ui) {
   ui.locate(21, 5);
-  ui.setColour(0, 7);
-  ui.printLine("  TUTTO OK ");
-  ui.setColour(15, 0);
+  {
+    const ScopedColour colour(ui, Role::highlight);
+    ui.printLine("  TUTTO OK ");
+  }
   ui.locate(23, 5);
   ui.printLine("    [S/N]      ? ");
   return waitKeyAmong(ui, "SN") == "S";
@@ -213,9 +213,8 @@ bool confirmed(Ui& ui) {
 
 void showBandTitle(Ui& ui) {
   ui.locate(2, 45);
-  ui.setColour(30, 0);
+  const ScopedColour colour(ui, Role::bandTitle);
   ui.printLine(upperCased(ui.state.printSetup.sheetBand));
-  ui.setColour(15, 0);
 }
 
 std::string formContestBaseName(const LogPrintSetup& setup) {

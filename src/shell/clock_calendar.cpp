@@ -11,27 +11,27 @@ constexpr std::array<const char*, 12> monthNames = {
     "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
 
 void drawTimeZoneQuestion(Ui& ui) {
-  ui.setColour(13, 8);
+  ui.setColour(Role::calendarNote);
   ui.locate(20, 8);
   ui.printText("Con questa opzione si modifica solo l' orologio di questo programma:");
   ui.locate(21, 8);
   ui.printText("non si modifica quello del PC .");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
 }
 
 void drawLocalTime(Ui& ui) {
   ui.locate(10, 10);
   ui.printText("Ora locale :  " + ui.clock().timeText() + "  del  " + ui.clock().dateText());
   ui.locate(12, 10);
-  ui.setColour(31, 0);
-  ui.printText("IMMISSIONE ORA UTC :");
+  {
+    const ScopedColour colour(ui, Role::attention);
+    ui.printText("IMMISSIONE ORA UTC :");
+  }
   ui.locate(14, 10);
-  ui.setColour(15, 0);
   ui.printText(" ora < S >olare (-1)  < L >egale (-2)  < N > NON modifica ora");
   ui.locate(16, 18);
-  ui.setColour(15, 4);
+  const ScopedColour colour(ui, Role::keyBar);
   ui.printText("  Premi   S / L / N : ");
-  ui.setColour(15, 0);
 }
 
 }  // namespace
@@ -66,10 +66,9 @@ void showUtcClock(Ui& ui) {
   ui.locate(8, 8);
   ui.printText("Ora UTC :");
   ui.locate(9, 8);
-  ui.setColour(14, 0);
+  const ScopedColour colour(ui, Role::utcClock);
   const std::string& utc = ui.state.utcTimeText;
   ui.printText(utc.substr(0, 2) + ":" + utc.substr(2, 2));
-  ui.setColour(15, 0);
 }
 
 void readSystemDate(Ui& ui) {

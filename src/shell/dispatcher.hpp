@@ -4,7 +4,17 @@
 #include "shell/screen.hpp"
 
 using ScreenFunction = Next (*)(Ui& ui, int stage);
-using ScreenLookup = ScreenFunction (*)(Screen screen);
+
+// A row of the screen table: the screen, its function (none for
+// exitProgram, which the dispatcher never runs) and its Italian name, the
+// words the operator knows it by.
+struct ScreenEntry {
+  Screen screen;
+  ScreenFunction function;
+  const char* name;
+};
+
+using ScreenLookup = const ScreenEntry& (*)(Screen screen);
 
 // Runs screens from `first` until one returns exitProgram. A fatal stop shows
 // its text and place, waits for a key and ends the run. Returns the program's

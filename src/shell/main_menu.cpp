@@ -7,7 +7,7 @@ namespace {
 const char* const bannerText = "Contest VHF-UHF-SHF  73 !";  // 25 characters
 
 void drawMenu(Ui& ui) {
-  ui.setColour(15, 1);
+  ui.setColour(Role::menu);
   ui.locate(20, 5);
   ui.printText(ui.clock().timeText());
   ui.locate(20, 15);
@@ -21,16 +21,16 @@ void drawMenu(Ui& ui) {
     ui.printText(item);
     row += 2;
   }
-  ui.setColour(11, 0);
+  ui.setColour(Role::version);
   ui.locate(22, 50);
   ui.printText(bannerText);
-  ui.setColour(15, 1);
+  ui.setColour(Role::menu);
   ui.locate(13, 5);
   ui.printText(" 0 ) USCITA (DOS)              ");
   ui.locate(15, 5);
-  ui.setColour(28, 0);
+  ui.setColour(Role::urgentPrompt);
   ui.printText("     SCEGLI L'OPZIONE :        ");
-  ui.setColour(7, 0);
+  ui.setColour(Role::plain);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ Next showMainMenu(Ui& ui, int) {
       resetProgramState(ui);
       if (key == "1") {
         ui.clearScreen();
-        ui.setColour(3, 0);
+        ui.setColour(Role::setUpStart);
         return {Screen::setUpContest};
       }
       return {key == "2" ? Screen::printLogSetup : Screen::summaryDialog};

@@ -29,9 +29,13 @@ enum class Screen {
   printSummarySheet,
 };
 
+// How many screens there are; printSummarySheet stays the last one.
+inline constexpr int screenCount = static_cast<int>(Screen::printSummarySheet) + 1;
+
 // Where to go next, and from which stage when a screen can be entered part
 // way (the index menu's stages, for example).
 struct Next {
   Screen screen;
   int stage = 0;
+  friend bool operator==(const Next&, const Next&) = default;
 };

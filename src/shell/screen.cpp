@@ -23,6 +23,18 @@ void Ui::setColour(int foreground, int background) {
   console_.background = static_cast<std::uint8_t>(background);
 }
 
+void Ui::setColour(Role role) {
+  const Colours colours = coloursOf(role);
+  setColour(colours.foreground, colours.background);
+}
+
+ScopedColour::ScopedColour(Ui& ui, Role role)
+    : ui_(ui), previous_{ui.console().foreground, ui.console().background} {
+  ui_.setColour(role);
+}
+
+ScopedColour::~ScopedColour() { ui_.setColour(previous_.foreground, previous_.background); }
+
 void Ui::newRow() {
   console_.cursorColumn = 1;
   if (console_.cursorRow >= screenRows) {
@@ -138,17 +150,17 @@ void Ui::clearRows(int firstRow, int lastRow) {
 void Ui::drawFrame() {
   const std::string doubleLine(78, '\xCD');
   clearScreen();
-  setColour(2, 0);
+  setColour(Role::frame);
   printLine("\xC9" + doubleLine + "\xBB");
   printLine("\xBA" + std::string(78, ' ') + "\xBA");
   printLine("\xCC" + doubleLine + "\xB9");
   printText(std::string(65, ' '));
-  setColour(0, 7);
+  setColour(Role::credit);
   printText(std::string("  ") + creditText + "  ");
-  setColour(11, 0);
+  setColour(Role::version);
   locate(3, 3);
   printText(versionText);
-  setColour(2, 0);
+  setColour(Role::frame);
   locate(4, 1);
   printText("\xBA");
   locate(4, 80);
@@ -159,15 +171,15 @@ void Ui::drawFrame() {
   }
   locate(24, 1);
   printText("\xC8" + doubleLine + "\xBC");
-  setColour(15, 0);
+  setColour(Role::text);
   state.blankLine = std::string(75, ' ');
 }
 
 void pressKeyPause(Ui& ui) {
   ui.locate(22, 23);
-  ui.setColour(31, 1);
+  ui.setColour(Role::keyPause);
   ui.printLine("   Premi un tasto per proseguire   ");
-  ui.setColour(15, 0);
+  ui.setColour(Role::text);
   ui.waitKey();
   ui.locate(22, 23);
   ui.printLine(std::string(35, ' '));

@@ -5,6 +5,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
+#include "shell/colour_roles.hpp"
 #include "state/program_state.hpp"
 
 // The screen and keyboard operations every screen is described with, over
@@ -20,6 +21,7 @@ class Ui {
 
   void locate(int row, int column);
   void setColour(int foreground, int background);
+  void setColour(Role role);
   void printText(std::string_view text);
   // numberText of the value and one blank.
   void printNumber(float value);
@@ -55,6 +57,20 @@ class Ui {
 
  public:
   ProgramState& state;
+};
+
+// Sets a role's colours and, when the scope ends, puts back the colours in
+// force before it, whatever they were.
+class ScopedColour {
+ public:
+  ScopedColour(Ui& ui, Role role);
+  ~ScopedColour();
+  ScopedColour(const ScopedColour&) = delete;
+  ScopedColour& operator=(const ScopedColour&) = delete;
+
+ private:
+  Ui& ui_;
+  Colours previous_;
 };
 
 // The shared pause: "Premi un tasto per proseguire" at row 22 and any key.

@@ -44,7 +44,7 @@ struct Contest {
   std::string run(Screen first) {
     Next next{first};
     try {
-      for (;;) next = screenFunction(next.screen)(ui, next.stage);
+      for (;;) next = screenEntry(next.screen).function(ui, next.stage);
     } catch (const ScriptExhausted&) {
       return {};
     } catch (const FatalStop& stop) {

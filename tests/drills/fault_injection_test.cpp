@@ -59,7 +59,7 @@ class FailingCalls : public HostCalls {
 std::string runUntilStop(LoggingSession& session) {
   Next next{Screen::setUpContest};
   try {
-    for (;;) next = screenFunction(next.screen)(session.ui, next.stage);
+    for (;;) next = screenEntry(next.screen).function(session.ui, next.stage);
   } catch (const ScriptExhausted&) {
     return {};
   } catch (const FatalStop& stop) {

@@ -81,8 +81,8 @@ TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
   EXPECT_EQ(fileBytes(dir / "LPT1.PRN"), sheet + summary);
 }
 
-// The same contest, logged, ended and printed, as an electronic log: its
-// score, squares and longest contact agree with the sheets (3 x 161 km,
+// The same contest, logged, ended and printed, as an electronic log claiming
+// the stored QRB (--points qrb): its score, squares and longest contact agree with the sheets (3 x 161 km,
 // one square, the first contact at the longest distance).
 TEST(PrintAndSummaryEndToEnd, ExportOfTheLoggedContestAgreesWithTheSheets) {
   TempDir dir;
@@ -95,7 +95,7 @@ TEST(PrintAndSummaryEndToEnd, ExportOfTheLoggedContestAgreesWithTheSheets) {
     ASSERT_EQ(session.waitForExit(), 0) << session.screen();
   }
   std::string command = std::string("'") + TRAFILOG_EXPORT_BINARY + "' edi \"" + logName +
-                        "\" --dir '" + dir.path().string() + "'";
+                        "\" --points qrb --dir '" + dir.path().string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const std::string edi = fileBytes(dir / (logName + ".EDI"));
   for (const char* line :

@@ -54,7 +54,7 @@ std::atomic<int> sessionCount{0};
 
 TmuxSession::TmuxSession(const std::filesystem::path& workingDirectory,
                          const std::map<std::string, std::string>& environment, int columns,
-                         int rows) {
+                         int rows, const std::string& limits) {
   std::string id = std::to_string(getpid()) + "-" + std::to_string(sessionCount++);
   socket_ = "trafilog-e2e-" + id;
   scratch_ = std::filesystem::temp_directory_path() / ("trafilog-e2e-" + id);
@@ -62,20 +62,27 @@ TmuxSession::TmuxSession(const std::filesystem::path& workingDirectory,
   std::ofstream(scratch_ / "tmux.conf") << "set -g status off\n"
                                            "set -g remain-on-exit on\n"
                                            "set -g default-terminal tmux-256color\n"
-                                           "set -g escape-time 0\n";
+                                           "set -g escape-time 0\n"
+                                           "set -g monitor-bell on\n"
+                                           "set -g bell-action any\n"
+                                           "set-hook -g alert-bell \"run-shell \\\"echo >>" +
+                                               shellQuoted((scratch_ / "bells").string()) +
+                                               "\\\"\"\n";
   // The wrapper keeps the terminal modes before and after the program, its
   // process id and its exit status, so a test can see that the terminal was
   // given back.
   std::ofstream(scratch_ / "run.sh") << "cd \"$1\" || exit 99\n"
                                         "stty -g >\"$2/modes-before\"\n"
-                                        "sh -c 'echo $$ >\"$0/pid\"; exec \"$1\"' \"$2\" \"$3\"\n"
+                                        "sh -c \"$4\"'\n echo $$ >\"$0/pid\"; exec \"$1\"' "
+                                        "\"$2\" \"$3\"\n"
                                         "code=$?\n"
                                         "stty -g >\"$2/modes-after\"\n"
                                         "echo $code >\"$2/status.tmp\"\n"
                                         "mv \"$2/status.tmp\" \"$2/status\"\n";
   std::string wrapper = "sh " + shellQuoted((scratch_ / "run.sh").string()) + " " +
                         shellQuoted(workingDirectory.string()) + " " +
-                        shellQuoted(scratch_.string()) + " " + shellQuoted(TRAFILOG_BINARY);
+                        shellQuoted(scratch_.string()) + " " + shellQuoted(TRAFILOG_BINARY) + " " +
+                        shellQuoted(limits);
   std::string variables = " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8";
   for (const auto& [name, value] : environment)
     variables += " -e " + shellQuoted(name + "=" + value);
@@ -98,6 +105,16 @@ std::string TmuxSession::tmux(const std::string& arguments) const {
 
 void TmuxSession::type(const std::string& text) {
   tmux("send-keys -t e2e -l -- " + shellQuoted(text));
+}
+
+void TmuxSession::typeBytes(const std::string& bytes) {
+  std::string hex;
+  for (unsigned char byte : bytes) {
+    char text[4];
+    std::snprintf(text, sizeof text, " %02x", byte);
+    hex += text;
+  }
+  if (!hex.empty()) tmux("send-keys -t e2e -H" + hex);
 }
 
 void TmuxSession::press(const std::string& keyName) {
@@ -134,6 +151,13 @@ std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds limit) con
 bool TmuxSession::terminalModesRestored() const {
   std::string before = fileText(scratch_ / "modes-before");
   return !before.empty() && before == fileText(scratch_ / "modes-after");
+}
+
+int TmuxSession::bells() const {
+  std::ifstream in(scratch_ / "bells");
+  int count = 0;
+  for (std::string line; std::getline(in, line);) ++count;
+  return count;
 }
 
 int TmuxSession::programPid() const {

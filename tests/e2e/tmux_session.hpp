@@ -22,16 +22,20 @@ class TmuxSession {
  public:
   // Starts the program in the directory, with the variables added to its
   // environment (TRAFILOG_DRIVE_A, TRAFILOG_PRINTER...), in a window of the
-  // given size.
+  // given size; `limits` is a shell command run just before the program
+  // starts, in its own process ("ulimit -f 8").
   explicit TmuxSession(const std::filesystem::path& workingDirectory,
                        const std::map<std::string, std::string>& environment = {}, int columns = 80,
-                       int rows = 25);
+                       int rows = 25, const std::string& limits = ":");
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   // Types UTF-8 text literally, one key a character ("à" included).
   void type(const std::string& text);
+  // Sends the bytes as they are, whether or not they are UTF-8, as a
+  // terminal of another character set would.
+  void typeBytes(const std::string& bytes);
   // Presses one named tmux key: "Enter", "Escape", "BSpace", "Up", "F1",
   // "Home", "NPage", "C-c"...
   void press(const std::string& keyName);
@@ -56,6 +60,10 @@ class TmuxSession {
   // After the program ended: whether the terminal modes (echo, canonical
   // input...) are the ones it had before the program started.
   bool terminalModesRestored() const;
+
+  // How many times the program has rung the bell so far. Bells that come
+  // close together may count once, so compare with an earlier count.
+  int bells() const;
 
   // The process id of the program once it has started, 0 before.
   int programPid() const;

@@ -87,7 +87,7 @@ TEST(ExportRun, WithoutTheSummaryFileTheOperatorLinesAreEmpty) {
   EXPECT_EQ(result.status, 0) << result.err;
   for (const char* line : {"RName=", "RAdr1=", "RPoCo=", "RCity=", "PAdr1=", "MOpe1=", "STXEq=",
                            "SPowe=", "SAnte=", "PSect=SINGLE", "TName=", "PClub=", "SAntH=",
-                           "PCall=I1XYZ", "CQSOs=5;1", "CWWLs=5;0;1", "CToSc=1360"}) {
+                           "PCall=I1XYZ", "CQSOs=5;1", "CWWLs=5;0;1", "CToSc=1554"}) {
     EXPECT_TRUE(hasLine(result.out, line)) << line;
   }
 }
@@ -99,7 +99,7 @@ TEST(ExportRun, OptionsOverrideTheDefaults) {
                                     "432 MHz", "--contest", "Trofeo Città"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(hasLine(result.out, "PSect=SO-FIXED"));
-  EXPECT_TRUE(hasLine(result.out, "PBand=432 MHz"));
+  EXPECT_TRUE(hasLine(result.out, "PBand=435 MHz"));
   EXPECT_TRUE(hasLine(result.out, "TName=Trofeo Citta"));
 }
 
@@ -124,7 +124,7 @@ TEST(ExportRun, TheTotalsComeFromTheLogAndADisagreeingTotalsFileIsReported) {
   copyFixtureContest(dir);
   writeBytes(dir / "V30'06'8.DA1",
              "2008\r\n06\r\n30\r\nI1XYZ \r\nJN45AB\r\n 1000\r\n 5\r\nI4BBB/P   \r\n 312\r\n");
-  ExportResult result = exportWith({"edi", "V30'06'8", "-o", "-"});
+  ExportResult result = exportWith({"edi", "V30'06'8", "-o", "-", "--points", "qrb"});
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(hasLine(result.out, "CQSOP=1360"));
   EXPECT_TRUE(hasLine(result.out, "CODXC=9A1DDD;JN75AB;412"));
@@ -183,12 +183,18 @@ TEST(ExportRun, WrongCommandLinesAreRefused) {
   for (std::vector<std::string> arguments : std::vector<std::vector<std::string>>{
            {},
            {"edi"},
-           {"cabrillo", "V30'06'8"},
+           {"csv", "V30'06'8"},
            {"edi", "../V30'06'8"},
            {"edi", "V30'06'8/../../x"},
            {"edi", "X30'06'8"},
            {"edi", "V30'06'8", "--band"},
-           {"edi", "V30'06'8", "--band", "145 MHz"},
+           {"edi", "V30'06'8", "--band", "146 MHz"},
+           {"edi", "V30'06'8", "--points", "km"},
+           {"edi", "V30'06'8", "-x"},
+           {"edi", "V30'06'8", "--output"},
+           {"edi", "V30'06'8", "--version=1"},
+           {"--", "--help"},
+           {"edi", "--", "V30'06'8", "-o"},
            {"edi", "V30'06'8", "--colour", "red"},
            {"edi", "V30'06'8", "V30'06'8"},
        }) {
@@ -202,9 +208,26 @@ TEST(ExportRun, WrongCommandLinesAreRefused) {
 TEST(ExportRun, HelpExplainsEveryOption) {
   ExportResult result = exportWith({"--help"});
   EXPECT_EQ(result.status, 0);
-  for (const char* option :
-       {"-d, --dir", "-o, --output", "--contest", "--section", "--band", "--club",
-        "--antenna-height", "-h, --help", "edi", "adif", ".DA1", ".DA2", "1,3 GHz"}) {
+  for (const char* option : {"-d, --dir",
+                             "-o, --output",
+                             "--contest",
+                             "--section",
+                             "--band",
+                             "--club",
+                             "--antenna-height",
+                             "-h, --help",
+                             "--version",
+                             "--points iaru|qrb",
+                             "-oFILE",
+                             "--  ",
+                             "edi",
+                             "adif",
+                             "cabrillo",
+                             ".DA1",
+                             ".DA2",
+                             "1,3 GHz",
+                             "248 GHz",
+                             "145 MHz"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }
@@ -216,6 +239,102 @@ TEST(ExportRun, AFailedWriteLeavesNoFile) {
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("missing/out.edi"), std::string::npos) << result.err;
   EXPECT_EQ(fileNames(dir.path()).size(), 3u);
+}
+
+TEST(ExportRun, VersionAndTheFormsOfAnOptionsValue) {
+  ExportResult version = exportWith({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "trafilog-export " TRAFILOG_VERSION "\n");
+
+  TempDir dir;
+  copyFixtureContest(dir);
+  const std::string expected = fileText(exportFixtures / "contest" / "expected.edi");
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* written;
+  } cases[] = {
+      {{"edi", "V30'06'8", "-oa.edi"}, "a.edi"},
+      {{"edi", "V30'06'8", "--output=b.edi"}, "b.edi"},
+      {{"-o", "c.edi", "edi", "V30'06'8"}, "c.edi"},
+      // After "--" a word that looks like an option is a file name.
+      {{"edi", "-o", "-d.edi", "--", "V30'06'8"}, "-d.edi"},
+  };
+  for (Case& c : cases) {
+    c.arguments.insert(c.arguments.begin(), fixtureOptions.begin(), fixtureOptions.end());
+    ExportResult result = exportWith(c.arguments);
+    EXPECT_EQ(result.status, 0) << c.written << ": " << result.err;
+    EXPECT_EQ(fileText(dir / c.written), expected) << c.written;
+  }
+}
+
+// PBand and the points of each band option: the default band names as the
+// handbook writes them, the other spellings, and the stored QRB on request.
+TEST(ExportRun, BandNamesAndPointsInTheEdiHeader) {
+  struct Case {
+    const char* letter;
+    std::vector<std::string> options;
+    const char* band;
+    const char* score;
+    const char* longest;
+  } cases[] = {
+      {"V", {}, "PBand=145 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
+      {"V", {"--band", "144 MHz"}, "PBand=145 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
+      {"U", {}, "PBand=435 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
+      {"U", {"--band=432 MHz"}, "PBand=435 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
+      {"S", {"--band", "1.3 GHz"}, "PBand=1,3 GHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
+      {"S", {"--band", "248 GHz"}, "PBand=248 GHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
+      {"V", {"--points", "qrb"}, "PBand=145 MHz", "CToSc=1360", "CODXC=9A1DDD;JN75AB;412"},
+      {"V", {"--points=iaru"}, "PBand=145 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::string name = c.letter + std::string("30'06'8");
+    for (const char* extension : {"", ".DA1"}) {
+      std::filesystem::copy_file(exportFixtures / "contest" / ("V30'06'8" + std::string(extension)),
+                                 dir / (name + extension));
+    }
+    std::vector<std::string> arguments = {"edi", name, "-o", "-"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    ExportResult result = exportWith(arguments);
+    ASSERT_EQ(result.status, 0) << c.band << ": " << result.err;
+    EXPECT_TRUE(hasLine(result.out, c.band)) << c.band;
+    EXPECT_TRUE(hasLine(result.out, c.score)) << c.band << " " << c.score;
+    EXPECT_TRUE(hasLine(result.out, c.longest)) << c.band << " " << c.longest;
+  }
+}
+
+TEST(ExportRun, CabrilloOfTheFixtureContest) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  ExportResult result = exportWith(withFixtureOptions({"cabrillo", "V30'06'8"}));
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(fileText(dir / "V30'06'8.LOG"), fileText(exportFixtures / "contest" / "expected.log"));
+  // Its claimed score is the EDI file's.
+  ExportResult edi = exportWith({"edi", "V30'06'8", "-o", "-"});
+  EXPECT_TRUE(hasLine(edi.out, "CToSc=1554"));
+}
+
+// Without the log summary file: one operator, no names; an SHF band's
+// Cabrillo names; the stored QRB as the claimed score.
+TEST(ExportRun, CabrilloOfAnShfContestWithoutSummary) {
+  TempDir dir;
+  for (const char* extension : {"", ".DA1"}) {
+    std::filesystem::copy_file(exportFixtures / "contest" / ("V30'06'8" + std::string(extension)),
+                               dir / ("S30'06'8" + std::string(extension)));
+  }
+  ExportResult result =
+      exportWith({"cabrillo", "S30'06'8", "--band", "10 GHz", "--points", "qrb", "-o", "-"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  for (const char* line :
+       {"CONTEST: ", "CATEGORY-BAND: 10G", "CATEGORY-OPERATOR: SINGLE-OP", "CLAIMED-SCORE: 1360",
+        "QSO:   10G PH 2008-06-30 1400 I1XYZ          59 001  JN45AB IK2AAA"
+        "         59 123  JN45FO",
+        "END-OF-LOG:"}) {
+    EXPECT_NE(result.out.find(std::string(line) + "\r\n"), std::string::npos) << line;
+  }
+  for (const char* tag : {"OPERATORS:", "NAME:", "ADDRESS:"}) {
+    EXPECT_EQ(result.out.find(tag), std::string::npos) << tag;
+  }
 }
 
 TEST(ExportRun, FaultsInjectedThroughTheHostCallsLeaveNoFile) {

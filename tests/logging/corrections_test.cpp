@@ -42,8 +42,7 @@ TEST(CorrectQso, EnterEverywhereRewritesOnlyTheQrb) {
   RestoredContest contest;
   ASSERT_EQ(contest.state.contest.qrbTotal, 161 + 999 + 161);
   Next next = correct(contest, "3\r\r\r\r\r\rS ");
-  EXPECT_EQ(next.screen, Screen::index);
-  EXPECT_EQ(next.stage, IndexStage::items);
+  EXPECT_EQ(next, indexAt(IndexStage::items));
   EXPECT_EQ(contest.record(3),
             StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 161));
   const ContestState& c = contest.state.contest;
@@ -155,8 +154,7 @@ TEST(CorrectQso, RefusedNumbersThenEnterLeavesForTheIndex) {
   // 1E30 is past every whole number a record number can hold.
   Next next = correct(contest, "5\r-1\r0.4\r1E30\r\r");
   EXPECT_EQ(contest.console.beeps, 4);
-  EXPECT_EQ(next.screen, Screen::index);
-  EXPECT_EQ(next.stage, IndexStage::items);
+  EXPECT_EQ(next, indexAt(IndexStage::items));
   EXPECT_EQ(contest.fileBytes(logName), before);
   EXPECT_EQ(contest.state.contest.qrbTotal, 161 + 999 + 161);
 }
@@ -165,7 +163,7 @@ TEST(CorrectQso, NoAtOkStoresNothingAndAsksTheNumberAgain) {
   RestoredContest contest;
   std::string before = contest.fileBytes(logName);
   Next next = correct(contest, "3\r\r\r\r\r\rXN\r");
-  EXPECT_EQ(next.stage, IndexStage::items);
+  EXPECT_EQ(next, indexAt(IndexStage::items));
   EXPECT_EQ(contest.console.beeps, 1);
   EXPECT_EQ(contest.fileBytes(logName), before);
 }
@@ -187,8 +185,7 @@ TEST(CorrectionsMenu, OptionsAndTheEmptyLog) {
   StoredContest empty;
   empty.console.type("CM");
   Next next = correctionsMenu(empty.ui, 0);
-  EXPECT_EQ(next.screen, Screen::index);
-  EXPECT_EQ(next.stage, IndexStage::header);
+  EXPECT_EQ(next, indexAt(IndexStage::header));
   EXPECT_EQ(empty.console.beeps, 1) << "nothing stored: C beeps";
   EXPECT_EQ(empty.console.row(6, 31, 44), "- CORREZIONI -");
 }

@@ -120,8 +120,7 @@ TEST(EndOfWork, NoKeepsTheContestRunning) {
   contest.state.contest.qsoNumber = 3;
   contest.console.type("N");
   Next next = endOfWork(contest.ui, 0);
-  EXPECT_EQ(next.screen, Screen::index);
-  EXPECT_EQ(next.stage, IndexStage::stats);
+  EXPECT_EQ(next, indexAt(IndexStage::stats));
   EXPECT_TRUE(contest.state.contestLog.isOpen());
   EXPECT_FALSE(contest.fileThere(logName + ".BAK"));
   EXPECT_FALSE(contest.fileThere(logName + ".DA1"));

@@ -16,6 +16,10 @@ void setUpThenIndex(LoggingSession& session) {
   ASSERT_EQ(setUpContest(session.ui, 0).screen, Screen::index);
 }
 
+Next showIndexFrom(LoggingSession& session, IndexStage stage) {
+  return showIndex(session.ui, indexAt(stage).stage);
+}
+
 }  // namespace
 
 TEST(ShowIndex, FreshContestShowsZeroStatisticsAndBlinkingRestore) {
@@ -26,7 +30,7 @@ TEST(ShowIndex, FreshContestShowsZeroStatisticsAndBlinkingRestore) {
   session.console.enter();
   session.console.press(keys::up);
   session.console.type("4");
-  Next next = showIndex(session.ui, IndexStage::header);
+  Next next = showIndexFrom(session, IndexStage::header);
   EXPECT_EQ(next.screen, Screen::endOfWork);
   EXPECT_EQ(session.console.beeps, 5);
   const ScriptedConsole& console = session.console;
@@ -74,7 +78,7 @@ TEST(ShowIndex, KeysLeadToTheirScreens) {
     LoggingSession session;
     setUpThenIndex(session);
     session.console.type(c.key);
-    EXPECT_EQ(showIndex(session.ui, IndexStage::header).screen, c.screen) << c.key;
+    EXPECT_EQ(showIndexFrom(session, IndexStage::header).screen, c.screen) << c.key;
     EXPECT_EQ(session.console.beeps, 0) << c.key;
   }
 }
@@ -83,7 +87,7 @@ TEST(ShowIndex, EnterAtOnceGoesStraightToEntry) {
   LoggingSession session;
   setUpThenIndex(session);
   session.state.contest.enterAtOnce = 1;
-  EXPECT_EQ(showIndex(session.ui, IndexStage::statsFrame).screen, Screen::qsoEntry);
+  EXPECT_EQ(showIndexFrom(session, IndexStage::statsFrame).screen, Screen::qsoEntry);
   EXPECT_EQ(session.state.contest.enterAtOnce, 0);
 }
 
@@ -96,7 +100,7 @@ TEST(ShowIndex, ExistingLogWithContactsRefusesNewContactsUntilRestored) {
   }
   setUpThenIndex(session);
   session.console.type("14");
-  EXPECT_EQ(showIndex(session.ui, IndexStage::header).screen, Screen::endOfWork);
+  EXPECT_EQ(showIndexFrom(session, IndexStage::header).screen, Screen::endOfWork);
   EXPECT_EQ(session.console.beeps, 1);
   EXPECT_EQ(session.console.row(13, 3, 76),
             cp437("File già con QSO: 3 = Restore; 4 = Fine, sposta il file o cambia directory"));
@@ -106,6 +110,6 @@ TEST(ShowIndex, ExistingLogWithContactsRefusesNewContactsUntilRestored) {
   // Once a restore has run, key 1 goes on to the entry.
   session.state.contest.restoreBlocked = 1;
   session.console.type("1");
-  EXPECT_EQ(showIndex(session.ui, IndexStage::items).screen, Screen::qsoEntry);
+  EXPECT_EQ(showIndexFrom(session, IndexStage::items).screen, Screen::qsoEntry);
   EXPECT_EQ(session.console.colourAt(11, 31), std::make_pair(1, 0));
 }

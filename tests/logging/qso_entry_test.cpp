@@ -87,8 +87,7 @@ TEST(EnterQso, MenuAtTheCallReturnsToTheIndexItems) {
   session.console.line("M");
   Next next = session.run({Screen::setUpContest});
   EXPECT_EQ(next.screen, Screen::index);
-  EXPECT_EQ(session.lastEntered.screen, Screen::index);
-  EXPECT_EQ(session.lastEntered.stage, IndexStage::items);
+  EXPECT_EQ(session.lastEntered, indexAt(IndexStage::items));
   EXPECT_EQ(session.state.contest.qsoNumber, 0);
 }
 
@@ -118,7 +117,7 @@ TEST(EnterQso, FullLogRefusesANewCall) {
       session.console.line("M");
       session.console.type("4");
     }
-    Next next = session.run({Screen::index, IndexStage::header});
+    Next next = session.run(indexAt(IndexStage::header));
     EXPECT_EQ(session.console.beeps, 1);
     EXPECT_EQ(session.fileBytes(logName), "");
     if (thenMenu) {

@@ -32,8 +32,7 @@ TEST(RestoreData, FortyFiveRecordsWithTwoDuplicates) {
   StoredContest contest;
   contest.putLog(fortyFiveWithTwoDuplicates());
   Next next = restore(contest);
-  EXPECT_EQ(next.screen, Screen::index);
-  EXPECT_EQ(next.stage, IndexStage::items);
+  EXPECT_EQ(next, indexAt(IndexStage::items));
   const ContestState& c = contest.state.contest;
   EXPECT_EQ(c.qsoNumber, 45);
   EXPECT_EQ(c.dupeCount, 2);
@@ -68,8 +67,7 @@ TEST(RestoreData, SecondRestoreIsRefusedAndChangesNothing) {
   contest.state.contest.qrbLast = 77;
   int beeps = contest.console.beeps;
   Next next = restore(contest, "");
-  EXPECT_EQ(next.screen, Screen::index);
-  EXPECT_EQ(next.stage, IndexStage::quale);
+  EXPECT_EQ(next, indexAt(IndexStage::quale));
   EXPECT_EQ(contest.console.beeps - beeps, 2);
   EXPECT_EQ(contest.state.contest.qrbLast, 77);
   EXPECT_EQ(contest.state.contest.qsoNumber, 45);
@@ -81,8 +79,7 @@ TEST(RestoreData, FloppyDrivePromptEscReadsNothing) {
   contest.putLog(fortyFiveWithTwoDuplicates());
   contest.state.driveLetter = "a";
   Next next = restore(contest, "X\x1b");
-  EXPECT_EQ(next.screen, Screen::index);
-  EXPECT_EQ(next.stage, IndexStage::box);
+  EXPECT_EQ(next, indexAt(IndexStage::box));
   EXPECT_EQ(contest.console.beeps, 1);
   EXPECT_EQ(contest.state.contest.qsoNumber, 0);
   EXPECT_EQ(contest.state.contest.restoreBlocked, 0);

@@ -92,8 +92,7 @@ TEST(SetUpContest, RefusedAnswersBeepAndAskAgain) {
     LoggingSession session;
     Next next = runSetUp(session, c);
     EXPECT_EQ(session.console.beeps, c.beeps) << c.what;
-    EXPECT_EQ(next.screen, Screen::index) << c.what;
-    EXPECT_EQ(next.stage, IndexStage::header) << c.what;
+    EXPECT_EQ(next, indexAt(IndexStage::header)) << c.what;
     EXPECT_EQ(session.state.contest.contestFileName, c.fileName) << c.what;
     EXPECT_EQ(session.state.contest.ownCall, c.ownCall) << c.what;
     EXPECT_EQ(session.console.keysLeft(), 0U) << c.what;

@@ -23,10 +23,17 @@ Next failingScreen(Ui&, int) { throw FatalStop("Disco pieno", "QSO entry"); }
 
 Next exhaustedScreen(Ui&, int) { throw std::bad_alloc(); }
 
-ScreenFunction chain(Screen screen) {
-  return screen == Screen::start      ? countingStart
-         : screen == Screen::mainMenu ? endingMenu
-                                      : failingScreen;
+// The chain's table: start, then the menu; any other screen fails.
+const ScreenEntry& chain(Screen screen) {
+  static const ScreenEntry start{Screen::start, countingStart, "prefazione"};
+  static const ScreenEntry menu{Screen::mainMenu, endingMenu, "menu principale"};
+  static const ScreenEntry failing{Screen::qsoEntry, failingScreen, "input QSO"};
+  return screen == Screen::start ? start : screen == Screen::mainMenu ? menu : failing;
+}
+
+const ScreenEntry& exhausted(Screen) {
+  static const ScreenEntry index{Screen::index, exhaustedScreen, "indice"};
+  return index;
 }
 
 }  // namespace
@@ -48,12 +55,11 @@ TEST_F(Dispatcher, FatalStopShowsTextAndPlaceWaitsForAKeyAndFails) {
   EXPECT_EQ(console.row(10, 1, 19), std::string(19, ' '));
 }
 
-// Running out of memory is a fatal stop too, with its own text and the screen
-// where it happened, rather than an abort that leaves the terminal raw.
+// Running out of memory is a fatal stop too, with its own text and the name
+// of the screen where it happened, rather than an abort that leaves the terminal raw.
 TEST_F(Dispatcher, OutOfMemoryIsTheFatalStopMemoriaEsaurita) {
   console.press("x");
-  ScreenLookup lookup = [](Screen) -> ScreenFunction { return exhaustedScreen; };
-  EXPECT_NE(runScreens(ui, lookup, {Screen::index}), 0);
+  EXPECT_NE(runScreens(ui, exhausted, {Screen::index}), 0);
   EXPECT_EQ(console.keysLeft(), 0u);
   EXPECT_NE(console.screenText().find("Memoria esaurita in indice"), std::string::npos)
       << console.screenText();

@@ -1,0 +1,32 @@
+#include "app/command_line.hpp"
+
+namespace {
+
+const std::string usage = "Uso: trafilog [--help | --version]\n";
+
+constexpr const char* helpText =
+    "\n"
+    "TRAFILOG, il log a tutto schermo per i contest VHF, UHF e SHF.\n"
+    "Senza argomenti apre il menu principale nel terminale (almeno 80x24,\n"
+    "a colori, UTF-8). Tutto si chiede sullo schermo; non c'e' configurazione.\n"
+    "\n"
+    "I file dei contest stanno nella cartella corrente, che e' l'unita' C:.\n"
+    "  TRAFILOG_DRIVE_A ... TRAFILOG_DRIVE_I  la cartella di un'unita'\n"
+    "  TRAFILOG_PRINTER  la stampante: un dispositivo o un file, oppure\n"
+    "                    |comando (predefinita: il file LPT1.PRN)\n"
+    "\n"
+    "  --help     questo aiuto\n"
+    "  --version  la versione del programma\n"
+    "\n"
+    "Il log elettronico (EDI, ADIF, Cabrillo) si scrive con trafilog-export.\n";
+
+}  // namespace
+
+std::optional<CommandLineAnswer> commandLineAnswer(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return std::nullopt;
+  if (arguments.size() > 1) return CommandLineAnswer{2, "", "trafilog: troppi argomenti\n" + usage};
+  if (arguments[0] == "--help") return CommandLineAnswer{0, usage + helpText, ""};
+  if (arguments[0] == "--version")
+    return CommandLineAnswer{0, "trafilog " TRAFILOG_VERSION "\n", ""};
+  return CommandLineAnswer{2, "", "trafilog: argomento non valido: " + arguments[0] + "\n" + usage};
+}

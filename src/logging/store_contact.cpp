@@ -1,0 +1,54 @@
+#include "logging/store_contact.hpp"
+
+#include <string>
+
+#include "logging/contest_log.hpp"
+#include "logging/index_menu.hpp"
+#include "logging/statistics.hpp"
+#include "records/number_text.hpp"
+
+namespace {
+
+void writeContact(ProgramState& state) {
+  ContestState& contest = state.contest;
+  std::string qrbText = lastCharacters(numberText(contest.qrbLast), 5);
+  QsoRecord record{contest.qsoTime,        contest.qsoCall,     contest.qsoRstSent,
+                   contest.qsoRstReceived, contest.locatorWork, qrbText};
+  long number = roundHalfEven(contest.qsoNumber);
+  if (number >= 1 && number <= workedCallsCapacity)
+    contest.workedCalls[number - 1] = contest.qsoCall;
+  contest.nextRstSent += 1;
+  writeQsoRecord(state, number, record);
+}
+
+Next showNextContact(Ui& ui) {
+  ui.clearRows(8, 15);
+  ui.setColour(Role::box);
+  ui.state.contest.enterAtOnce = 1;
+  return indexAt(IndexStage::statsFrame);
+}
+
+}  // namespace
+
+Next storeContact(Ui& ui) {
+  writeContact(ui.state);
+  return showNextContact(ui);
+}
+
+Next storeDuplicate(Ui& ui) {
+  ContestState& contest = ui.state.contest;
+  ui.locate(9, 15);
+  ui.printText("IL QSO RIMANE INSERITO MA NON VIENE CONTEGGIATO :");
+  contest.dupeFlag = 0;
+  contest.qrbLast = 0;
+  contest.dupeCount += 1;
+  showQsoData(ui);
+  // Confirmed with "S": on disk before the key that only acknowledges it.
+  writeContact(ui.state);
+  ui.beep();
+  ui.locate(15, 55);
+  ui.setColour(Role::keptDuplicate);
+  ui.printText("    Premi ENTER :    ");
+  ui.waitKey();
+  return showNextContact(ui);
+}

@@ -1,0 +1,145 @@
+// Keyboard bytes that are not UTF-8, typed at the real program: a Latin-1
+// terminal's lone 0xE0 is "à", a key with no code page 437 code rings the
+// bell, a paste of 500 bytes of 0x80-0xFF into the call field neither blocks
+// it nor ends the program, and the contact typed next is stored.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "e2e/contest_steps.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+const std::string callQuestion = "Call  ( M = MENU )    ? ";
+
+// At the call question of contact 1, with its field empty.
+void atTheFirstCall(TmuxSession& session) {
+  steps::startContest(session);
+  session.type("1");
+  ASSERT_TRUE(session.waitFor(callQuestion)) << session.screen();
+}
+
+// The rest of contact 1 after its call, confirmed; it must be stored as
+// I2AA at 08.01.
+void finishTheContact(TmuxSession& session, const std::filesystem::path& dir) {
+  session.type("\r0801\r\r\rJN53GM\r");
+  ASSERT_TRUE(session.waitFor("Ok  [ S/N ]")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("QSO  Nr.      :  2 ")) << session.screen();
+  EXPECT_EQ(fileBytes(dir / steps::logName), steps::record(1, "I2AA", "0801"));
+}
+
+// At the name of new operator data in the print set-up.
+void atTheOperatorName(TmuxSession& session) {
+  steps::passPreface(session);
+  session.type("2");
+  ASSERT_TRUE(session.waitFor("LASER O AD AGHI")) << session.screen();
+  session.type("L");
+  ASSERT_TRUE(session.waitFor("Call")) << session.screen();
+  steps::typeLine(session, "I1AB");
+  steps::typeLine(session, "JN63GM");
+  session.type("I");
+  for (const char* answer : {"05", "06", "2008"}) steps::typeLine(session, answer);
+  session.type("VF");
+  for (const char* answer : {"1A", "/", "1"}) steps::typeLine(session, answer);
+  ASSERT_TRUE(session.waitFor("TUTTO OK")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("2) DATI NUOVI")) << session.screen();
+  session.type("2");
+  ASSERT_TRUE(session.waitFor("Nome  e  Cognome")) << session.screen();
+}
+
+// What the call field of row 10 shows, without the frame's side line.
+std::string callField(const TmuxSession& session) {
+  std::string row = session.row(10);
+  std::size_t at = row.find(callQuestion);
+  if (at == std::string::npos) return "?";
+  std::string field = row.substr(at + callQuestion.size());
+  if (field.size() >= 3 && field.compare(field.size() - 3, 3, "║") == 0)
+    field.resize(field.size() - 3);
+  return field.substr(0, field.find_last_not_of(' ') + 1);
+}
+
+// Looks about every 20 ms, for at most 10 s.
+template <typename Condition>
+bool within10Seconds(Condition condition) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+bool callFieldShows(const TmuxSession& session, const std::string& text) {
+  return within10Seconds([&] { return callField(session) == text; });
+}
+
+bool rowShows(const TmuxSession& session, const std::string& text) {
+  return within10Seconds([&] { return session.screen().find(text) != std::string::npos; });
+}
+
+bool bellAfter(const TmuxSession& session, int before) {
+  return within10Seconds([&] { return session.bells() > before; });
+}
+
+}  // namespace
+
+// The name of new operator data takes accented letters: a Latin-1 "à" is
+// the same letter as a UTF-8 one, a letter code page 437 lacks beeps.
+TEST(DrillKeyboard, LatinOneAGraveIsReadAndKeysWithoutACodeBeep) {
+  TempDir dir;
+  TmuxSession session(dir.path());
+  ASSERT_NO_FATAL_FAILURE(atTheOperatorName(session));
+  session.type("Sant'");
+  session.typeBytes("\xE0");
+  ASSERT_TRUE(rowShows(session, "Sant'à")) << session.screen();
+  int bells = session.bells();
+  session.typeBytes("\xC0");  // Latin-1 "À": code page 437 has no such letter
+  EXPECT_TRUE(bellAfter(session, bells)) << "Latin-1 À refused with a beep";
+  bells = session.bells();
+  session.type("À");
+  EXPECT_TRUE(bellAfter(session, bells)) << "UTF-8 À refused with a beep";
+  session.type("ngelo à");
+  EXPECT_TRUE(rowShows(session, "Sant'àngelo à")) << session.screen();
+}
+
+// A call takes no accented letter, whichever way the terminal sends it; the
+// keys after the refused one still work and the contact is stored.
+TEST(DrillKeyboard, LatinOneLetterInTheCallBeepsAndTheNextKeysWork) {
+  TempDir dir;
+  TmuxSession session(dir.path());
+  ASSERT_NO_FATAL_FAILURE(atTheFirstCall(session));
+  session.type("I2");
+  ASSERT_TRUE(callFieldShows(session, "I2")) << session.screen();
+  int bells = session.bells();
+  session.typeBytes("\xC0");
+  EXPECT_TRUE(bellAfter(session, bells)) << "Latin-1 À refused with a beep";
+  session.type("AA");
+  ASSERT_TRUE(callFieldShows(session, "I2AA")) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(finishTheContact(session, dir.path()));
+}
+
+TEST(DrillKeyboard, LongPasteOfHighBytesIntoTheCallField) {
+  TempDir dir;
+  TmuxSession session(dir.path());
+  ASSERT_NO_FATAL_FAILURE(atTheFirstCall(session));
+  std::string paste;
+  for (int i = 0; i < 499; ++i) paste += static_cast<char>(0x80 + (i * 37) % 128);
+  paste += '\xE0';  // a lead byte whose sequence never comes
+  int bells = session.bells();
+  session.typeBytes(paste);
+  EXPECT_TRUE(bellAfter(session, bells)) << "bytes without a code page 437 code beep";
+  EXPECT_EQ(session.waitForExit(std::chrono::milliseconds(500)), std::nullopt)
+      << "the paste ended the program";
+  // Whatever the field took of the paste is rubbed out again.
+  session.type(std::string(300, '\x7f') + "I2AA");
+  ASSERT_TRUE(callFieldShows(session, "I2AA")) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(finishTheContact(session, dir.path()));
+  std::cout << "keyboard drill: 500 bytes of 0x80-0xFF pasted into the call field, "
+            << "the bell rang, then contact 1 was stored\n";
+}

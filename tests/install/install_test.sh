@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and runs the installed programs
+# from another directory with no terminal; reads both manual pages with man's
+# warnings on; removes the installation again; builds the Debian package and
+# checks its files and dependencies.
+set -eu
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+prefix=/opt/trafilog
+dest=$work/dest
+root=$dest$prefix
+installed=(bin/trafilog bin/trafilog-export share/man/man1/trafilog.1
+  share/man/man1/trafilog-export.1 share/doc/trafilog/README.md
+  share/doc/trafilog/docs/export.md share/doc/trafilog/docs/printer.md)
+
+DESTDIR=$dest cmake --install "$build" --prefix "$prefix" >"$work/install.txt"
+for file in "${installed[@]}"; do
+  [ -f "$root/$file" ] || fail "not installed: $file"
+done
+
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+for program in trafilog trafilog-export; do
+  binary=$root/bin/$program
+  if readelf -d "$binary" | grep -E 'RPATH|RUNPATH' | grep -q "$build"; then
+    fail "$program looks for libraries in the build tree"
+  fi
+  ldd "$binary" | grep -q 'not found' && fail "$program misses a library"
+  # setsid: no controlling terminal; stdin and stdout are files.
+  status=0
+  env -u TERM setsid -w "$binary" --version <"$work/install.txt" >"$work/out.txt" \
+    2>"$work/err.txt" || status=$?
+  [ "$status" -eq 0 ] || fail "$program --version: status $status, $(cat "$work/err.txt")"
+  [ "$(cat "$work/out.txt")" = "$program $version" ] ||
+    fail "$program --version printed: $(cat "$work/out.txt")"
+  [ -s "$work/err.txt" ] && fail "$program --version wrote to standard error"
+
+  page=$root/share/man/man1/$program.1
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$work/page.txt" 2>"$work/warnings.txt"
+  [ -s "$work/warnings.txt" ] && fail "man warns about $program.1: $(cat "$work/warnings.txt")"
+  for heading in NOME SINTASSI DESCRIZIONE AMBIENTE FILE "STATO DI USCITA" ESEMPIO; do
+    grep -q "^$heading\$" "$work/page.txt" || fail "$program.1 has no section $heading"
+  done
+done
+
+DESTDIR=$dest "$source/scripts/uninstall.sh" "$build" "$prefix" >"$work/uninstall.txt"
+left=$(find "$dest" -type f)
+[ -z "$left" ] || fail "left after uninstall: $left"
+[ -d "$root/share/doc/trafilog" ] && fail "share/doc/trafilog left after uninstall"
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.txt" ||
+  fail "cpack: $(cat "$work/cpack.txt")"
+deb=$(echo "$work"/package/trafilog_"$version"_*.deb)
+[ -f "$deb" ] || fail "no package: $(ls "$work/package")"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libncursesw6 libtinfo6; do
+  grep -q "$library" <<<"$depends" || fail "package does not depend on $library: $depends"
+done
+dpkg-deb -c "$deb" >"$work/contents.txt"
+for file in "${installed[@]}"; do
+  grep -q "\./usr/$file\$" "$work/contents.txt" || fail "package lacks /usr/$file"
+done
+apt-get install --simulate "$deb" >"$work/apt.txt" 2>&1 ||
+  fail "apt-get would not install the package: $(cat "$work/apt.txt")"
+echo "installed, run, uninstalled and packaged: $deb"
