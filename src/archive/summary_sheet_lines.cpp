@@ -52,8 +52,11 @@ std::string scoreRow(const std::string& label, const std::string& value, std::si
   return boxed(label + underscored(value, width) + blanks(4) + underscores(30) + " ");
 }
 
-std::string startMonthName(const ContestState& contest) {
-  return italianMonthName(static_cast<int>(roundHalfEven(numberValue(contest.startMonth))));
+// A month outside 1-12 leaves the program's month name as the dialog set it.
+std::string startMonthName(const ProgramState& state) {
+  std::string name =
+      italianMonthName(static_cast<int>(roundHalfEven(numberValue(state.contest.startMonth))));
+  return name.empty() ? state.monthName : name;
 }
 
 }  // namespace
@@ -78,7 +81,7 @@ std::vector<std::string> summarySheetLines(const ProgramState& state) {
       box,
       edge("\xCC", "\xB9"),
       boxed("          ANNO : " + fitted(contest.startYear, 4) + blanks(10) +
-            "   MESE : " + fitted(startMonthName(contest), 10) + blanks(25)),
+            "   MESE : " + fitted(startMonthName(state), 10) + blanks(25)),
       box,
       boxed("          NOMINATIVO : " + fitted(contest.ownCall, 12) + blanks(11) +
             "LOCATOR : " + fitted(contest.ownLocator, 10) + blanks(10)),

@@ -15,6 +15,7 @@ void showMatch(Ui& ui, long earlier) {
   ui.setColour(Role::text);
   ui.locate(14, 21);
   ui.printText("INSERIRE UGUALMENTE NEL LOG ( S / N ) ? ");
+  ui.beep();
 }
 
 }  // namespace

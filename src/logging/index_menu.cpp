@@ -69,6 +69,15 @@ void drawItems(Ui& ui) {
   drawMenuLine(ui, 12, " 4 ", " Fine", Role::text);
 }
 
+// The maximum, its blank and "Km" from column 70; a five-digit maximum
+// drops the blank so that "Km" stops short of the box's side at column 78.
+std::string maximumText(float qrbMax) {
+  constexpr std::size_t room = 8;
+  std::string text = numberText(qrbMax) + " Km";
+  if (text.size() > room) text.erase(text.size() - 3, 1);
+  return text.substr(0, room);
+}
+
 void drawStatsFrame(Ui& ui) {
   ui.locate(16, 3);
   ui.setColour(Role::box);
@@ -108,8 +117,7 @@ void drawStats(Ui& ui) {
   ui.locate(17, 43);
   ui.setColour(Role::text);
   ui.printText("DATI QSO:  ULTIMO:     MAX:");
-  ui.printNumber(contest.qrbMax);
-  ui.printText("Km");
+  ui.printText(maximumText(contest.qrbMax));
 }
 
 // Contacts of an earlier session are in the file and no restore has run: a

@@ -24,6 +24,8 @@ std::string askQueryLocator(Ui& ui) {
     std::string locator = fitted(entry, 6);
     if (checkLocator(locator) == 0) return locator;
     ui.beep();
+    ui.locate(18, 38);
+    ui.printText(std::string(42, ' '));
   }
 }
 

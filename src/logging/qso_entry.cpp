@@ -23,22 +23,13 @@ void blankColumns(Ui& ui, int row, int firstColumn, int lastColumn) {
   ui.printText(std::string(lastColumn - firstColumn + 1, ' '));
 }
 
-void startContact(Ui& ui) {
-  ContestState& contest = ui.state.contest;
-  ui.clearRows(8, 15);
-  contest.dupeFlag = 0;
-  ui.locate(6, 35);
-  ui.printText("INPUT   QSO   ");
-  contest.qsoNumber += 1;
-  ui.locate(8, 3);
-  ui.printText(std::string(20, ' '));
-  const ScopedColour colour(ui, Role::highlight);
-  ui.printText("QSO  Nr.  ");
-  ui.printText("    : ");
-  ui.printNumber(contest.qsoNumber);
-  ui.locate(4, 30);
-  ui.setColour(Role::contestBadge);
-  ui.printText(" C O N T E S T " + contest.bandName + " ");
+// An accepted answer is shown as it is stored (930 as 0930), in the colour it
+// was typed in, over whatever was typed.
+void showStoredValue(Ui& ui, int row, int column, const std::string& value, Role typedIn) {
+  blankColumns(ui, row, column, 79);
+  ui.locate(row, column);
+  const ScopedColour colour(ui, typedIn);
+  ui.printText(value);
 }
 
 // The number the next contact gets: the last three digits of nextRstSent.
@@ -48,10 +39,38 @@ float nextContactNumber(const ContestState& contest) {
 }
 
 // The table of worked calls has room for 600 contacts and no more.
+bool logIsFull(const ContestState& contest) {
+  float number = nextContactNumber(contest);
+  return number < 1 || number > workedCallsCapacity;
+}
+
 void showLogFull(Ui& ui) {
   ui.locate(12, 21);
   const ScopedColour colour(ui, Role::keyBar);
   ui.printText(" LOG PIENO: 600 QSO memorizzati, premi M per il menu ");
+}
+
+void startContact(Ui& ui) {
+  ContestState& contest = ui.state.contest;
+  ui.clearRows(8, 15);
+  contest.dupeFlag = 0;
+  ui.locate(6, 35);
+  ui.printText("INPUT   QSO   ");
+  // A full log starts no contact: the number stays the last stored one's.
+  const bool full = logIsFull(contest);
+  if (!full) contest.qsoNumber += 1;
+  ui.locate(8, 3);
+  ui.printText(std::string(20, ' '));
+  {
+    const ScopedColour colour(ui, Role::highlight);
+    ui.printText("QSO  Nr.  ");
+    ui.printText("    : ");
+    ui.printNumber(contest.qsoNumber);
+    ui.locate(4, 30);
+    ui.setColour(Role::contestBadge);
+    ui.printText(" C O N T E S T " + contest.bandName + " ");
+  }
+  if (full) showLogFull(ui);
 }
 
 // The time, from the clock on Enter; false on "C" (a new call).
@@ -68,7 +87,7 @@ bool askTime(Ui& ui) {
     std::string entry;
     {
       const ScopedColour colour(ui, Role::entry);
-      entry = ui.readLine("");
+      entry = ui.readLine("", 4);
     }
     if (entry == "C") {
       ui.locate(10, 3);
@@ -79,7 +98,8 @@ bool askTime(Ui& ui) {
       return false;
     }
     utcTime(ui);
-    if (entry.empty()) {
+    const bool typed = !entry.empty();
+    if (!typed) {
       entry = state.utcTimeText;
       ui.locate(11, 45);
       const ScopedColour colour(ui, Role::takenTime);
@@ -88,6 +108,7 @@ bool askTime(Ui& ui) {
     state.contest.timeValue = numberValue(entry);
     if (auto time = acceptedTimeText(entry)) {
       state.contest.qsoTime = *time;
+      if (typed) showStoredValue(ui, 11, 45, *time, Role::entry);
       return true;
     }
     ui.beep();
@@ -112,18 +133,15 @@ CallOutcome askCallAndTime(Ui& ui) {
       blankColumns(ui, 8, 3, 72);
       blankColumns(ui, 10, 21, 65);
       blankColumns(ui, 12, 21, 77);
-      contest.qsoNumber -= 1;
+      if (!logIsFull(contest)) contest.qsoNumber -= 1;
       return CallOutcome::menu;
     }
-    float number = nextContactNumber(contest);
-    bool logFull = number < 1 || number > workedCallsCapacity;
-    if (entry.empty() || !isAcceptableCall(entry) || logFull) {
-      if (logFull) showLogFull(ui);
+    if (entry.empty() || !isAcceptableCall(entry) || logIsFull(contest)) {
       ui.beep();
       continue;
     }
     contest.qsoCall = fitted(entry, 10);
-    contest.qsoNumber = number;
+    contest.qsoNumber = nextContactNumber(contest);
     if (checkDuplicate(ui, roundHalfEven(contest.qsoNumber)) == DuplicateAnswer::abandon) {
       contest.qsoNumber -= 1;
       return CallOutcome::abandoned;
@@ -133,7 +151,7 @@ CallOutcome askCallAndTime(Ui& ui) {
 }
 
 // A report question: Enter (0) takes the proposal; a refused value redraws
-// the row.
+// the row. The proposal's six digits start at column 36, under the entry.
 std::string askReport(Ui& ui, int row, const char* label, float proposal,
                       std::optional<std::string> (*accepted)(float)) {
   for (;;) {
@@ -141,9 +159,12 @@ std::string askReport(Ui& ui, int row, const char* label, float proposal,
     ui.printText(label);
     ui.printNumber(proposal);
     ui.locate(row, 34);
-    float value = ui.readNumber("");
+    float value = ui.readNumber("", 6);
     if (value == 0) value = proposal;
-    if (auto report = accepted(value)) return *report;
+    if (auto report = accepted(value)) {
+      showStoredValue(ui, row, 36, *report, Role::text);
+      return *report;
+    }
     ui.beep();
     blankColumns(ui, row, 21, 77);
   }

@@ -1,11 +1,14 @@
 #include "logging/qth_conversion_screen.hpp"
 
+#include <string>
+
 #include "locator/qth_locator.hpp"
 #include "logging/corrections_menu.hpp"
 
 namespace {
 
-// Asks until five characters with a fifth the small-square table knows.
+// Asks until five characters with a fifth the small-square table knows. A
+// refused answer is blanked, so no tail of it stands after the asterisks.
 QthPosition askQth(Ui& ui) {
   for (;;) {
     ui.locate(17, 21);
@@ -13,6 +16,8 @@ QthPosition askQth(Ui& ui) {
     ui.locate(17, 39);
     if (auto position = qthToPosition(ui.readLine(""))) return *position;
     ui.beep();
+    ui.locate(17, 41);
+    ui.printText(std::string(39, ' '));
   }
 }
 

@@ -21,6 +21,8 @@ Next refuseRestore(Ui& ui) {
   ui.setColour(Role::box);
   ui.beep();
   ui.beep();
+  // Seen before it is blanked, without taking a key meant for the index.
+  ui.showFor(1000);
   ui.locate(14, 3);
   ui.printLine(ui.state.blankLine);
   ui.locate(14, 3);

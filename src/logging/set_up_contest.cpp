@@ -68,7 +68,7 @@ std::string askDatePart(Ui& ui, int row, const char* question, const std::string
   ui.printText(today);
   ui.locate(row, 18);
   const ScopedColour colour(ui, Role::entry);
-  std::string entry = ui.readLine("");
+  std::string entry = ui.readLine("", static_cast<int>(today.size()));
   return entry.empty() ? today : entry;
 }
 

@@ -43,6 +43,9 @@ class Console {
   // Shows the grid and waits for a key for at most the given time; a negative
   // time waits without limit. Returns an empty key on timeout.
   virtual Key waitKeyFor(int milliseconds) = 0;
+  // Shows the grid and holds it for the given time; keys typed meanwhile
+  // stay waiting.
+  virtual void showFor(int milliseconds) = 0;
   virtual void beep() = 0;
 
  private:

@@ -12,6 +12,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 #include "platform/cp437.hpp"
 #include "platform/terminal_mapping.hpp"
@@ -274,5 +275,10 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
 }
 
 Key TerminalConsole::pollKey() { return waitKeyFor(0); }
+
+void TerminalConsole::showFor(int milliseconds) {
+  present();
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 void TerminalConsole::beep() { ::beep(); }

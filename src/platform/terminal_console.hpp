@@ -24,6 +24,7 @@ class TerminalConsole final : public Console {
 
   Key pollKey() override;
   Key waitKeyFor(int milliseconds) override;
+  void showFor(int milliseconds) override;
   void beep() override;
 
  private:

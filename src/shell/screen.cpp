@@ -1,5 +1,7 @@
 #include "shell/screen.hpp"
 
+#include <algorithm>
+
 #include "records/number_text.hpp"
 #include "shell/line_entry.hpp"
 
@@ -65,7 +67,49 @@ void Ui::printLine(std::string_view text) {
   newRow();
 }
 
-std::string Ui::editLine() {
+// The entry's field runs from where it starts to column 79 of its row; a
+// longer line shows its end there, so typing never reaches the frame or the
+// rows below.
+Ui::EntryField Ui::startField(int proposalWidth) {
+  EntryField field;
+  field.row = console_.cursorRow;
+  field.column = std::min(console_.cursorColumn, screenColumns);
+  field.width = std::max(1, screenColumns - field.column);
+  field.shown = std::clamp(proposalWidth, 0, field.width);
+  return field;
+}
+
+// Writes the text at the field's start and blanks what the field showed
+// beyond it; the cursor stays behind the text.
+void Ui::showInField(EntryField& field, std::string_view text) {
+  locate(field.row, field.column);
+  printText(text);
+  const int written = static_cast<int>(text.size());
+  for (int column = written; column < field.shown; ++column) putCharacter(' ');
+  field.shown = written;
+  locate(field.row, field.column + written);
+}
+
+void Ui::echoLine(EntryField& field, const std::string& line) {
+  const std::size_t width = static_cast<std::size_t>(field.width);
+  showInField(field, line.size() > width ? std::string_view(line).substr(line.size() - width)
+                                         : std::string_view(line));
+  field.refusalShown = false;
+}
+
+// The refusal takes the refused line's place with a beep; the first key
+// typed erases it.
+void Ui::refuseLine(EntryField& field) {
+  constexpr std::string_view refusalText = "Ricominciare da capo";
+  showInField(field, refusalText.substr(0, static_cast<std::size_t>(field.width)));
+  locate(field.row, field.column);
+  field.refusalShown = true;
+  beep();
+}
+
+// Printable keys and Backspace edit the line; the first of them erases the
+// proposal or refusal the field shows. A key past the longest line beeps.
+std::string Ui::editLine(EntryField& field) {
   std::string line;
   for (;;) {
     Key key = console_.waitKeyFor(-1);
@@ -73,41 +117,44 @@ std::string Ui::editLine() {
     auto c = static_cast<unsigned char>(key[0]);
     if (c == enterKey) break;
     if (c == backspaceKey) {
-      if (line.empty()) continue;
-      line.pop_back();
-      if (console_.cursorColumn > 1) {
-        --console_.cursorColumn;
-      } else if (console_.cursorRow > 1) {
-        --console_.cursorRow;
-        console_.cursorColumn = screenColumns;
-      }
-      console_.cell(console_.cursorRow, console_.cursorColumn) =
-          Cell{' ', console_.foreground, console_.background};
+      if (!line.empty()) line.pop_back();
+    } else if (c < 32) {
       continue;
+    } else if (line.size() >= maxLineLength) {
+      beep();
+      continue;
+    } else {
+      line += static_cast<char>(c);
     }
-    if (c < 32 || line.size() >= maxLineLength) continue;
-    line += static_cast<char>(c);
-    putCharacter(c);
+    echoLine(field, line);
   }
-  newRow();
+  if (field.refusalShown) echoLine(field, line);
   return line;
 }
 
-std::string Ui::readLine(std::string_view prompt) {
+std::string Ui::readLine(std::string_view prompt, int proposalWidth) {
+  printText(prompt);
+  printText("? ");
+  EntryField field = startField(proposalWidth);
   for (;;) {
-    printText(prompt);
-    printText("? ");
-    if (auto entry = parseLineEntry(editLine())) return *entry;
-    printLine("Ricominciare da capo");
+    if (auto entry = parseLineEntry(editLine(field))) {
+      newRow();
+      return *entry;
+    }
+    refuseLine(field);
   }
 }
 
-float Ui::readNumber(std::string_view prompt) {
+float Ui::readNumber(std::string_view prompt, int proposalWidth) {
+  printText(prompt);
+  printText("? ");
+  EntryField field = startField(proposalWidth);
   for (;;) {
-    printText(prompt);
-    printText("? ");
-    if (auto value = parseNumberEntry(editLine())) return *value;
-    printLine("Ricominciare da capo");
+    if (auto value = parseNumberEntry(editLine(field))) {
+      newRow();
+      return *value;
+    }
+    refuseLine(field);
   }
 }
 
@@ -130,6 +177,8 @@ Key Ui::pollKey() { return console_.pollKey(); }
 Key Ui::pollKeyUntilNextSecond() { return console_.waitKeyFor(clock_.millisecondsToNextSecond()); }
 
 void Ui::beep() { console_.beep(); }
+
+void Ui::showFor(int milliseconds) { console_.showFor(milliseconds); }
 
 void Ui::clearScreen() {
   for (int row = 1; row <= screenRows; ++row) {

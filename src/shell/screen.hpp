@@ -27,10 +27,12 @@ class Ui {
   void printNumber(float value);
   void printLine(std::string_view text = {});
 
-  // Line input with the prompt and "? "; refused lines ask again with
-  // "Ricominciare da capo".
-  std::string readLine(std::string_view prompt);
-  float readNumber(std::string_view prompt);
+  // Line input with the prompt and "? ". The entry stays on its row up to
+  // column 79; a refused line is replaced by "Ricominciare da capo" there and
+  // typed anew. A proposal shown under the entry's first proposalWidth cells
+  // is erased by the first key typed.
+  std::string readLine(std::string_view prompt, int proposalWidth = 0);
+  float readNumber(std::string_view prompt, int proposalWidth = 0);
 
   // Waits for a key and returns it upper-cased; it goes to keyBuffer.
   Key waitKey();
@@ -42,6 +44,8 @@ class Ui {
   // a running clock between polls; an empty key when the second passed.
   Key pollKeyUntilNextSecond();
   void beep();
+  // Shows the screen as it stands for a while, reading no key.
+  void showFor(int milliseconds);
 
   void clearScreen();
   void clearRows(int firstRow, int lastRow);
@@ -50,7 +54,18 @@ class Ui {
  private:
   void putCharacter(unsigned char character);
   void newRow();
-  std::string editLine();
+  struct EntryField {
+    int row = 1;
+    int column = 1;
+    int width = 1;
+    int shown = 0;  // cells from column on that the echo, proposal or refusal fill
+    bool refusalShown = false;
+  };
+  EntryField startField(int proposalWidth);
+  void showInField(EntryField& field, std::string_view text);
+  void echoLine(EntryField& field, const std::string& line);
+  void refuseLine(EntryField& field);
+  std::string editLine(EntryField& field);
 
   Console& console_;
   Clock& clock_;

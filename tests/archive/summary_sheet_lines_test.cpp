@@ -45,4 +45,21 @@ TEST(SummarySheetLines, AltitudeFillsSevenColumns) {
   }
 }
 
+// The month line names the totals file's month; one outside 1-12 keeps the
+// name the summary dialog left.
+TEST(SummarySheetLines, MonthLineFallsBackOnTheDialogsMonthName) {
+  struct Case {
+    std::string fileMonth, dialogName, shown;
+  } cases[] = {{"06", "MAGGIO   ", "GIUGNO    "}, {"12", "", "DICEMBRE  "},
+               {"13", "MAGGIO   ", "MAGGIO    "}, {"00", "MARZO    ", "MARZO     "},
+               {"XY", "LUGLIO   ", "LUGLIO    "}, {"13", "", "          "}};
+  for (const Case& c : cases) {
+    ProgramState state;
+    setUpExampleSummary(state);
+    state.contest.startMonth = c.fileMonth;
+    state.monthName = c.dialogName;
+    EXPECT_EQ(summarySheetLines(state)[5].substr(42, 10), c.shown) << c.fileMonth;
+  }
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ TEST(CheckDuplicate, KeptDuplicateIsStoredWithQrbZero) {
   LoggingSession session;
   logCountedAndKept(session);
   session.run({Screen::setUpContest});
-  EXPECT_EQ(session.console.beeps, 1);  // the duplicate store path beeps
+  EXPECT_EQ(session.console.beeps, 2);  // at the warning and at "Premi ENTER"
   EXPECT_EQ(session.fileBytes(logName), LoggingSession::fixture("kept_duplicate.log"));
   const ScriptedConsole& console = session.console;
   EXPECT_EQ(console.row(17, 4, 22), "   Qrb totale : 161");

@@ -7,6 +7,7 @@
 
 #include "logging/index_menu.hpp"
 #include "logging/qso_entry.hpp"
+#include "logging/restore_data.hpp"
 #include "logging/set_up_contest.hpp"
 #include "support/file_bytes.hpp"
 #include "support/scripted_console.hpp"
@@ -62,6 +63,9 @@ struct LoggingSession {
             break;
           case Screen::qsoEntry:
             next = enterQso(ui, next.stage);
+            break;
+          case Screen::restoreData:
+            next = restoreData(ui, next.stage);
             break;
           default:
             return next;

@@ -80,15 +80,102 @@ TEST_F(LineInput, PromptEchoAndCursor) {
   EXPECT_EQ(console.row(11, 1, 3), "?  ");
 }
 
-TEST_F(LineInput, RefusedLineStartsAgainOnTheNextRows) {
+TEST_F(LineInput, RefusalTakesTheRefusedLinesPlaceOnItsOwnRow) {
+  ui.locate(5, 1);
+  ui.printText("Dato ? ");
+  ui.locate(5, 60);
+  ui.printText("resta");
   ui.locate(5, 1);
   console.line("A,B");
-  console.line("C");
+  console.line("\"X\" Y");
+  console.type("C");
+  console.enter();
   EXPECT_EQ(ui.readLine("Dato "), "C");
-  EXPECT_EQ(console.row(5, 1, 12), "Dato ? A,B  ");
-  EXPECT_EQ(console.row(6, 1, 21), "Ricominciare da capo ");
-  EXPECT_EQ(console.row(7, 1, 10), "Dato ? C  ");
-  EXPECT_EQ(console.cursorRow, 8);
+  EXPECT_EQ(console.row(5), "Dato ? C" + std::string(51, ' ') + "resta" + std::string(16, ' '));
+  EXPECT_EQ(console.row(6), std::string(80, ' '));
+  EXPECT_EQ(console.beeps, 2);
+  EXPECT_EQ(console.cursorRow, 6);
+  EXPECT_EQ(console.cursorColumn, 1);
+}
+
+TEST_F(LineInput, RefusalShowsUntilTheFirstKeyAndEnterAloneErasesIt) {
+  ui.locate(7, 1);
+  console.line("1,2");
+  console.enter();
+  EXPECT_EQ(ui.readLine(""), "");
+  EXPECT_EQ(console.row(7), "?" + std::string(79, ' '));
+
+  // At the row's end the text is cut at column 79.
+  ui.locate(9, 70);
+  console.line("1,2");
+  console.press(keys::up);  // not a typed key: the refusal stays
+  console.type("5");
+  console.enter();
+  EXPECT_EQ(ui.readNumber(""), 5);
+  EXPECT_EQ(console.row(9, 70, 80), "? 5        ");
+
+  ui.locate(11, 70);
+  console.line("1,2");
+  ui.console().cell(12, 1).character = '#';
+  console.line("x");
+  console.enter();
+  EXPECT_EQ(ui.readNumber(""), 0);
+  EXPECT_EQ(console.row(11, 70, 80), "?          ");
+  EXPECT_EQ(console.row(12, 1, 1), "#");
+}
+
+TEST_F(LineInput, ShowsTheRefusalMidwayAsTheRowLeftIt) {
+  ui.locate(9, 70);
+  console.line("1,2");
+  console.press(keys::up);
+  EXPECT_THROW(ui.readNumber(""), ScriptExhausted);
+  EXPECT_EQ(console.row(9, 70, 80), "? Ricominc ");
+  EXPECT_EQ(console.beeps, 1);
+}
+
+TEST_F(LineInput, FirstTypedKeyErasesTheProposal) {
+  ui.locate(3, 5);
+  ui.printText("1414");
+  ui.locate(3, 3);
+  console.line("93");
+  EXPECT_EQ(ui.readLine("", 4), "93");
+  EXPECT_EQ(console.row(3, 1, 10), "  ? 93    ");
+
+  ui.locate(4, 5);
+  ui.printText("590001");
+  ui.locate(4, 3);
+  console.press(keys::backspace);
+  console.enter();
+  EXPECT_EQ(ui.readNumber("", 6), 0);
+  EXPECT_EQ(console.row(4, 1, 12), "  ?         ");
+
+  // Enter alone takes the proposal, which stays.
+  ui.locate(5, 5);
+  ui.printText("590000");
+  ui.locate(5, 3);
+  console.enter();
+  EXPECT_EQ(ui.readNumber("", 6), 0);
+  EXPECT_EQ(console.row(5, 1, 12), "  ? 590000  ");
+}
+
+TEST_F(LineInput, LongLinesScrollWithinTheirRowAndAKeyPastTheLastBeeps) {
+  std::string typed;
+  for (int i = 0; i < 300; ++i) typed += static_cast<char>('A' + i % 26);
+  ui.locate(10, 43);
+  ui.console().cell(11, 1).character = '#';
+  console.line(typed);
+  EXPECT_EQ(ui.readLine(""), typed.substr(0, 255));
+  EXPECT_EQ(console.row(10, 43, 80), "? " + typed.substr(255 - 35, 35) + " ");
+  EXPECT_EQ(console.row(11), "#" + std::string(79, ' '));
+  EXPECT_EQ(console.beeps, 45);
+
+  // Backspace brings the earlier characters back into the field.
+  ui.locate(12, 43);
+  console.type(typed.substr(0, 40));
+  for (int i = 0; i < 10; ++i) console.press(keys::backspace);
+  console.enter();
+  EXPECT_EQ(ui.readLine(""), typed.substr(0, 30));
+  EXPECT_EQ(console.row(12, 43, 80), "? " + typed.substr(0, 30) + "      ");
 }
 
 TEST_F(LineInput, BackspaceDeletesAndTheLineHoldsAtMost255Characters) {
@@ -113,17 +200,13 @@ TEST_F(LineInput, BackspaceDeletesAndTheLineHoldsAtMost255Characters) {
   EXPECT_EQ(ui.readLine(""), std::string(255, 'a'));
 }
 
-TEST_F(LineInput, BackspaceGoesBackOverTheRowEnd) {
+TEST_F(LineInput, AFieldAtTheRowEndKeepsItsLastCharacter) {
   ui.locate(4, 77);
-  console.type("ABCD");  // "? " at 77-78, A at 79, B at 80, C and D on row 5
-  console.press(keys::backspace);
-  console.press(keys::backspace);
-  console.press(keys::backspace);
-  console.type("X");
-  console.enter();
-  EXPECT_EQ(ui.readLine(""), "AX");
-  EXPECT_EQ(console.row(4, 77, 80), "? AX");
+  console.type("ABCD");  // "? " at 77-78, the field is column 79 alone
+  EXPECT_THROW(ui.readLine(""), ScriptExhausted);
+  EXPECT_EQ(console.row(4, 77, 80), "? D ");
   EXPECT_EQ(console.row(5, 1, 2), "  ");
+  EXPECT_EQ(console.cursorColumn, 80);
 }
 
 TEST_F(LineInput, KeysThatAreNotTextAreNotTyped) {
@@ -150,12 +233,12 @@ TEST_F(LineInput, NumberEntries) {
   };
   for (const Case& c : cases) {
     ui.clearScreen();
+    console.beeps = 0;
     for (const std::string& line : c.lines) console.line(line);
     EXPECT_EQ(ui.readNumber("Numero "), c.value);
-    int refusals = 0;
-    for (int row = 1; row <= screenRows; ++row)
-      refusals += console.row(row, 1, 20) == "Ricominciare da capo";
-    EXPECT_EQ(refusals, c.refusals) << c.lines.front();
+    EXPECT_EQ(console.beeps, c.refusals) << c.lines.front();
+    EXPECT_EQ(console.row(1),
+              "Numero ? " + c.lines.back() + std::string(71 - c.lines.back().size(), ' '));
     EXPECT_EQ(console.keysLeft(), 0u);
   }
 }

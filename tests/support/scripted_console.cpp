@@ -29,6 +29,12 @@ Key ScriptedConsole::waitKeyFor(int milliseconds) {
   return pollKey();
 }
 
+void ScriptedConsole::showFor(int milliseconds) {
+  HeldScreen held{milliseconds, {}};
+  for (int r = 1; r <= screenRows; ++r) held.rows.push_back(row(r));
+  heldScreens.push_back(held);
+}
+
 std::string ScriptedConsole::row(int r, int from, int to) const {
   std::string text;
   for (int c = from; c <= to; ++c) text += static_cast<char>(cell(r, c).character);

@@ -31,8 +31,15 @@ class ScriptedConsole : public Console {
   Key pollKey() override;
   Key waitKeyFor(int milliseconds) override;
   void beep() override { ++beeps; }
+  // Holds nothing up: it keeps the screen as it was shown and for how long.
+  void showFor(int milliseconds) override;
 
   int beeps = 0;
+  struct HeldScreen {
+    int milliseconds;
+    std::vector<std::string> rows;  // CP437, as row() gives them
+  };
+  std::vector<HeldScreen> heldScreens;
   std::size_t keysLeft() const { return keys_.size(); }
 
   // Row r (1-based) as text, CP437 bytes; `from`/`to` are 1-based columns.

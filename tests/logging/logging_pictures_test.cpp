@@ -1,0 +1,491 @@
+#include <gtest/gtest.h>
+
+#include "logging/correct_qso.hpp"
+#include "logging/corrections_menu.hpp"
+#include "logging/end_of_work.hpp"
+#include "logging/index_menu.hpp"
+#include "logging/logging_session.hpp"
+#include "logging/qrb_query.hpp"
+#include "logging/qth_conversion_screen.hpp"
+#include "logging/restore_data.hpp"
+#include "stored_contest.hpp"
+#include "support/screen_picture.hpp"
+
+namespace {
+
+// Four stored contacts, restored and the index drawn over them, as the
+// operator sees it before choosing a logging action.
+struct IndexOverFourContacts : StoredContest {
+  IndexOverFourContacts() {
+    putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161) +
+           StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN53GM", 0) +
+           StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 999) +
+           StoredContest::recordBytes("1230", "I4DDD", "590004", "590007", "JN53GM", 161));
+    console.type(" ");
+    restoreData(ui, 0);
+    EXPECT_THROW(showIndex(ui, indexAt(IndexStage::header).stage), ScriptExhausted);
+    console.beeps = 0;
+  }
+};
+
+}  // namespace
+
+TEST(LoggingPicture, SetUpAfterARefusedCallAndLocator) {
+  LoggingSession session;
+  session.console.type("S");
+  session.console.line("I1,ABC");
+  session.console.line("I1ABC");
+  session.console.line("JN63,GM");
+  session.console.line("JN63GM");
+  EXPECT_THROW(setUpContest(session.ui, 0), ScriptExhausted);
+  EXPECT_EQ(session.console.beeps, 2);
+  EXPECT_TRUE(screenIs(session.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                              TRAFILOG                                        ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║  IMMETTI I TUOI DATI                                                         ║
+║                                                                              ║
+║ NOMINATIVO      : ? I1ABC                                                    ║
+║                                                                              ║
+║ WW-LOC.         : ? JN63GM                                                   ║
+║                                                                              ║
+║             DATA INIZIO CONTEST :                                            ║
+║                                                                              ║
+║ GIORNO  (gg)  :? 05                                                          ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
+TEST(LoggingPicture, SetUpAtTheDriveQuestion) {
+  LoggingSession session;
+  session.console.type("S");
+  session.console.line("I1ABC");
+  session.console.line("JN63GM");
+  session.console.line("");
+  session.console.line("");
+  session.console.line("");
+  session.console.type("V");
+  EXPECT_THROW(setUpContest(session.ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(session.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                              TRAFILOG                                        ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║  IMMETTI I TUOI DATI                                                         ║
+║                                                                              ║
+║ NOMINATIVO      : ? I1ABC                                                    ║
+║                                                                              ║
+║ WW-LOC.         : ? JN63GM                                                   ║
+║                                                                              ║
+║             DATA INIZIO CONTEST :         05 - GIUGNO - 2026                 ║
+║                                                                              ║
+║ GIORNO  (gg)  :? 05                                                          ║
+║ MESE    (mm)  :? 06                                                          ║
+║ ANNO   (aaaa) :? 2026                                                        ║
+║                                                                              ║
+║ GAMMA [Vhf-Uhf-Shf]  VHF                                                     ║
+║                                                                              ║
+║ Drive corrente : C:                                                          ║
+║                                                                              ║
+║ Drive   [A-B-C-D-E-F-G-H-I] : ?                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
+TEST(LoggingPicture, IndexOfAFreshContest) {
+  LoggingSession session;
+  session.typeSetUp();
+  session.run({Screen::setUpContest});
+  EXPECT_EQ(session.lastEntered.screen, Screen::index);
+  EXPECT_TRUE(screenIs(session.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║             I N D I C E              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║      Ora UTC :                                                               ║
+║      13:30                 [ 1 ] Input Qso                                   ║
+║                            [ 2 ] Ricerche/Correzioni                         ║
+║                            [ 3 ] Restore Dati                                ║
+║                            [ 4 ] Fine                                        ║
+║                                                                              ║
+║                            [ ? ] QUALE                                       ║
+║                                                                              ║
+║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
+║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║ ║
+║ ║   Qrb medio  : 0                   ║                                     ║ ║
+║ ║   Qrb max    : 0                   ║                                     ║ ║
+║ ║   Qrb ultimo : 0                   ║                                     ║ ║
+║ ║   Qso numero : 0                   ║                                     ║ ║
+║ ║   Qso doppi  : 0                   ║                                     ║ ║
+║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  EXPECT_EQ(session.console.colourAt(11, 31), std::make_pair(31, 0)) << "Restore Dati blinks";
+}
+
+TEST(LoggingPicture, CorrectionsMenu) {
+  IndexOverFourContacts contest;
+  EXPECT_THROW(correctionsMenu(contest.ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(contest.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║         - CORREZIONI -E              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                                                                              ║
+║                    [ A ]  per conoscere il Qrb                               ║
+║                    [ B ]  per conversione Qth                                ║
+║                    [ C ]  per correggere                                     ║
+║                    [ M ]  per il menu principale                             ║
+║                                                                              ║
+║                   Immetti l'opzione :                                        ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
+TEST(LoggingPicture, QrbQueryResult) {
+  IndexOverFourContacts contest;
+  EXPECT_THROW(correctionsMenu(contest.ui, 0), ScriptExhausted);
+  contest.console.line("JN53GM");
+  EXPECT_THROW(qrbQuery(contest.ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(contest.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║         - CORREZIONI -E              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                                                                              ║
+║                    [ A ]  per conoscere il Qrb                               ║
+║                    [ B ]  per conversione Qth                                ║
+║                    [ C ]  per correggere                                     ║
+║                    [ M ]  per il menu principale                             ║
+║                                                                              ║
+║                   Immetti l'opzione :                                        ║
+║                                                                              ║
+║                                                                              ║
+║                         QRB                                                  ║
+║                    WW Locator    ? JN53GM                                    ║
+║                                                                              ║
+║                   Qrb              161  Km   Azimut 271°                     ║
+║                                                                              ║
+║                        Premi un tasto per proseguire                         ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  EXPECT_TRUE(coloursAre(contest.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                          qqq
+
+
+                                    vvvvv
+
+
+
+
+
+)",
+                         {{'q', {31, 4}}, {'v', {0, 7}}}));
+}
+
+TEST(LoggingPicture, QthConversionAfterARefusedSixCharacters) {
+  IndexOverFourContacts contest;
+  EXPECT_THROW(correctionsMenu(contest.ui, 0), ScriptExhausted);
+  contest.console.line("HF21DX");
+  EXPECT_THROW(qthConversion(contest.ui, 0), ScriptExhausted);
+  EXPECT_EQ(contest.console.beeps, 1);
+  EXPECT_TRUE(screenIs(contest.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║         - CORREZIONI -E              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                                                                              ║
+║                    [ A ]  per conoscere il Qrb                               ║
+║                    [ B ]  per conversione Qth                                ║
+║                    [ C ]  per correggere                                     ║
+║                    [ M ]  per il menu principale                             ║
+║                                                                              ║
+║                   Immetti l'opzione :                                        ║
+║                   CONVERSIONE QTH--->WW-LOC.                                 ║
+║                                                                              ║
+║                   QUALE ERA IL QTH :? *****                                  ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  contest.console.line("HF21D");
+  EXPECT_THROW(qthConversion(contest.ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(contest.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║         - CORREZIONI -E              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                                                                              ║
+║                    [ A ]  per conoscere il Qrb                               ║
+║                    [ B ]  per conversione Qth                                ║
+║                    [ C ]  per correggere                                     ║
+║                    [ M ]  per il menu principale                             ║
+║                                                                              ║
+║                   Immetti l'opzione :                                        ║
+║                   CONVERSIONE QTH--->WW-LOC.                                 ║
+║                                                                              ║
+║                   QUALE ERA IL QTH :? HF21D                                  ║
+║                                                                              ║
+║                   IL NUOVO LOCATORE E':  ␀JN75CP                             ║
+║                                                                              ║
+║                                                                              ║
+║                        Premi un tasto per proseguire                         ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  EXPECT_TRUE(coloursAre(contest.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                    qqqqqqqqqqqqqqqqqqqqqqqqqq
+
+
+
+                                           vvvvvvvv
+
+
+
+
+
+
+)",
+                         {{'q', {31, 4}}, {'v', {0, 7}}}));
+}
+
+TEST(LoggingPicture, CorrectionOfAStoredContact) {
+  IndexOverFourContacts contest;
+  EXPECT_THROW(correctionsMenu(contest.ui, 0), ScriptExhausted);
+  contest.console.line("3");
+  contest.console.enter();
+  contest.console.line("I3CCX");
+  EXPECT_THROW(correctQso(contest.ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(contest.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║              CORREZIONI              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                     Nr.PROGR.  : ? 3                                         ║
+║                                                                              ║
+║                   Ora   (xxxx)   1220        ?                               ║
+║                   Call           I3CCC       ? I3CCX                         ║
+║                                                                              ║
+║                   Rst Send       590003      ?                               ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  EXPECT_TRUE(coloursAre(contest.console, R"(
+
+
+
+
+
+                              tttttttttttttttttttt
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)",
+                         {{'t', {31, 4}}}));
+}
+
+TEST(LoggingPicture, EndOfWorkQuestion) {
+  IndexOverFourContacts contest;
+  EXPECT_THROW(endOfWork(contest.ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(contest.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║             I N D I C E              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                                                                              ║
+║                            [ 1 ] Input Qso                                   ║
+║                            [ 2 ] Ricerche/Correzioni                         ║
+║                            [ 3 ] Restore Dati                                ║
+║                            [ 4 ] Fine                                        ║
+║                                                                              ║
+║                            [ ? ] QUALE                                       ║
+║                                                                              ║
+║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
+║ ║   Qrb totale : 13                                      :     MAX: 999 Km ║ ║
+║ ║   Qrb medio  : 44                                                        ║ ║
+║ ║   Qrb max    : 99      CONFERMI FINE LAVORO  [S/N]                       ║ ║
+║ ║   Qrb ultimo : 16                                                        ║ ║
+║ ║   Qso numero : 4                                                         ║ ║
+║ ║   Qso doppi  : 1                                                         ║ ║
+║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
+TEST(LoggingPicture, RestoreOfFourContacts) {
+  StoredContest contest;
+  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161) +
+                 StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN53GM", 0) +
+                 StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 999) +
+                 StoredContest::recordBytes("1230", "I4DDD", "590004", "590007", "JN53GM", 161));
+  EXPECT_THROW(showIndex(contest.ui, indexAt(IndexStage::header).stage), ScriptExhausted);
+  EXPECT_THROW(restoreData(contest.ui, 0), ScriptExhausted);
+  EXPECT_EQ(contest.console.beeps, 1);
+  EXPECT_TRUE(screenIs(contest.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║             RESTORE DATI             ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                         4   Nominativi in memoria                            ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                        Premi un tasto per proseguire                         ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  EXPECT_TRUE(coloursAre(contest.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                      ppppppppppppppppppppppppppppppppppp
+
+
+
+)",
+                         {{'p', {31, 1}}}));
+}

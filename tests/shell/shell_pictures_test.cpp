@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "shell/clock_calendar.hpp"
+#include "shell/main_menu.hpp"
+#include "shell/preface.hpp"
+#include "support/screen_picture.hpp"
+#include "support/ui_fixture.hpp"
+
+namespace {
+
+class ShellPicture : public UiFixture, public ::testing::Test {};
+
+}  // namespace
+
+TEST_F(ShellPicture, MainMenuWhileWaiting) {
+  EXPECT_THROW(showMainMenu(ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                        T R A F I L O G                                       ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║    1 ) SCRIVI LOG                                                            ║
+║                                                                              ║
+║    2 ) STAMPA LOG                                                            ║
+║                                                                              ║
+║    3 ) STAMPA RIEPILOGATIVO                                                  ║
+║                                                                              ║
+║    4 ) ELENCO CONTEST MEMORIZZATI                                            ║
+║                                                                              ║
+║    0 ) USCITA (DOS)                                                          ║
+║                                                                              ║
+║        SCEGLI L'OPZIONE :                                                    ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║   14:30:00  06-05-2026                                                       ║
+║                                                                              ║
+║                                                Contest VHF-UHF-SHF  73 !     ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  EXPECT_TRUE(coloursAre(console, R"(
+
+                         wwwwwwwwwwwwwww
+
+
+    bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+    bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+    bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+    bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+    bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+    rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+
+
+
+
+    bbbbbbbb  bbbbbbbbbb
+
+                                                 ccccccccccccccccccccccccc
+
+
+
+)",
+                         {{'b', {15, 1}}, {'r', {28, 0}}, {'c', {11, 0}}, {'w', {15, 0}}}));
+}
+
+TEST_F(ShellPicture, FirstPrefacePage) {
+  EXPECT_THROW(showPreface(ui), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                              TRAFILOG                                        ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                          P R E F A Z I O N E                     per Linux   ║
+║                                                                              ║
+║  TRAFILOG e' nato in una stazione di contest, dalla voglia di lasciare       ║
+║  carta e matita al tavolo e di avere il log pronto a fine gara.              ║
+║  Durante il contest registra ogni QSO, calcola il QRB e il punteggio,        ║
+║  segnala i doppi e mostra le statistiche; dopo il contest stampa i fogli     ║
+║  di log e il foglio riepilogativo con i dati raccolti durante la gara.       ║
+║  E' stato scritto per i contest VHF, UHF e SHF e per chi li fa sul serio:    ║
+║  ogni QSO confermato e' subito scritto sul disco, e nulla va perso se        ║
+║  manca la corrente o se il programma viene interrotto.                       ║
+║  Le sue schermate si usano dalla tastiera soltanto: ad ogni risposta         ║
+║  sbagliata il programma emette un beep e ripete la stessa domanda.           ║
+║  NOTA D'USO: piu' copie del programma, avviate in finestre diverse del       ║
+║  terminale (per esempio con tmux o screen), possono registrare lo stesso     ║
+║  contest su piu' bande nello stesso tempo: l'operatore passa da una          ║
+║  finestra all'altra. Ogni banda ha il suo file di log, il cui nome           ║
+║  contiene la banda e la data di inizio del contest.                          ║
+║  Buon divertimento e buoni QSO!                                              ║
+║          Premi un tasto per proseguire:                                      ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
+TEST_F(ShellPicture, LastPrefacePage) {
+  for (int page = 1; page < 4; ++page) console.enter();
+  EXPECT_THROW(showPreface(ui), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                              TRAFILOG                                        ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                          P R E F A Z I O N E                     per Linux   ║
+║                                                                              ║
+║    Principali caratteristiche di 'STAMPA RIEPILOGATIVO' :                    ║
+║  -Stampa il foglio riepilogativo del contest, prendendo quasi tutti i        ║
+║   suoi dati dai file che il programma scrive mentre lo si usa: basta         ║
+║   rispondere a poche domande (categoria, banda, RX, altitudine).             ║
+║                                                                              ║
+║                                                                              ║
+║  Lo scopo di questo programma e' aiutare i radioamatori a partecipare        ║
+║  ai contest e semplificare la compilazione dei log.                          ║
+║  Chi trova un difetto o ha un suggerimento e' pregato di segnalarlo,         ║
+║  descrivendo che cosa ha fatto e che cosa ha visto: ogni segnalazione        ║
+║  aiuta a migliorare il programma per tutti.                                  ║
+║                                                                              ║
+║                                                                              ║
+║                                 73 e buoni contest a tutti!                  ║
+║                                           -- TRAFILOG per Linux --           ║
+║                                                                              ║
+║          Premi un tasto per proseguire:                                      ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
+TEST_F(ShellPicture, TimeZoneQuestion) {
+  ui.drawFrame();
+  EXPECT_THROW(askTimeZone(ui), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║        Ora locale :  14:30:00  del  06-05-2026                               ║
+║                                                                              ║
+║        IMMISSIONE ORA UTC :                                                  ║
+║                                                                              ║
+║         ora < S >olare (-1)  < L >egale (-2)  < N > NON modifica ora         ║
+║                                                                              ║
+║                  Premi   S / L / N :                                         ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║      Con questa opzione si modifica solo l' orologio di questo programma:    ║
+║      non si modifica quello del PC .                                         ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
