@@ -18,6 +18,23 @@ namespace {
 const char* const place = "STAMPA LOG";
 const std::string sevenBlanks(7, ' ');
 
+void send(ProgramState& state, const PrintedLines& lines) {
+  for (const std::string& line : lines) state.printTarget->writeLine(line);
+}
+
+void startSheet(ProgramState& state) {
+  send(state, sheetHeaderLines(state.printSetup, state.operatorData));
+  send(state, columnTitleLines());
+}
+
+// The footer numbers the sheet and closes its score.
+void endSheet(ProgramState& state, bool withSummary, float qsoCount = 0) {
+  SheetPrintState& run = state.sheetPrint;
+  run.sheetNumber = static_cast<float>(double{run.sheetNumber} + 1);
+  send(state, sheetFooterLines(state.printSetup, run, withSummary, qsoCount));
+  run.sheetScore = 0;
+}
+
 void startRun(Ui& ui) {
   SheetPrintState& run = ui.state.sheetPrint;
   ui.clearRows(8, 23);
@@ -119,8 +136,9 @@ void printRecord(ProgramState& state, long recordNumber, const QsoRecord& record
   run.sheetScore = static_cast<float>(double{run.sheetScore} + qrb);
   run.totalScore = static_cast<float>(double{run.totalScore} + qrb);
   run.maxQrb = std::max(run.maxQrb, qrb);
-  printQsoLine(state, {run.dayNumber, record.time, record.call, record.rstSent, record.rstReceived,
-                       record.locator, run.modeText, noteFor(qrb, run.da1QrbBestText), record.qrb});
+  send(state, {qsoLine({run.dayNumber, record.time, record.call, record.rstSent,
+                        record.rstReceived, record.locator, run.modeText,
+                        noteFor(qrb, run.da1QrbBestText), record.qrb})});
   run.lastSerial = numberValue(record.rstSent.substr(3, 3));
 }
 
@@ -138,9 +156,8 @@ bool printRecords(ProgramState& state, long recordCount) {
     printRecord(state, number, parseQsoRecord(state.contestLog.read(number, place)));
     if (!isSheetEnd(run.lastSerial)) continue;
     if (run.lastSerial == run.recordCount) return false;
-    printSheetFooter(state, false);
-    printSheetHeader(state);
-    printColumnTitles(state);
+    endSheet(state, false);
+    startSheet(state);
   }
   return true;
 }
@@ -151,7 +168,7 @@ void fillLastSheet(ProgramState& state) {
   if (serial >= 1 && serial <= 719 && !isSheetEnd(serial)) {
     run.fillTarget = static_cast<float>(40 * (static_cast<long>(serial) / 40 + 1));
   }
-  for (double row = serial; row < run.fillTarget; ++row) printBlankRow(state);
+  for (double row = serial; row < run.fillTarget; ++row) send(state, {blankRowLine()});
 }
 
 // A print file is renamed into place when the run that fills it ends;
@@ -169,8 +186,7 @@ Next printLogSheets(Ui& ui, int) {
   ProgramState& state = ui.state;
   SheetPrintState& run = state.sheetPrint;
   startRun(ui);
-  printSheetHeader(state);
-  printColumnTitles(state);
+  startSheet(state);
 
   // A missing log is read as empty rather than created, so that it does not
   // turn up in the stored contest list.
@@ -191,7 +207,7 @@ Next printLogSheets(Ui& ui, int) {
   const bool needsFilling = printRecords(state, recordCount);
   state.contestLog.close();
   if (needsFilling) fillLastSheet(state);
-  printSheetFooter(state, true, run.lastSerial);
+  endSheet(state, true, run.lastSerial);
   writeLogSummaryFile(state);
   finishPrintFile(state);
   return {Screen::askAnotherCopy};

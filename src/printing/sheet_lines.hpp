@@ -1,18 +1,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "state/program_state.hpp"
+#include "records/operator_data.hpp"
+#include "state/log_print_setup.hpp"
+#include "state/sheet_print_state.hpp"
 
-// The lines of a printed log sheet, each written to state.printTarget as CP437
-// bytes and CR LF. Values marked for emphasis go between the set-up's
-// emphasisOn and emphasisOff, which take no column on paper.
+// The lines of a printed log sheet as CP437 text, without their line ends.
+// Values marked for emphasis go between the set-up's emphasisOn and
+// emphasisOff, which take no column on paper.
+using PrintedLines = std::vector<std::string>;
 
 // The nine header lines with the contest, station and operator data.
-void printSheetHeader(ProgramState& state);
+PrintedLines sheetHeaderLines(const LogPrintSetup& setup, const OperatorData& data);
 
 // The three title lines that open the framed QSO table.
-void printColumnTitles(ProgramState& state);
+PrintedLines columnTitleLines();
 
 // What one line of the QSO table shows, prepared by the print run.
 struct QsoLineValues {
@@ -27,12 +31,13 @@ struct QsoLineValues {
   std::string qrb;          // 5, right-justified
 };
 
-void printQsoLine(ProgramState& state, const QsoLineValues& values);
+std::string qsoLine(const QsoLineValues& values);
 
 // An empty row of the QSO table.
-void printBlankRow(ProgramState& state);
+std::string blankRowLine();
 
-// The eleven footer lines. Adds 1 to sheetNumber before printing it and
-// resets sheetScore after printing it. With `withSummary` the summary box
-// holds the run's figures, `qsoCount` among them; otherwise it is empty.
-void printSheetFooter(ProgramState& state, bool withSummary, float qsoCount = 0);
+// The eleven footer lines of the sheet numbered run.sheetNumber, with its
+// run.sheetScore. With `withSummary` the summary box holds the run's
+// figures, `qsoCount` among them; otherwise it is empty.
+PrintedLines sheetFooterLines(const LogPrintSetup& setup, const SheetPrintState& run,
+                            bool withSummary, float qsoCount = 0);

@@ -9,7 +9,8 @@ int runScreens(Ui& ui, ScreenLookup lookup, Next first) {
   try {
     while (next.screen != Screen::exitProgram) next = lookup(next.screen).function(ui, next.stage);
   } catch (const FatalStop& stop) {
-    showFatalStop(ui, stop.text, stop.place);
+    // The operator knows the screen, not the operation that failed in it.
+    showFatalStop(ui, stop.text, lookup(next.screen).name);
     return 1;
   } catch (const std::bad_alloc&) {
     showFatalStop(ui, "Memoria esaurita", lookup(next.screen).name);

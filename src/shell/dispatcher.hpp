@@ -17,7 +17,8 @@ struct ScreenEntry {
 using ScreenLookup = const ScreenEntry& (*)(Screen screen);
 
 // Runs screens from `first` until one returns exitProgram. A fatal stop shows
-// its text and place, waits for a key and ends the run. Returns the program's
+// its text and, as its place, the Italian name of the screen it happened in,
+// waits for a key and ends the run. Returns the program's
 // exit status: 0 after "USCITA", non-zero after a fatal stop.
 int runScreens(Ui& ui, ScreenLookup lookup, Next first);
 

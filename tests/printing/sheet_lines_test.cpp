@@ -8,34 +8,35 @@ namespace {
 
 class SheetLines : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setUpFixtureSheet(state);
-    state.printTarget = &sink;
+  void SetUp() override { setUpFixtureSheet(state); }
+  PrintedLines header() const { return sheetHeaderLines(state.printSetup, state.operatorData); }
+  PrintedLines footer(bool withSummary, float qsoCount = 0) const {
+    return sheetFooterLines(state.printSetup, state.sheetPrint, withSummary, qsoCount);
   }
   std::vector<std::string> fixture(const std::string& name, std::size_t from, std::size_t count) {
     const std::vector<std::string> all = crLfLines(fixtureBytes(name));
     return {all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(from + count)};
   }
   ProgramState state;
-  CapturedLines sink;
 };
 
 TEST_F(SheetLines, HeaderAndTitlesOfALaserSheet) {
-  printSheetHeader(state);
-  printColumnTitles(state);
-  EXPECT_EQ(sink.lines, fixture("sheets_laser_40.txt", 0, 12));
-  for (std::size_t i = 9; i < 12; ++i) EXPECT_EQ(sink.lines[i].size(), 78u) << i;
+  PrintedLines lines = header();
+  const PrintedLines titles = columnTitleLines();
+  lines.insert(lines.end(), titles.begin(), titles.end());
+  EXPECT_EQ(lines, fixture("sheets_laser_40.txt", 0, 12));
+  for (std::size_t i = 9; i < 12; ++i) EXPECT_EQ(lines[i].size(), 78u) << i;
 }
 
 TEST_F(SheetLines, DotMatrixEmphasisCarriesTheCategoryIntoTheNextLine) {
   useDotMatrix(state);
-  printSheetHeader(state);
-  EXPECT_EQ(sink.lines, fixture("sheets_dot_matrix_3.txt", 0, 9));
+  const PrintedLines lines = header();
+  EXPECT_EQ(lines, fixture("sheets_dot_matrix_3.txt", 0, 9));
   EXPECT_TRUE(
-      sink.lines[2].ends_with("\x1b"
+      lines[2].ends_with("\x1b"
                               "E1A"));
   EXPECT_TRUE(
-      sink.lines[3].starts_with("\x1b"
+      lines[3].starts_with("\x1b"
                                 "F"));
 }
 
@@ -44,18 +45,17 @@ TEST_F(SheetLines, FooterWithTheSummaryOfTheRun) {
   state.sheetPrint.totalScore = 15290;
   state.sheetPrint.maxQrb = 850;
   state.sheetPrint.squareCount = 7;
-  printSheetFooter(state, true, 40);
-  EXPECT_EQ(sink.lines, fixture("sheets_laser_40.txt", 52, 11));
-  EXPECT_EQ(state.sheetPrint.sheetNumber, 1);
-  EXPECT_EQ(state.sheetPrint.sheetScore, 0);
-  EXPECT_EQ(sink.lines[9].size(), 76u);
+  state.sheetPrint.sheetNumber = 1;
+  const PrintedLines lines = footer(true, 40);
+  EXPECT_EQ(lines, fixture("sheets_laser_40.txt", 52, 11));
+  EXPECT_EQ(lines[9].size(), 76u);
 }
 
 TEST_F(SheetLines, FooterOfAnEarlierSheetHasAnEmptySummaryRow) {
   state.sheetPrint.sheetScore = 15290;
   state.sheetPrint.totalScore = 15290;
-  printSheetFooter(state, false);
-  EXPECT_EQ(sink.lines, fixture("sheets_laser_41.txt", 52, 11));
+  state.sheetPrint.sheetNumber = 1;
+  EXPECT_EQ(footer(false), fixture("sheets_laser_41.txt", 52, 11));
 }
 
 TEST_F(SheetLines, DotMatrixBlankRowAndFooter) {
@@ -64,18 +64,20 @@ TEST_F(SheetLines, DotMatrixBlankRowAndFooter) {
   state.sheetPrint.totalScore = 522;
   state.sheetPrint.maxQrb = 211;
   state.sheetPrint.squareCount = 3;
-  printBlankRow(state);
-  printSheetFooter(state, true, 3);
-  EXPECT_EQ(sink.lines, fixture("sheets_dot_matrix_3.txt", 51, 12));
+  state.sheetPrint.sheetNumber = 1;
+  PrintedLines lines = {blankRowLine()};
+  const PrintedLines footerLines = footer(true, 3);
+  lines.insert(lines.end(), footerLines.begin(), footerLines.end());
+  EXPECT_EQ(lines, fixture("sheets_dot_matrix_3.txt", 51, 12));
 }
 
 TEST_F(SheetLines, FooterNumbersAreRightJustifiedAndCut) {
-  state.sheetPrint.sheetNumber = 2;
+  state.sheetPrint.sheetNumber = 3;
   state.sheetPrint.totalScore = 1234567;
-  printSheetFooter(state, true, 5);
-  EXPECT_EQ(sink.lines[1].substr(71), "\xBA    0\xBA");
-  EXPECT_EQ(sink.lines[6].substr(9, 28), " \xBAJN45AB \xB3   5  \xB3   234567 \xB3");
-  EXPECT_TRUE(sink.lines[9].ends_with("Sheet   3"));
+  const PrintedLines lines = footer(true, 5);
+  EXPECT_EQ(lines[1].substr(71), "\xBA    0\xBA");
+  EXPECT_EQ(lines[6].substr(9, 28), " \xBAJN45AB \xB3   5  \xB3   234567 \xB3");
+  EXPECT_TRUE(lines[9].ends_with("Sheet   3"));
 }
 
 TEST_F(SheetLines, QsoLineFields) {
@@ -94,11 +96,8 @@ TEST_F(SheetLines, QsoLineFields) {
        "DOPP.\xB3    0\xBA"},
   };
   for (const Case& c : cases) {
-    sink.lines.clear();
-    printQsoLine(state, c.values);
-    ASSERT_EQ(sink.lines.size(), 1u);
-    EXPECT_EQ(sink.lines[0], c.expected);
-    EXPECT_EQ(sink.lines[0].size(), 78u);
+    EXPECT_EQ(qsoLine(c.values), c.expected);
+    EXPECT_EQ(qsoLine(c.values).size(), 78u);
   }
 }
 

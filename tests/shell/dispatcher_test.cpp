@@ -19,7 +19,7 @@ Next countingStart(Ui& ui, int stage) {
 
 Next endingMenu(Ui&, int) { return {Screen::exitProgram}; }
 
-Next failingScreen(Ui&, int) { throw FatalStop("Disco pieno", "QSO entry"); }
+Next failingScreen(Ui&, int) { throw FatalStop("Disco pieno", "writeQsoRecord"); }
 
 Next exhaustedScreen(Ui&, int) { throw std::bad_alloc(); }
 
@@ -49,8 +49,8 @@ TEST_F(Dispatcher, FatalStopShowsTextAndPlaceWaitsForAKeyAndFails) {
   console.press(keys::up);
   EXPECT_NE(runScreens(ui, chain, {Screen::qsoEntry}), 0);
   EXPECT_EQ(console.keysLeft(), 0u);
-  EXPECT_EQ(console.row(11, 1, 11), "Disco pieno");
-  EXPECT_NE(console.row(11).find("QSO entry"), std::string::npos);
+  // The place is the screen's Italian name, never the failing operation.
+  EXPECT_EQ(console.row(11), "Disco pieno in input QSO" + std::string(56, ' '));
   EXPECT_EQ(console.row(12, 1, 40), "Premere un tasto per tornare al sistema ");
   EXPECT_EQ(console.row(10, 1, 19), std::string(19, ' '));
 }

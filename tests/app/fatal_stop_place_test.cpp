@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/screen_table.hpp"
+#include "logging/logging_session.hpp"
+
+// A fatal stop met by a real screen names that screen as the operator knows
+// it: here the set-up, whose contest log name is taken by a directory.
+TEST(FatalStopPlace, TheSetUpNamesItselfInItalian) {
+  LoggingSession session;
+  std::filesystem::create_directory(session.dir / "V05'06'6");
+  session.typeSetUp();
+  session.console.type(" ");
+  EXPECT_NE(runScreens(session.ui, screenEntry, {Screen::setUpContest}), 0);
+  const std::string screen = session.console.screenText();
+  EXPECT_NE(screen.find(" in impostazione contest"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("setUpContest"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("openContestLog"), std::string::npos) << screen;
+}
