@@ -1,9 +1,13 @@
 #include "archive/stored_contest_list.hpp"
 
 #include <gtest/gtest.h>
+#include <utime.h>
 
+#include <ctime>
 #include <fstream>
 
+#include "records/number_text.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
@@ -27,6 +31,18 @@ class StoredContestList : public ::testing::Test {
   void runUntilItWaits() {
     ui.drawFrame();
     EXPECT_THROW(listStoredContests(ui, 0), ScriptExhausted);
+  }
+  void stampAtTenThirtyOnTheFifthOfJune(const std::string& name) {
+    std::tm local{};
+    local.tm_year = 108;
+    local.tm_mon = 5;
+    local.tm_mday = 5;
+    local.tm_hour = 10;
+    local.tm_min = 30;
+    local.tm_isdst = -1;
+    const std::time_t stamp = std::mktime(&local);
+    const utimbuf times{stamp, stamp};
+    ASSERT_EQ(utime((dir / name).c_str(), &times), 0);
   }
   std::string listed(int row) { return console.row(row, 3, 10); }
   bool blank(int row) { return console.row(row, 2, 79) == std::string(78, ' '); }
@@ -99,6 +115,44 @@ TEST_F(StoredContestList, TheEighteenthFileStandsAloneOnTheSecondPage) {
   ui.drawFrame();
   EXPECT_EQ(listStoredContests(ui, 0).screen, Screen::mainMenu);
   EXPECT_EQ(console.keysLeft(), 0u);
+}
+
+// The header names the temporary directory, written as @ in the picture.
+TEST_F(StoredContestList, PictureOfThreeContestsOnAPage) {
+  for (const char* name : {"V05'06'8", "U12'06'8", "S03'07'8"}) {
+    makeFile(name);
+    stampAtTenThirtyOnTheFifthOfJune(name);
+  }
+  runUntilItWaits();
+  std::string picture = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║     Directory of C:\@                                     ║
+║ V05'06'8                37 06-05-08  10:30                                   ║
+║ U12'06'8                37 06-05-08  10:30                                   ║
+║ S03'07'8                37 06-05-08  10:30                                   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                        Premi un tasto per proseguire                         ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)";
+  picture.replace(picture.find('@'), 1, upperCased(dir.path().filename().string()));
+  EXPECT_TRUE(screenIs(console, picture));
 }
 
 }  // namespace

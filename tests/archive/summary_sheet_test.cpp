@@ -6,6 +6,7 @@
 #include "platform/fatal_stop.hpp"
 #include "platform/text_file.hpp"
 #include "records/text_items.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
@@ -76,6 +77,68 @@ TEST_F(PrintSummarySheet, MissingLogSummaryFileIsTheFatalStopToo) {
   deleteFile("V12'06'6.DA2", "test");
   console.enter();
   EXPECT_THROW(printSummarySheet(ui, 0), FatalStop);
+}
+
+TEST_F(PrintSummarySheet, PicturesOfThePrinterPromptAndTheFurtherCopies) {
+  writeCompanionFiles();
+  ui.drawFrame();
+  EXPECT_THROW(printSummarySheet(ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║           ACCENDI LA STAMPANTE E PREMI ENTER :                               ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  console.enter();
+  EXPECT_THROW(printSummarySheet(ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                  F O G L I O  R I E P I L O G A T I V O                      ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║        PREMI  : M=MENU   S = ALTRA COPIA :                                   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "operator/operator_test_support.hpp"
 #include "platform/fatal_stop.hpp"
+#include "support/screen_picture.hpp"
 
 namespace {
 
@@ -177,6 +178,68 @@ TEST_F(EnterOperatorData, ADamagedStoredFileIsTheFatalStop) {
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.text, "Input oltre la fine del file");
   }
+}
+
+TEST_F(EnterOperatorData, PicturesOfTheChoiceAndOfTheAnswersAtTheConfirmation) {
+  runUntilTheScriptEnds();
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                         IMMISSIONE DATI PERSONALI                            ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║        DATI PERSONALI :                                                      ║
+║                                                                              ║
+║        1) DATI REGISTRATI                                                    ║
+║                                                                              ║
+║        2) DATI NUOVI                                                         ║
+║                                                                              ║
+║                                                                              ║
+║                 INSERIRE L'OPZIONE DESIDERATA :                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  console.type("2");
+  typeRossi();
+  console.line("rossi");
+  runUntilTheScriptEnds();
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                         IMMISSIONE DATI PERSONALI                            ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                                                                              ║
+║   Nome  e  Cognome    :? Mario Rossi                                         ║
+║   Via e Numero        :? Via Roma 12                                         ║
+║   Cap e Citta'        :? 20100 Milano                                        ║
+║   Provincia           :? MI                                                  ║
+║   Location of Station :? Monte Penice                                        ║
+║   Provincia           :? PV                                                  ║
+║                                                                              ║
+║                                                                              ║
+║   ----------------------                                                     ║
+║                                                                              ║
+║   Equipment           :? IC-9700                                             ║
+║   Final TX            :? GS-35B                                              ║
+║   Watts               :? 500                                                 ║
+║   Aerial              :? 4X17EL                                              ║
+║                                                                              ║
+║    NOME DEL FILE PER SALVARE I DATI (8 LETTERE):? rossi                      ║
+║    TUTTO OK (S/N) ?                                                          ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "printing/another_copy.hpp"
 #include "printing/log_summary_file.hpp"
 #include "support/file_bytes.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
@@ -153,6 +154,66 @@ TEST_F(OutputMenus, AnotherCopyNoRestartsAndQuitEnds) {
   console.type("Q");
   EXPECT_EQ(askAnotherCopy(ui, 0).screen, Screen::exitProgram);
   EXPECT_EQ(console.row(12), std::string(80, ' '));
+}
+
+TEST_F(OutputMenus, PicturesOfTheOutputChoiceAndTheFurtherCopies) {
+  ui.drawFrame();
+  EXPECT_THROW(chooseOutput(ui), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║        1 ) STAMPA SU STAMPANTE                                               ║
+║                                                                              ║
+║        2 ) STAMPA SU FILE                                                    ║
+║                                                                              ║
+║        3 ) MENU SUCCESSIVO DI STAMPA                                         ║
+║                                                                              ║
+║        0 ) MENU DI STAMPALOG                                                 ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║        SCEGLI L'OPZIONE:                                                     ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  EXPECT_THROW(askAnotherCopy(ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                              STAMPA LOG                                      ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                                                                              ║
+║        Un'altra copia   [ S / N / Q ]  ?                                     ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║   S = ALTRA COPIA SOLO SU STAMPANTE                                          ║
+║                                                                              ║
+║   N = MENU PRINCIPALE (restart programma)                                    ║
+║                                                                              ║
+║   Q = FINE PROGRAMMA ( torna al DOS )                                        ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
 }
 
 }  // namespace

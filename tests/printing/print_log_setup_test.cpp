@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "support/screen_picture.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
@@ -316,6 +317,39 @@ TEST_F(PrintLogSetup, NoAtTheConfirmationClearsEverythingAndRestarts) {
   EXPECT_EQ(state.printTarget, nullptr);
   EXPECT_EQ(state.printSetup.sheetCall, "");
   EXPECT_EQ(state.contestBaseName, "");
+}
+
+TEST_F(PrintLogSetup, TheWholeDialogAtItsConfirmation) {
+  Answers answers;
+  answers.confirm = "";
+  EXPECT_THROW(run(answers), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                              STAMPA LOG   VHF                                ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                                                                              ║
+║ Call                           ? ik2abc                                      ║
+║ Locator                        ? jn63                                        ║
+║                                                                              ║
+║ Contest    (Int/Naz)    [I/N]  I                                             ║
+║ Giorno            ( gg )       05                                            ║
+║ Mese              ( mm )       NOVEMBRE                                      ║
+║ Anno              (aaaa)       1996     96                                   ║
+║ V-U-S(.hf)                     V                                             ║
+║ Fixed/Portable         [F/P]   P                                             ║
+║ Category                       ? SO                                          ║
+║ Altri Operatori :                                                            ║
+║        (se NO digitare  / )    ? /                                           ║
+║                                                                              ║
+║ Nr. Paesi collegati :? 7                                                     ║
+║                                                                              ║
+║     TUTTO OK                                                                 ║
+║                                                                              ║
+║       [S/N]      ?                                                           ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
 }
 
 }  // namespace
