@@ -1,6 +1,6 @@
 // Symbolic links planted in the drive directory, as on a shared station
-// machine: at every name the program and the export write, and at the
-// temporary names earlier versions filled. None of them is written through.
+// machine: at every name the program writes, and at the temporary names
+// earlier versions filled (the export's too). None of them is written through.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -20,10 +20,12 @@ using steps::logName;
 namespace {
 
 // Every name a contest writes in the drive directory, from the set-up to the
-// summary sheet and the export.
-const std::vector<std::string> writtenNames = {
-    logName + ".BAK", logName + ".DA1", logName + ".DA2", logName + ".CPY",
-    logName + ".EDI", "ROSSI.PER",      "DIR.DAT",        "DIR1.DAT"};
+// summary sheet. The export's output name is left out: a link there is
+// followed to its file by design; only its temporary name is planted.
+const std::vector<std::string> writtenNames = {logName + ".BAK", logName + ".DA1",
+                                               logName + ".DA2", logName + ".CPY",
+                                               "ROSSI.PER",      "DIR.DAT",
+                                               "DIR1.DAT"};
 
 // Files outside the drive directory that links lead to.
 class Outside {
@@ -85,7 +87,8 @@ int runExport(const fs::path& directory) {
 }  // namespace
 
 // A whole contest, its print run, its summary sheet and its export, with a
-// link planted at each name they write and at the old fixed temporary names:
+// link planted at each name the program writes and at the old fixed temporary
+// names:
 // every outside file is unchanged, and each name ends as a file of the drive.
 TEST(DrillPlantedLinks, NoLinkAtAWrittenNameIsWrittenThrough) {
   TempDir dir;
@@ -101,6 +104,7 @@ TEST(DrillPlantedLinks, NoLinkAtAWrittenNameIsWrittenThrough) {
       outside.plantLinkToFile(temporary);
     }
   }
+  outside.plantLinkToFile(drive / ("." + logName + ".EDI.tmp"));
   {
     TmuxSession session(drive);
     steps::passPreface(session);
@@ -119,7 +123,7 @@ TEST(DrillPlantedLinks, NoLinkAtAWrittenNameIsWrittenThrough) {
   for (const std::string& name : writtenNames) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(drive / name))) << name;
   }
-  std::cout << "planted links: " << 2 * writtenNames.size()
+  std::cout << "planted links: " << 2 * writtenNames.size() + 1
             << " links, no outside file written\n";
 }
 
