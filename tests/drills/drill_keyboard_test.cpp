@@ -18,7 +18,7 @@ const std::string callQuestion = "Call  ( M = MENU )    ? ";
 
 // At the call question of contact 1, with its field empty.
 void atTheFirstCall(TmuxSession& session) {
-  steps::startContest(session);
+  ASSERT_NO_FATAL_FAILURE(steps::startContest(session));
   session.type("1");
   ASSERT_TRUE(session.waitFor(callQuestion)) << session.screen();
 }
@@ -35,7 +35,7 @@ void finishTheContact(TmuxSession& session, const std::filesystem::path& dir) {
 
 // At the name of new operator data in the print set-up.
 void atTheOperatorName(TmuxSession& session) {
-  steps::passPreface(session);
+  ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
   session.type("2");
   ASSERT_TRUE(session.waitFor("LASER O AD AGHI")) << session.screen();
   session.type("L");
