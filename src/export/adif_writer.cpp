@@ -54,8 +54,11 @@ std::string record(const ExportHeader& header, const ExportedContact& contact) {
 }  // namespace
 
 std::string adifText(const ExportHeader& header, const ExportedLog& log) {
+  // Free text before the first tag: a "<" in it would start one.
   std::string text =
-      asciiFolded("Log TRAFILOG " + header.baseName + " " + header.ownCall) + lineEnd;
+      withoutDelimiters(asciiFolded("Log TRAFILOG " + header.baseName + " " + header.ownCall),
+                        "<>") +
+      lineEnd;
   text += field("ADIF_VER", "3.1.0") + lineEnd;
   text += field("PROGRAMID", "TRAFILOG") + lineEnd;
   text += "<EOH>" + lineEnd;

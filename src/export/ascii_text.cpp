@@ -1,6 +1,7 @@
 #include "export/ascii_text.hpp"
 
 #include <array>
+#include <cctype>
 
 namespace {
 
@@ -29,6 +30,24 @@ std::string asciiFolded(std::string_view cp437Text) {
     } else if (byte >= 127) {
       out += '?';
     }
+  }
+  return out;
+}
+
+std::string callFolded(std::string_view cp437Call) {
+  std::string out;
+  for (char c : asciiFolded(cp437Call)) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '/') {
+      out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+  }
+  return out;
+}
+
+std::string withoutDelimiters(std::string_view text, std::string_view delimiters) {
+  std::string out;
+  for (char c : text) {
+    if (delimiters.find(c) == std::string_view::npos) out += c;
   }
   return out;
 }

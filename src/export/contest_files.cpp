@@ -1,14 +1,16 @@
 #include "export/contest_files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "export/export_error.hpp"
+#include "platform/cp437.hpp"
 #include "platform/file_io.hpp"
 #include "platform/host_calls.hpp"
+#include "platform/host_error.hpp"
 #include "records/number_text.hpp"
 
 namespace fs = std::filesystem;
@@ -18,13 +20,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The system's reason as the program's own Italian file error texts say it.
+std::string reason(int error, const fs::path& file) {
+  return utf8OfCp437(fileErrorText(error, file));
+}
+
 [[noreturn]] void writeFailed(const fs::path& file, int error) {
-  throw ExportError("impossibile scrivere " + file.string() + ": " + std::strerror(error),
+  throw ExportError("impossibile scrivere " + file.string() + ": " + reason(error, file),
                     inputStatus);
 }
 
-[[noreturn]] void readFailed(const fs::path& file) {
-  throw ExportError("impossibile leggere " + file.string(), inputStatus);
+[[noreturn]] void readFailed(const fs::path& file, int error) {
+  throw ExportError("impossibile leggere " + file.string() + ": " + reason(error, file),
+                    inputStatus);
 }
 
 // 0, or the errno of the first step that failed.
@@ -36,6 +44,42 @@ int writeSynced(int descriptor, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return hostCalls().fsync(descriptor) == 0 ? 0 : errno;
+}
+
+// A pipe, a terminal or a character device may take no sync: that is no
+// failure of the write.
+bool unsyncable(int error) { return error == EINVAL || error == EROFS || error == ENOTSUP; }
+
+void writeInto(const fs::path& file, std::string_view bytes) {
+  int descriptor = hostCalls().open(file.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC, 0);
+  if (descriptor < 0) writeFailed(file, errno);
+  int error = writeSynced(descriptor, bytes);
+  if (unsyncable(error)) error = 0;
+  if (hostCalls().close(descriptor) != 0 && error == 0) error = errno;
+  if (error != 0) writeFailed(file, error);
+}
+
+// The regular file that a name leads to through its symbolic links, or
+// nothing when it leads to anything else: a device, a FIFO, or through
+// /proc to one of the program's own descriptors, as /dev/stdout does.
+std::optional<fs::path> regularFileBehind(fs::path file) {
+  for (int links = 0; links < 40; ++links) {
+    std::error_code error;
+    if (fs::absolute(file, error).lexically_normal().string().starts_with("/proc/")) {
+      return std::nullopt;
+    }
+    struct stat status;
+    if (::lstat(file.c_str(), &status) != 0) {
+      if (errno == ENOENT) return file;
+      writeFailed(file, errno);
+    }
+    if (S_ISREG(status.st_mode)) return file;
+    if (!S_ISLNK(status.st_mode)) return std::nullopt;
+    fs::path target = fs::read_symlink(file, error);
+    if (error) writeFailed(file, error.value());
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  writeFailed(file, ELOOP);
 }
 
 void syncDirectory(const fs::path& directory) {
@@ -60,7 +104,7 @@ std::optional<fs::path> findContestFile(const fs::path& directory, std::string_v
 
 std::string fileBytes(const fs::path& file) {
   std::string bytes;
-  if (readAllBytes(file, bytes) != 0) readFailed(file);
+  if (int error = readAllBytes(file, bytes); error != 0) readFailed(file, error);
   return bytes;
 }
 
@@ -76,4 +120,12 @@ void replaceFile(const fs::path& file, std::string_view bytes) {
     writeFailed(file, error);
   }
   syncDirectory(file.has_parent_path() ? file.parent_path() : fs::path("."));
+}
+
+void writeOutput(const fs::path& file, std::string_view bytes) {
+  if (std::optional<fs::path> regular = regularFileBehind(file)) {
+    replaceFile(*regular, bytes);
+  } else {
+    writeInto(file, bytes);
+  }
 }

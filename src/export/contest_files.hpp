@@ -16,3 +16,8 @@ std::string fileBytes(const std::filesystem::path& file);
 // Writes the bytes under a temporary name beside the file, syncs them and
 // renames them over it, so the file's name never holds a partial text.
 void replaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+// The output: a regular file, or a name that is not there yet, is replaced
+// whole (a symbolic link keeps leading to it); a device, a FIFO or
+// /dev/stdout is written into as it is, never replaced by a file.
+void writeOutput(const std::filesystem::path& file, std::string_view bytes);

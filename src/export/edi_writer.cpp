@@ -72,6 +72,15 @@ std::vector<std::pair<const char*, std::string>> headerLines(const ExportHeader&
   };
 }
 
+// The header lines whose values are fields of their own; every other value
+// is a text, in which a semicolon would split a field.
+bool hasFields(std::string_view key) {
+  for (std::string_view withFields : {"TDate", "CQSOs", "CWWLs", "CExcs", "CDXCs", "CODXC"}) {
+    if (key == withFields) return true;
+  }
+  return false;
+}
+
 std::string contactLine(const ExportedContact& contact) {
   return dateText6(contact.date) + ";" + contact.time + ";" + contact.call + ";" +
          std::to_string(ediModeCode(contact.toneSent, contact.toneReceived)) + ";" +
@@ -85,7 +94,9 @@ std::string contactLine(const ExportedContact& contact) {
 std::string ediText(const ExportHeader& header, const ExportedLog& log) {
   std::string text = "[REG1TEST;1]" + lineEnd;
   for (const auto& [key, value] : headerLines(header, log)) {
-    text += std::string(key) + "=" + asciiFolded(value) + lineEnd;
+    std::string ascii = asciiFolded(value);
+    text +=
+        std::string(key) + "=" + (hasFields(key) ? ascii : withoutDelimiters(ascii, ";")) + lineEnd;
   }
   text += "[Remarks]" + lineEnd;
   text += "[QSORecords;" + std::to_string(log.contacts.size()) + "]" + lineEnd;

@@ -1,9 +1,11 @@
 #include "export/export_run.hpp"
 
 #include <cmath>
+#include <new>
 #include <ostream>
 
 #include "export/adif_writer.hpp"
+#include "export/ascii_text.hpp"
 #include "export/cabrillo_writer.hpp"
 #include "export/claimed_points.hpp"
 #include "export/contest_files.hpp"
@@ -64,7 +66,7 @@ ExportHeader headerOf(const ExportOptions& options, const StoredTotals& totals,
   header.antennaHeight = cp437(options.antennaHeight);
   header.band = chosenBand(options);
   header.startDate = totals.startDate;
-  header.ownCall = totals.ownCall;
+  header.ownCall = callFolded(totals.ownCall);
   header.ownLocator = totals.ownLocator;
   header.summary = summary;
   return header;
@@ -82,6 +84,21 @@ void warnOfDisagreement(const ExportedLog& log, const StoredTotals& totals,
   if (summary && summary->squareCount != std::to_string(log.squares)) {
     err << "trafilog-export: attenzione, i quadrati del .DA2 non sono quelli del log;"
            " si usano quelli del log\n";
+  }
+}
+
+// A call the formats cannot carry as stored is written folded and claimed
+// all the same; each one is said, with the call as stored.
+void reportFoldedCalls(const ExportedLog& log, const StoredTotals& totals, std::ostream& err) {
+  std::string ownCall = totals.ownCall.substr(0, totals.ownCall.find_last_not_of(' ') + 1);
+  if (callFolded(ownCall) != ownCall) {
+    err << "trafilog-export: nominativo della stazione \"" << utf8OfCp437(ownCall)
+        << "\" scritto come " << callFolded(ownCall) << "\n";
+  }
+  for (const ExportedContact& contact : log.contacts) {
+    if (contact.call == contact.storedCall) continue;
+    err << "trafilog-export: QSO " << contact.serialSent << ": nominativo \""
+        << utf8OfCp437(contact.storedCall) << "\" scritto come " << contact.call << "\n";
   }
 }
 
@@ -123,6 +140,7 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
   ExportHeader header = headerOf(options, totals, summary);
   ExportedLog log = exportedLog(records, totals.startDate);
   warnOfDisagreement(log, totals, summary, err);
+  reportFoldedCalls(log, totals, err);
   claimPoints(log, header.ownLocator, options.points);
   std::string text = formatText(options.format, header, log);
   if (options.output == "-") {
@@ -130,7 +148,7 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
     if (!out) throw ExportError("impossibile scrivere sullo standard output", inputStatus);
     return;
   }
-  replaceFile(outputFile(options, formatExtension(options.format)), text);
+  writeOutput(outputFile(options, formatExtension(options.format)), text);
 }
 
 }  // namespace
@@ -151,8 +169,12 @@ int runExport(const std::vector<std::string>& arguments, std::ostream& out, std:
   } catch (const ExportError& error) {
     err << "trafilog-export: " << error.what() << "\n";
     return error.status;
-  } catch (const std::exception& error) {
-    err << "trafilog-export: " << error.what() << "\n";
+  } catch (const std::bad_alloc&) {
+    err << "trafilog-export: memoria esaurita\n";
+    return inputStatus;
+  } catch (const std::exception&) {
+    // The library's own texts are English: the program speaks Italian.
+    err << "trafilog-export: errore imprevisto\n";
     return inputStatus;
   }
 }

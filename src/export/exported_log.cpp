@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "export/ascii_text.hpp"
 #include "records/number_text.hpp"
 
 namespace {
@@ -27,7 +28,8 @@ ExportedContact contactOf(const QsoRecord& record, CalendarDate date) {
   ExportedContact contact;
   contact.date = date;
   contact.time = fourDigits(roundHalfEven(numberValue(record.time)));
-  contact.call = withoutTrailingBlanks(record.call);
+  contact.storedCall = withoutTrailingBlanks(record.call);
+  contact.call = callFolded(contact.storedCall);
   contact.toneSent = record.rstSent[2];
   contact.toneReceived = record.rstReceived[2];
   contact.rstSent = rstOf(record.rstSent);

@@ -10,8 +10,9 @@
 // One stored contact as the electronic logs need it.
 struct ExportedContact {
   CalendarDate date;
-  std::string time;  // HHMM
-  std::string call;  // without its filling blanks
+  std::string time;        // HHMM
+  std::string storedCall;  // as stored (code page 437), without its filling blanks
+  std::string call;        // as the electronic logs carry it: callFolded
   char toneSent = '0';
   char toneReceived = '0';
   std::string rstSent;     // 59, or 599 with the tone digit

@@ -25,19 +25,10 @@ bool validTime(std::string_view time) {
          std::stoi(std::string(time.substr(2, 2))) < 60;
 }
 
-// A call the electronic logs can carry: printable ASCII, no blank inside and
-// no semicolon, which separates the fields of an EDI contact line.
-bool validCall(std::string_view call) {
-  return !call.empty() && std::all_of(call.begin(), call.end(), [](char c) {
-    auto byte = static_cast<unsigned char>(c);
-    return byte > ' ' && byte < 127 && c != ';';
-  });
-}
-
 // The first faulty field of a record, or nothing.
 const char* faultyField(const QsoRecord& record) {
   if (!validTime(trimmed(record.time))) return "ora";
-  if (!validCall(trimmed(record.call))) return "nominativo";
+  if (trimmed(record.call).empty()) return "nominativo";
   if (!allDigits(record.rstSent)) return "rapporto inviato";
   if (!allDigits(record.rstReceived)) return "rapporto ricevuto";
   if (checkLocator(record.locator) != 0) return "locatore";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "export/export_run.hpp"
 #include "support/temp_dir.hpp"
 
 // The stored fixture contest V30'06'8 copied into a fresh current directory.
@@ -36,4 +37,16 @@ inline std::vector<std::string> fileNames(const std::filesystem::path& directory
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+struct ExportResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+inline ExportResult exportWith(const std::vector<std::string>& arguments) {
+  std::ostringstream out, err;
+  int status = runExport(arguments, out, err);
+  return {status, out.str(), err.str()};
 }

@@ -5,24 +5,13 @@
 #include <algorithm>
 #include <cstring>
 #include <sstream>
+#include <tuple>
 
 #include "export/export_fixture.hpp"
 #include "platform/cp437.hpp"
 #include "platform/recording_host_calls.hpp"
 
 namespace {
-
-struct ExportResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ExportResult exportWith(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  int status = runExport(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
 
 const std::vector<std::string> fixtureOptions = {"--contest", "Campionato Italiano VHF",
                                                  "--club=ARI", "--antenna-height", "12"};
@@ -145,7 +134,7 @@ TEST(ExportRun, MissingOrDamagedInputsStopWithOneLineAndNoFile) {
       {"log not whole records", "V30'06'8", "1400IK2AAA    590001590123JN45FO   85X", "223"},
       {"bad time", "V30'06'8", "14x0IK2AAA    590001590123JN45FO   85", "record 6 (ora)"},
       {"bad locator", "V30'06'8", "1400IK2AAA    590001590123jn45fo   85", "locatore"},
-      {"semicolon in call", "V30'06'8", "1400IK2;AA    590001590123JN45FO   85", "nominativo"},
+      {"blank call", "V30'06'8", "1400          590001590123JN45FO   85", "nominativo"},
       {"bad report", "V30'06'8", "1400IK2AAA    59O001590123JN45FO   85", "rapporto inviato"},
       {"short totals", "V30'06'8.DA1", "2008\r\n06\r\n30\r\nI1XYZ\r\n", "4 righe invece di 9"},
       {"bad date", "V30'06'8.DA1",
@@ -338,9 +327,11 @@ TEST(ExportRun, CabrilloOfAnShfContestWithoutSummary) {
 }
 
 TEST(ExportRun, FaultsInjectedThroughTheHostCallsLeaveNoFile) {
-  const std::pair<const char*, int> cases[] = {
-      {"write", ENOSPC}, {"fsync", EIO}, {"rename", EROFS}};
-  for (const auto& [call, error] : cases) {
+  // The reason in the program's Italian words, never the system's English.
+  const std::tuple<const char*, int, const char*> cases[] = {{"write", ENOSPC, "Disco pieno"},
+                                                             {"fsync", EIO, "Errore di supporto"},
+                                                             {"rename", EROFS, "Permesso negato"}};
+  for (const auto& [call, error, reason] : cases) {
     TempDir dir;
     copyFixtureContest(dir);
     RecordingHostCalls host;
@@ -349,7 +340,8 @@ TEST(ExportRun, FaultsInjectedThroughTheHostCallsLeaveNoFile) {
     ExportResult result = exportWith({"edi", "V30'06'8"});
     EXPECT_EQ(result.status, 1) << call;
     EXPECT_NE(result.err.find("impossibile scrivere"), std::string::npos) << call << result.err;
-    EXPECT_NE(result.err.find(std::strerror(error)), std::string::npos) << call << result.err;
+    EXPECT_NE(result.err.find(reason), std::string::npos) << call << result.err;
+    EXPECT_EQ(result.err.find(std::strerror(error)), std::string::npos) << call << result.err;
     EXPECT_EQ(fileNames(dir.path()).size(), 3u) << call;
     // The inputs were read through the same seam.
     EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "open V30'06'8.DA1"),
