@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages the build and the tests need, when missing,
+# and the ones named as arguments (the spooler check's CUPS filters).
 set -eu
-packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux man-db dpkg-dev file)
+packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux man-db dpkg-dev file "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
