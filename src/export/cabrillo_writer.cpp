@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "export/ascii_text.hpp"
+#include "export/claimed_points.hpp"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string headerText(const ExportHeader& header, const ExportedLog& log) {
       "CATEGORY-BAND: " + header.band.cabrilloCategory,
       "CATEGORY-MODE: " + categoryMode(log),
       std::string("CATEGORY-OPERATOR: ") + (namesOtherOperators(header) ? "MULTI-OP" : "SINGLE-OP"),
-      "CLAIMED-SCORE: " + std::to_string(log.points),
+      "CLAIMED-SCORE: " + std::to_string(claimedScore(log)),
   };
   std::string text;
   for (const std::string& line : lines) text += asciiFolded(line) + lineEnd;

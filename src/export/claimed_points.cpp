@@ -18,3 +18,5 @@ void claimPoints(ExportedLog& log, std::string_view ownLocator, PointsRule rule)
   }
   addUpPoints(log);
 }
+
+long claimedScore(const ExportedLog& log) { return log.points; }

@@ -13,3 +13,7 @@ enum class PointsRule { handbook, storedQrb };
 // duplicate claims 0 either way. The handbook rule needs a valid own locator:
 // without one it is an ExportError.
 void claimPoints(ExportedLog& log, std::string_view ownLocator, PointsRule rule);
+
+// The claimed total score after claimPoints: CToSc in EDI, CLAIMED-SCORE in
+// Cabrillo and the report's "Punteggio dichiarato" are this one figure.
+long claimedScore(const ExportedLog& log);

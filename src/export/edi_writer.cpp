@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "export/ascii_text.hpp"
+#include "export/claimed_points.hpp"
 
 namespace {
 
@@ -67,7 +68,7 @@ std::vector<std::pair<const char*, std::string>> headerLines(const ExportHeader&
       {"CExcB", "0"},
       {"CDXCs", "0;0;1"},
       {"CDXCB", "0"},
-      {"CToSc", points},
+      {"CToSc", std::to_string(claimedScore(log))},
       {"CODXC", longest},
   };
 }

@@ -86,10 +86,11 @@ std::string unknownOption(const std::string& lastArgument) {
 
 void takeWords(ExportOptions& options, const std::vector<std::string>& words) {
   if (words.size() != 2) {
-    usageError("servono il formato (edi, adif o cabrillo) e il nome del contest");
+    usageError("servono il formato (edi, adif, cabrillo o report) e il nome del contest");
   }
   options.format = words[0];
-  if (options.format != "edi" && options.format != "adif" && options.format != "cabrillo") {
+  if (options.format != "edi" && options.format != "adif" && options.format != "cabrillo" &&
+      options.format != "report") {
     usageError("formato sconosciuto: " + options.format);
   }
   options.baseName = upperCased(words[1]);
@@ -128,11 +129,13 @@ ExportOptions parseExportOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string exportHelpText() {
-  return "Uso: trafilog-export edi|adif|cabrillo NOME [opzioni]\n"
+  return "Uso: trafilog-export edi|adif|cabrillo|report NOME [opzioni]\n"
          "\n"
          "Scrive il log elettronico di un contest memorizzato da TRAFILOG: edi nel\n"
          "formato REG1TEST (NOME.EDI), adif nel formato ADIF 3.1 (NOME.ADI),\n"
-         "cabrillo nel formato Cabrillo 3.0 (NOME.LOG).\n"
+         "cabrillo nel formato Cabrillo 3.0 (NOME.LOG); report scrive il rapporto\n"
+         "del contest in una pagina HTML (NOME.HTML): mappa dei QSO, QSO per ora,\n"
+         "distanze e riepilogo con il punteggio dichiarato dell'EDI.\n"
          "NOME e' il nome del file del log, per esempio V24'12'6 (banda V, U o S,\n"
          "giorno, mese e ultima cifra dell'anno di inizio). Si leggono il log, il\n"
          "file dei totali NOME.DA1 (scritto da Fine lavoro) e, se c'e', il file\n"
@@ -141,8 +144,8 @@ std::string exportHelpText() {
          "Opzioni:\n"
          "  -d, --dir CARTELLA     cartella del contest (predefinita: quella corrente)\n"
          "  -o, --output FILE      file da scrivere (anche -oFILE); - per lo standard\n"
-         "                         output (predefinito: NOME.EDI, NOME.ADI o NOME.LOG\n"
-         "                         nella cartella)\n"
+         "                         output (predefinito: NOME.EDI, NOME.ADI, NOME.LOG o\n"
+         "                         NOME.HTML nella cartella)\n"
          "  --contest NOME         nome del contest (TName, CONTEST:; predefinito: vuoto)\n"
          "  --section TESTO        sezione o categoria (PSect; predefinita: SINGLE,\n"
          "                         o MULTI quando il .DA2 indica altri operatori)\n"

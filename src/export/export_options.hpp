@@ -10,7 +10,7 @@
 struct ExportOptions {
   bool help = false;
   bool version = false;
-  std::string format;    // "edi", "adif" or "cabrillo"
+  std::string format;    // "edi", "adif", "cabrillo" or "report"
   std::string baseName;  // upper case, for example V24'12'6
   std::string directory = ".";
   std::optional<std::string> output;  // "-" is standard output

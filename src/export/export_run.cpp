@@ -12,6 +12,8 @@
 #include "export/edi_writer.hpp"
 #include "export/export_error.hpp"
 #include "export/export_options.hpp"
+#include "export/report_page.hpp"
+#include "locator/locator.hpp"
 #include "platform/cp437.hpp"
 #include "records/contest_key.hpp"
 
@@ -106,12 +108,14 @@ std::string formatText(const std::string& format, const ExportHeader& header,
                        const ExportedLog& log) {
   if (format == "edi") return ediText(header, log);
   if (format == "adif") return adifText(header, log);
+  if (format == "report") return reportHtml(header, log);
   return cabrilloText(header, log);
 }
 
 std::string formatExtension(const std::string& format) {
   if (format == "edi") return ".EDI";
   if (format == "adif") return ".ADI";
+  if (format == "report") return ".HTML";
   return ".LOG";
 }
 

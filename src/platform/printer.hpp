@@ -11,17 +11,21 @@ class LineSink {
   virtual ~LineSink() = default;
   virtual void writeLine(std::string_view cp437Line) = 0;
   // Ends the output: a print file is synced and renamed into place, a
-  // printer command is waited for. Destroying a printer that was not closed
-  // does the same, without a fatal stop; destroying a print file that was
-  // not closed drops it, and the old file keeps its content.
+  // printer port is closed, a printer command is waited for and its exit
+  // status checked. A printer takes lines again after it; it opens anew.
+  // Destroying a printer that was not closed ends it without a fatal stop;
+  // destroying a print file that was not closed drops it, and the old file
+  // keeps its content.
   virtual void close(std::string_view place) = 0;
 };
 
 // The printer: by default the file LPT1.PRN in the current directory
-// (appended to); TRAFILOG_PRINTER may name a device or file, or "|command"
-// that receives the bytes on its standard input. Opening makes no test of the
-// printer. A command is split into words at blanks (quotes group words) and
-// run without a shell.
+// (appended to); TRAFILOG_PRINTER may name a device, FIFO or file, or
+// "|command" that receives the bytes on its standard input. Nothing is
+// opened or started before the first line; a printer that takes no bytes for
+// the bound of TRAFILOG_PRINTER_TIMEOUT ends in "Timeout di periferica". A
+// command is split into words at blanks (quotes group words) and run
+// without a shell, its output appended to LPT1.ERR.
 std::unique_ptr<LineSink> openPrinter(std::string_view place);
 
 // A print file on a data drive, created or emptied; it is filled under a

@@ -171,13 +171,17 @@ void fillLastSheet(ProgramState& state) {
   for (double row = serial; row < run.fillTarget; ++row) send(state, {blankRowLine()});
 }
 
-// A print file is renamed into place when the run that fills it ends;
-// further copies go to the printer.
-void finishPrintFile(ProgramState& state) {
-  if (!state.printFile || state.printTarget != state.printFile.get()) return;
-  state.printFile->close(place);
-  state.printFile.reset();
-  state.printTarget = state.printer.get();
+// The run's output ends with its last line, before the further-copies
+// question: a print file is renamed into place, a printer closed (a printer
+// command has then ended and said how). Further copies go to the printer.
+void finishPrintTarget(ProgramState& state) {
+  if (state.printFile && state.printTarget == state.printFile.get()) {
+    state.printFile->close(place);
+    state.printFile.reset();
+    state.printTarget = state.printer.get();
+  } else if (state.printTarget != nullptr) {
+    state.printTarget->close(place);
+  }
 }
 
 }  // namespace
@@ -209,6 +213,6 @@ Next printLogSheets(Ui& ui, int) {
   if (needsFilling) fillLastSheet(state);
   endSheet(state, true, run.lastSerial);
   writeLogSummaryFile(state);
-  finishPrintFile(state);
+  finishPrintTarget(state);
   return {Screen::askAnotherCopy};
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "archive/summary_test_support.hpp"
 #include "platform/fatal_stop.hpp"
 #include "platform/text_file.hpp"
@@ -59,6 +61,26 @@ TEST_F(PrintSummarySheet, ExampleSheetTwiceOnThePrinter) {
   EXPECT_EQ(state.contestBaseName, "V12'06'6");
   EXPECT_EQ(console.beeps, 3);
   EXPECT_EQ(console.row(10, 10, 44), "PREMI  : M=MENU   S = ALTRA COPIA :");
+}
+
+// Each sheet starts the printer command and ends it before "PREMI": a
+// command that printed the first sheet and failed the second stops there.
+TEST_F(PrintSummarySheet, APrinterCommandEndsWithEachSheetAndItsFailureStops) {
+  writeCompanionFiles();
+  setenv("TRAFILOG_PRINTER",
+         "|sh -c 'cat >>paper; test -s second || { echo once >second; exit 0; }; exit 3'", 1);
+  console.enter();
+  console.type("S");
+  console.enter();
+  try {
+    printSummarySheet(ui, 0);
+    FAIL() << "no fatal stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.text, "Errore di I/O su periferica");
+  }
+  const std::string sheet = archiveFixture("summary_multi_operator_144.txt");
+  EXPECT_EQ(readWholeFile("paper", "test"), sheet + sheet);
+  EXPECT_EQ(console.beeps, 1) << "one PREMI, after the first sheet";
 }
 
 TEST_F(PrintSummarySheet, MissingCompanionFileIsTheFatalStop) {

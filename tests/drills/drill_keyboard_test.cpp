@@ -33,26 +33,6 @@ void finishTheContact(TmuxSession& session, const std::filesystem::path& dir) {
   EXPECT_EQ(fileBytes(dir / steps::logName), steps::record(1, "I2AA", "0801"));
 }
 
-// At the name of new operator data in the print set-up.
-void atTheOperatorName(TmuxSession& session) {
-  steps::passPreface(session);
-  session.type("2");
-  ASSERT_TRUE(session.waitFor("LASER O AD AGHI")) << session.screen();
-  session.type("L");
-  ASSERT_TRUE(session.waitFor("Call")) << session.screen();
-  steps::typeLine(session, "I1AB");
-  steps::typeLine(session, "JN63GM");
-  session.type("I");
-  for (const char* answer : {"05", "06", "2008"}) steps::typeLine(session, answer);
-  session.type("VF");
-  for (const char* answer : {"1A", "/", "1"}) steps::typeLine(session, answer);
-  ASSERT_TRUE(session.waitFor("TUTTO OK")) << session.screen();
-  session.type("S");
-  ASSERT_TRUE(session.waitFor("2) DATI NUOVI")) << session.screen();
-  session.type("2");
-  ASSERT_TRUE(session.waitFor("Nome  e  Cognome")) << session.screen();
-}
-
 // What the call field of row 10 shows, without the frame's side line.
 std::string callField(const TmuxSession& session) {
   std::string row = session.row(10);
@@ -94,7 +74,8 @@ bool bellAfter(const TmuxSession& session, int before) {
 TEST(DrillKeyboard, LatinOneAGraveIsReadAndKeysWithoutACodeBeep) {
   TempDir dir;
   TmuxSession session(dir.path());
-  ASSERT_NO_FATAL_FAILURE(atTheOperatorName(session));
+  steps::passPreface(session);
+  ASSERT_NO_FATAL_FAILURE(steps::reachNewOperatorData(session));
   session.type("Sant'");
   session.typeBytes("\xE0");
   ASSERT_TRUE(rowShows(session, "Sant'à")) << session.screen();

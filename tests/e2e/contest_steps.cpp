@@ -57,7 +57,7 @@ void logContact(TmuxSession& session, int number, const std::string& call, const
       << session.screen();
 }
 
-void printLogToFile(TmuxSession& session, std::chrono::milliseconds limit) {
+void reachNewOperatorData(TmuxSession& session) {
   session.type("2");
   ASSERT_TRUE(session.waitFor("LASER O AD AGHI")) << session.screen();
   session.type("L");
@@ -73,6 +73,10 @@ void printLogToFile(TmuxSession& session, std::chrono::milliseconds limit) {
   ASSERT_TRUE(session.waitFor("2) DATI NUOVI")) << session.screen();
   session.type("2");
   ASSERT_TRUE(session.waitFor("Nome  e  Cognome")) << session.screen();
+}
+
+void reachOutputMenu(TmuxSession& session) {
+  ASSERT_NO_FATAL_FAILURE(reachNewOperatorData(session));
   for (const char* answer : {"Mario Rossi", "Via Roma 12", "20100 Milano", "MI", "Monte Penice",
                              "PV", "IC-9700", "GS-35B", "500", "4X17EL", "rossi"}) {
     typeLine(session, answer);
@@ -81,10 +85,23 @@ void printLogToFile(TmuxSession& session, std::chrono::milliseconds limit) {
   ASSERT_TRUE(session.waitFor("DATI MEMORIZZATI : PREMI ENTER")) << session.screen();
   session.press("Enter");
   for (int row = 0; row < 10; ++row) session.press("Enter");
-  session.type("SC2");
+  session.type("SC");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE:")) << session.screen();
+}
+
+void printLogToFile(TmuxSession& session, std::chrono::milliseconds limit) {
+  ASSERT_NO_FATAL_FAILURE(reachOutputMenu(session));
+  session.type("2");
   ASSERT_TRUE(session.waitFor("STAMPA REINDIRIZZATA SU FILE :")) << session.screen();
   session.type("P");
   ASSERT_TRUE(session.waitFor("Un'altra copia", limit)) << session.screen();
+}
+
+void startPrintOnPrinter(TmuxSession& session) {
+  ASSERT_NO_FATAL_FAILURE(reachOutputMenu(session));
+  session.type("1");
+  ASSERT_TRUE(session.waitFor("Per proseguire")) << session.screen();
+  session.type("P");
 }
 
 void printSummary(TmuxSession& session) {

@@ -33,12 +33,19 @@ void typeContact(TmuxSession& session, const std::string& call, const std::strin
 void logContact(TmuxSession& session, int number, const std::string& call, const std::string& time,
                 const std::string& locator = "JN53GM");
 
-// At the main menu, after "Fine": "STAMPA LOG" into the print file, laser
+// At the main menu, after "Fine": "STAMPA LOG" of that contest, laser
 // printer, fixed station, single operator, category 1A, no other operators,
-// one country, new operator data stored as ROSSI; waits up to `limit` for
-// the printed sheets' "Un'altra copia".
+// one country, new operator data; waits for its first question, the name.
+void reachNewOperatorData(TmuxSession& session);
+// As above, the operator data stored as ROSSI, data drive C; waits for the
+// output-destination menu.
+void reachOutputMenu(TmuxSession& session);
+// As above, then into the print file; waits up to `limit` for the printed
+// sheets' "Un'altra copia".
 void printLogToFile(TmuxSession& session,
                     std::chrono::milliseconds limit = std::chrono::seconds(10));
+// As above, then on the printer; the run is started, nothing waited for.
+void startPrintOnPrinter(TmuxSession& session);
 // At the main menu: "STAMPA RIEPILOGATIVO" of that contest on the printer
 // (category 1A, band 2, best QRB 850 km), back to the main menu.
 void printSummary(TmuxSession& session);

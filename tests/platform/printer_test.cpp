@@ -48,12 +48,18 @@ TEST(Printer, NamedFileAndCommandReceiveTheSameBytes) {
   EXPECT_FALSE(std::filesystem::exists(dir / "LPT1.PRN"));
 }
 
-TEST(Printer, PortsThatCannotBeOpenedAreUnavailable) {
+// Nothing is opened or started before the first line: the set-up never
+// stops for a printer, the first line does.
+TEST(Printer, PortsThatCannotBeOpenedAreUnavailableAtTheFirstLine) {
   TempDir dir;
   for (const char* target : {"/dev/no-such-printer", "|no-such-printer-command -o raw", "|"}) {
     setenv("TRAFILOG_PRINTER", target, 1);
-    EXPECT_EQ(fatalTextOf([] { openPrinter("test"); }), "Periferica non disponibile") << target;
+    std::unique_ptr<LineSink> printer;
+    EXPECT_EQ(fatalTextOf([&] { printer = openPrinter("test"); }), "(no fatal stop)") << target;
+    EXPECT_EQ(fatalTextOf([&] { printer->writeLine("x"); }), "Periferica non disponibile")
+        << target;
   }
+  EXPECT_FALSE(std::filesystem::exists(dir / "LPT1.PRN"));
 }
 
 TEST(Printer, ACommandThatStopsReadingIsAnIoErrorNotACrash) {

@@ -1,0 +1,216 @@
+#include "export/report_map.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "export/report_figures.hpp"
+#include "export/report_grid.hpp"
+#include "export/report_text.hpp"
+#include "locator/azimuthal_projection.hpp"
+
+namespace {
+
+constexpr double middle = reportMapSize / 2;
+constexpr double viewRadius = middle - 12;  // map units from the middle to the edge
+constexpr double ringKilometres[] = {100, 200, 500, 1000};
+// Shades of the worked squares, from one contact to the most.
+const char* const shades[] = {"#dbe9f6", "#a9cce3", "#6baed6", "#3182bd", "#08519c"};
+constexpr int shadeCount = 5;
+
+struct MapView {
+  GeoPoint centre;
+  double scale = 1;  // map units a kilometre
+  double x(MapPoint point) const { return middle + point.east * scale; }
+  double y(MapPoint point) const { return middle - point.north * scale; }
+  MapPoint at(GeoPoint point) const { return azimuthalEquidistant(centre, point); }
+  bool shows(GeoPoint point) const {
+    MapPoint p = at(point);
+    return std::abs(x(p) - middle) <= middle && std::abs(y(p) - middle) <= middle;
+  }
+};
+
+std::string pointText(const MapView& view, GeoPoint point) {
+  MapPoint p = view.at(point);
+  return svgNumber(view.x(p)) + " " + svgNumber(view.y(p));
+}
+
+// The rings that lie wholly on the map, which the farthest station sizes:
+// always the first, to give the scale.
+std::vector<double> ringsFor(double scale) {
+  std::vector<double> rings;
+  for (double ring : ringKilometres) {
+    if (rings.empty() || ring * scale <= viewRadius) rings.push_back(ring);
+  }
+  return rings;
+}
+
+double farthestKilometres(const MapView& view, const ExportedLog& log) {
+  double farthest = 0;
+  for (const ExportedContact& contact : log.contacts) {
+    MapPoint p = view.at(subSquareCentre(contact.locator));
+    farthest = std::max(farthest, std::hypot(p.east, p.north));
+  }
+  return farthest;
+}
+
+// 1 to shadeCount, in equal steps of the largest count.
+int shadeLevel(long contacts, long most) {
+  return static_cast<int>(std::ceil(static_cast<double>(contacts) * shadeCount / most));
+}
+
+std::string squareOutline(const MapView& view, const BigSquare& square) {
+  std::string path;
+  for (const GeoPoint& corner : squareOutlinePoints(square)) {
+    path += (path.empty() ? "M" : " L") + pointText(view, corner);
+  }
+  return path + " Z";
+}
+
+std::string squarePaths(const MapView& view, const std::map<std::string, long>& worked) {
+  long most = 1;
+  for (const auto& [name, contacts] : worked) most = std::max(most, contacts);
+  std::vector<BigSquare> squares = squaresInView([&](GeoPoint p) { return view.shows(p); });
+  std::string text;
+  for (const BigSquare& square : squares) {
+    if (worked.count(square.name)) continue;
+    text += "<path class=\"square\" data-square=\"" + square.name + "\" d=\"" +
+            squareOutline(view, square) +
+            "\" fill=\"none\" stroke=\"#9aa7b4\" stroke-width=\"0.6\"/>\n";
+  }
+  for (const auto& [name, contacts] : worked) {
+    std::optional<BigSquare> square = bigSquareNamed(name);
+    if (!square) continue;
+    int level = shadeLevel(contacts, most);
+    text += "<path class=\"square worked\" data-square=\"" + name + "\" data-contacts=\"" +
+            std::to_string(contacts) + "\" d=\"" + squareOutline(view, *square) + "\" fill=\"" +
+            shades[level - 1] + "\" stroke=\"#5b6b7a\" stroke-width=\"0.8\"><title>" + name + ": " +
+            std::to_string(contacts) + " QSO</title></path>\n";
+  }
+  for (const BigSquare& square : squares) {
+    MapPoint west = view.at(square.southWest),
+             east = view.at({square.southWest.longitude + 2, square.southWest.latitude});
+    double width = std::hypot(view.x(east) - view.x(west), view.y(east) - view.y(west));
+    double size = std::min(11.0, width * 0.28);
+    if (size < 5 && !worked.count(square.name)) continue;
+    bool dark = worked.count(square.name) && shadeLevel(worked.at(square.name), most) >= 4;
+    text += "<text class=\"square-name\" x=\"" + svgNumber(view.x(view.at(square.centre))) +
+            "\" y=\"" + svgNumber(view.y(view.at(square.centre)) + std::max(size, 5.0) / 3) +
+            "\" font-size=\"" + svgNumber(std::max(size, 5.0)) +
+            "\" text-anchor=\"middle\" fill=\"" + (dark ? "#ffffff" : "#56636f") + "\">" +
+            square.name + "</text>\n";
+  }
+  return text;
+}
+
+std::string ringCircles(const std::vector<double>& rings, double scale) {
+  std::string text;
+  for (double ring : rings) {
+    double radius = ring * scale;
+    if (radius < 12) continue;
+    text += "<circle class=\"ring\" data-km=\"" + svgNumber(ring) + "\" cx=\"" + svgNumber(middle) +
+            "\" cy=\"" + svgNumber(middle) + "\" r=\"" + svgNumber(radius) +
+            "\" fill=\"none\" stroke=\"#444\" stroke-width=\"0.8\" stroke-dasharray=\"5 4\"/>\n";
+    text += "<text class=\"ring-label\" x=\"" + svgNumber(middle + radius * 0.7071 + 3) +
+            "\" y=\"" + svgNumber(middle - radius * 0.7071 - 3) +
+            "\" font-size=\"10\" fill=\"#333\">" + std::to_string(std::lround(ring)) +
+            " km</text>\n";
+  }
+  return text;
+}
+
+std::string stationDots(const MapView& view, const ExportedLog& log) {
+  std::set<std::pair<std::string, std::string>> drawn;
+  std::string text;
+  for (const ExportedContact& contact : log.contacts) {
+    if (!drawn.insert({contact.call, contact.locator}).second) continue;
+    MapPoint p = view.at(subSquareCentre(contact.locator));
+    text += "<circle class=\"station\" data-call=\"" + markup(contact.call) + "\" data-locator=\"" +
+            contact.locator + "\" cx=\"" + svgNumber(view.x(p)) + "\" cy=\"" +
+            svgNumber(view.y(p)) +
+            "\" r=\"3.5\" fill=\"#e6550d\" stroke=\"#ffffff\" stroke-width=\"0.8\"><title>" +
+            markup(contact.call) + " " + contact.locator + "</title></circle>\n";
+  }
+  return text;
+}
+
+std::string bestMark(const MapView& view, const ExportedLog& log) {
+  std::optional<std::size_t> farthest = farthestContact(log);
+  if (!farthest) return "";
+  const ExportedContact& best = log.contacts[*farthest];
+  MapPoint p = view.at(subSquareCentre(best.locator));
+  double x = view.x(p), y = view.y(p);
+  bool leftSide = x > middle + 120;
+  return "<g class=\"best\" data-call=\"" + markup(best.call) + "\">\n<circle cx=\"" +
+         svgNumber(x) + "\" cy=\"" + svgNumber(y) +
+         "\" r=\"8\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2\"/>\n<text x=\"" +
+         svgNumber(leftSide ? x - 11 : x + 11) + "\" y=\"" + svgNumber(y - 9) +
+         "\" font-size=\"12\" font-weight=\"bold\" fill=\"#c00000\" text-anchor=\"" +
+         (leftSide ? "end" : "start") + "\">" + markup(best.call) + " " + std::to_string(best.qrb) +
+         " km</text>\n</g>\n";
+}
+
+std::string ownMark(const ExportHeader& header) {
+  return "<g class=\"own\">\n<rect x=\"" + svgNumber(middle - 5) + "\" y=\"" +
+         svgNumber(middle - 5) +
+         "\" width=\"10\" height=\"10\" fill=\"#c00000\" stroke=\"#ffffff\" stroke-width=\"1\"/>\n"
+         "<text x=\"" +
+         svgNumber(middle + 8) + "\" y=\"" + svgNumber(middle + 16) +
+         "\" font-size=\"11\" font-weight=\"bold\" fill=\"#000000\">" + markup(header.ownCall) +
+         " " + markup(header.ownLocator) + "</text>\n</g>\n";
+}
+
+std::string legend(const std::map<std::string, long>& worked) {
+  long most = 1;
+  for (const auto& [name, contacts] : worked) most = std::max(most, contacts);
+  std::string text =
+      "<text x=\"12\" y=\"" + svgNumber(reportMapSize - 18) + "\">QSO per quadrato:</text>\n";
+  double x = 104;
+  for (int level = 1; level <= shadeCount; ++level) {
+    long low = most * (level - 1) / shadeCount + 1, high = most * level / shadeCount;
+    if (low > high) continue;
+    std::string range = std::to_string(low) + (low == high ? "" : "-" + std::to_string(high));
+    text += "<rect x=\"" + svgNumber(x) + "\" y=\"" + svgNumber(reportMapSize - 27) +
+            "\" width=\"12\" height=\"12\" fill=\"" + shades[level - 1] +
+            "\" stroke=\"#5b6b7a\" stroke-width=\"0.6\"/>\n<text x=\"" + svgNumber(x + 15) +
+            "\" y=\"" + svgNumber(reportMapSize - 18) + "\">" + range + "</text>\n";
+    x += 24 + 6.0 * range.size();
+  }
+  // On white, so that the square names under it do not show through.
+  return "<g class=\"legend\" font-size=\"10\" fill=\"#222\">\n<rect x=\"6\" y=\"" +
+         svgNumber(reportMapSize - 33) + "\" width=\"" + svgNumber(x - 6) +
+         "\" height=\"22\" fill=\"#ffffff\" stroke=\"#5b6b7a\" stroke-width=\"0.6\"/>\n" + text +
+         "</g>\n";
+}
+
+std::string northMark() {
+  return "<rect x=\"" + svgNumber(reportMapSize - 46) +
+         "\" y=\"6\" width=\"40\" height=\"22\" fill=\"#ffffff\" stroke=\"#5b6b7a\" "
+         "stroke-width=\"0.6\"/>\n<text x=\"" +
+         svgNumber(reportMapSize - 26) +
+         "\" y=\"22\" font-size=\"14\" font-weight=\"bold\" text-anchor=\"middle\" "
+         "fill=\"#222\">N &#8593;</text>\n";
+}
+
+}  // namespace
+
+std::string reportMapSvg(const ExportHeader& header, const ExportedLog& log) {
+  MapView view{subSquareCentre(header.ownLocator)};
+  double farthest = farthestKilometres(view, log);
+  // The farthest station lies a little inside the edge.
+  view.scale = viewRadius / std::max(farthest * 1.12, 110.0);
+  std::map<std::string, long> worked;
+  for (const ExportedContact& contact : log.contacts) ++worked[contact.locator.substr(0, 4)];
+  std::string size = svgNumber(reportMapSize);
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"mappa\" viewBox=\"0 0 " + size + " " +
+         size + "\" width=\"112mm\" height=\"112mm\" data-scale=\"" + std::to_string(view.scale) +
+         "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n" +
+         "<defs><clipPath id=\"riquadro\"><rect x=\"0\" y=\"0\" width=\"" + size + "\" height=\"" +
+         size + "\"/></clipPath></defs>\n<rect x=\"0\" y=\"0\" width=\"" + size + "\" height=\"" +
+         size + "\" fill=\"#f7fafc\" stroke=\"#5b6b7a\"/>\n" +
+         "<g clip-path=\"url(#riquadro)\">\n" + squarePaths(view, worked) +
+         ringCircles(ringsFor(view.scale), view.scale) + stationDots(view, log) +
+         bestMark(view, log) + ownMark(header) + "</g>\n" + legend(worked) + northMark() +
+         "</svg>\n";
+}

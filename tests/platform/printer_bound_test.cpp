@@ -1,0 +1,116 @@
+// Printers that fail, talk or take no bytes: a printer command ends with
+// each close and its exit status counts, its output goes to LPT1.ERR, and
+// nothing that takes no bytes holds the program longer than the bound.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/fatal_text.hpp"
+#include "platform/printer.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// The fatal text of sending the lines and closing, and how long it took.
+struct Outcome {
+  std::string text;
+  milliseconds took;
+};
+
+Outcome printedWith(const std::string& target, int lines) {
+  setenv("TRAFILOG_PRINTER", target.c_str(), 1);
+  const auto start = steady_clock::now();
+  std::string text = fatalTextOf([&] {
+    auto printer = openPrinter("test");
+    for (int n = 0; n < lines; ++n) printer->writeLine(std::string(200, 'x'));
+    printer->close("test");
+  });
+  return {text, std::chrono::duration_cast<milliseconds>(steady_clock::now() - start)};
+}
+
+TEST(PrinterCommand, ItsExitStatusCountsAndNothingHangsPastTheBound) {
+  TempDir dir;
+  setenv("TRAFILOG_PRINTER_TIMEOUT", "0.5", 1);
+  const struct {
+    const char* what;
+    std::string target;
+    int lines;
+    const char* text;
+  } cases[] = {
+      {"reads all, ends well", "|dd status=none of=paper", 10, "(no fatal stop)"},
+      {"reads all, exits 3", "|sh -c 'cat >sink; exit 3'", 10,
+       "Errore di I/O su periferica"},
+      {"reads all, dies of a signal", "|sh -c 'cat >sink; kill -9 $$'", 10,
+       "Errore di I/O su periferica"},
+      {"never reads, never ends", "|sleep 60", 1000, "Timeout di periferica"},
+      {"reads all, never ends", "|sh -c 'cat >sink; exec sleep 60'", 10,
+       "Timeout di periferica"},
+  };
+  for (const auto& row : cases) {
+    Outcome outcome = printedWith(row.target, row.lines);
+    EXPECT_EQ(outcome.text, row.text) << row.what;
+    EXPECT_LT(outcome.took, milliseconds(5000)) << row.what;
+  }
+  EXPECT_EQ(fileBytes(dir / "paper").size(), 10 * 202u);
+}
+
+TEST(PrinterCommand, ItsOutputIsAppendedToLpt1ErrAndItStartsAgainAfterEachClose) {
+  TempDir dir;
+  setenv("TRAFILOG_PRINTER", "|sh -c 'echo request id is 7; cat >>paper; echo done >&2'", 1);
+  auto printer = openPrinter("test");
+  for (const char* line : {"FOGLIO 1", "FOGLIO 2"}) {
+    printer->writeLine(line);
+    printer->close("test");
+  }
+  EXPECT_EQ(fileBytes(dir / "paper"), "FOGLIO 1\r\nFOGLIO 2\r\n");
+  EXPECT_EQ(fileBytes(dir / "LPT1.ERR"), "request id is 7\ndone\nrequest id is 7\ndone\n");
+}
+
+// A FIFO is a printer port as a device is: with no reader it is not
+// waited for past the bound, and its open no longer blocks the program.
+TEST(PrinterPort, AFifoWithNoReaderTimesOutAtItsFirstLine) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo((dir / "lp").c_str(), 0600), 0);
+  setenv("TRAFILOG_PRINTER_TIMEOUT", "0.3", 1);
+  Outcome outcome = printedWith((dir / "lp").string(), 1);
+  EXPECT_EQ(outcome.text, "Timeout di periferica");
+  EXPECT_GE(outcome.took, milliseconds(300));
+  EXPECT_LT(outcome.took, milliseconds(5000));
+}
+
+// A printer that takes a few bytes now and then, more slowly than the bound
+// in all, is waited for to the last byte.
+TEST(PrinterPort, ASlowReaderThatKeepsTakingBytesIsWaitedFor) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo((dir / "lp").c_str(), 0600), 0);
+  setenv("TRAFILOG_PRINTER_TIMEOUT", "0.5", 1);
+  const std::size_t expected = 600 * 202;
+  std::size_t received = 0;
+  std::thread reader([&] {
+    int descriptor = open((dir / "lp").c_str(), O_RDONLY);
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(descriptor, buffer, sizeof buffer)) > 0) {
+      received += static_cast<std::size_t>(got);
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+    close(descriptor);
+  });
+  Outcome outcome = printedWith((dir / "lp").string(), 600);
+  reader.join();
+  EXPECT_EQ(outcome.text, "(no fatal stop)");
+  EXPECT_EQ(received, expected);
+  EXPECT_GT(outcome.took, milliseconds(500)) << "the reader was slower than the bound in all";
+}
+
+}  // namespace
