@@ -47,29 +47,26 @@ void showAnswer(Ui& ui, int row, const std::string& text, int trailingBlanks) {
   ui.printLine(std::string(static_cast<std::size_t>(trailingBlanks), ' '));
 }
 
-void askDay(Ui& ui) {
+void askDay(Ui& ui, const SystemDate& today) {
   SummaryAnswers& answers = ui.state.summary;
-  answers.summaryDay = twoDigitAnswer(ui, 5, "Giorno     ( gg )       ", ui.state.todayDay);
+  answers.summaryDay = twoDigitAnswer(ui, 5, "Giorno     ( gg )       ", today.day);
   showAnswer(ui, 5, answers.summaryDay, 15);
 }
 
-void askMonth(Ui& ui) {
-  ProgramState& state = ui.state;
-  state.summary.summaryMonth = twoDigitAnswer(ui, 7, "Mese       ( mm )       ", state.todayMonth);
-  state.monthNumber = static_cast<int>(roundHalfEven(numberValue(state.summary.summaryMonth)));
-  monthName(ui);
-  state.monthName = fitted(state.monthName, 9);
-  showAnswer(ui, 7, state.monthName, 5);
+void askMonth(Ui& ui, const SystemDate& today) {
+  SummaryAnswers& answers = ui.state.summary;
+  answers.summaryMonth = twoDigitAnswer(ui, 7, "Mese       ( mm )       ", today.month);
+  showAnswer(ui, 7, fitted(italianMonthName(answers.summaryMonth), 9), 5);
 }
 
-void askYear(Ui& ui) {
+void askYear(Ui& ui, const SystemDate& today) {
   ProgramState& state = ui.state;
   for (;;) {
     ui.locate(9, 3);
     ui.printText("Anno       (aaaa)       ");
-    ui.printLine(state.todayYear);
+    ui.printLine(today.year);
     std::string answer = readNamePart(ui, 9);
-    if (answer.empty()) answer = state.todayYear;
+    if (answer.empty()) answer = today.year;
     const float year = numberValue(answer);
     const std::string yearText = fitted(answer, 4);
     if (year >= firstContestYear && year <= lastContestYear && fitsFileName(yearText)) {
@@ -182,13 +179,14 @@ void askOtherBand(Ui& ui) {
   ui.printLine(fortyBlanks);
 }
 
-void showDriveAndDate(Ui& ui) {
+SystemDate showDriveAndDate(Ui& ui) {
   ui.drawFrame();
-  readSystemDate(ui);
+  const SystemDate today = readSystemDate(ui);
   ui.locate(4, 3);
   const ScopedColour colour(ui, Role::attention);
   ui.printText("Drive corrente : ");
   ui.printLine(ui.state.driveLetter);
+  return today;
 }
 
 }  // namespace
@@ -201,10 +199,10 @@ Next summaryDialog(Ui& ui, int) {
   ui.printLine("F O G L I O  R I E P I L O G A T I V O");
   ui.state.returnFlag = 1;
   findCurrentDrive(ui);
-  showDriveAndDate(ui);
-  askDay(ui);
-  askMonth(ui);
-  askYear(ui);
+  const SystemDate today = showDriveAndDate(ui);
+  askDay(ui, today);
+  askMonth(ui, today);
+  askYear(ui, today);
   askCategory(ui);
   askBand(ui);
   askStation(ui);

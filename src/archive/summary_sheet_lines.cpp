@@ -52,11 +52,10 @@ std::string scoreRow(const std::string& label, const std::string& value, std::si
   return boxed(label + underscored(value, width) + blanks(4) + underscores(30) + " ");
 }
 
-// A month outside 1-12 leaves the program's month name as the dialog set it.
+// A month outside 1-12 falls back on the name the dialog showed for its month.
 std::string startMonthName(const ProgramState& state) {
-  std::string name =
-      italianMonthName(static_cast<int>(roundHalfEven(numberValue(state.contest.startMonth))));
-  return name.empty() ? state.monthName : name;
+  std::string name = italianMonthName(state.contest.startMonth);
+  return name.empty() ? italianMonthName(state.summary.summaryMonth) : name;
 }
 
 }  // namespace

@@ -143,7 +143,6 @@ Next waitForChoice(Ui& ui) {
     showUtcClock(ui);
     Key key = ui.pollKeyUntilNextSecond();
     if (key.empty()) continue;
-    ui.state.keyBuffer = key;
     float value = numberValue(key);
     if (value == 1 && holdsUnrestoredContacts(ui)) {
       showUnrestoredNotice(ui);

@@ -23,10 +23,6 @@ LogFigures scanRecords(RecordFile& file, long recordCount) {
   return figures;
 }
 
-LogFigures scanContestLog(ProgramState& state) {
-  return scanRecords(state.contestLog, contestRecordCount(state));
-}
-
 LogFigures setBestFromLog(ProgramState& state, long recordCount) {
   LogFigures figures = scanRecords(state.contestLog, recordCount);
   ContestState& contest = state.contest;

@@ -8,9 +8,6 @@
 // QRB and the first record that holds it.
 LogFigures scanRecords(RecordFile& file, long recordCount);
 
-// The same over every whole record of the open contest log.
-LogFigures scanContestLog(ProgramState& state);
-
 // Sets qrbMax and maxQso (call included) from records 1 to `recordCount` of
 // the open log: its largest QRB and the first record that holds it. Returns
 // the figures of the scan.

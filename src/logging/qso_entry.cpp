@@ -77,12 +77,10 @@ void startContact(Ui& ui) {
 bool askTime(Ui& ui) {
   ProgramState& state = ui.state;
   for (;;) {
-    utcTime(ui);
     ui.locate(11, 21);
     ui.printText("Ora (xxxx) (C = CALL)");
     ui.locate(11, 45);
-    ui.printText(state.utcTimeText);
-    utcTime(ui);
+    ui.printText(utcTimeText(ui));
     ui.locate(11, 43);
     std::string entry;
     {
@@ -97,15 +95,13 @@ bool askTime(Ui& ui) {
       ui.beep();
       return false;
     }
-    utcTime(ui);
     const bool typed = !entry.empty();
     if (!typed) {
-      entry = state.utcTimeText;
+      entry = utcTimeText(ui);
       ui.locate(11, 45);
       const ScopedColour colour(ui, Role::takenTime);
       ui.printText(entry);
     }
-    state.contest.timeValue = numberValue(entry);
     if (auto time = acceptedTimeText(entry)) {
       state.contest.qsoTime = *time;
       if (typed) showStoredValue(ui, 11, 45, *time, Role::entry);

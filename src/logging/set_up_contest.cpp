@@ -89,13 +89,13 @@ bool valueWithin(const std::string& text, long lowest, long highest) {
 }
 
 // The answers become part of the file name as typed, so only digits pass.
-void askStartDate(Ui& ui, std::string& day, std::string& month, std::string& year) {
-  ProgramState& state = ui.state;
+void askStartDate(Ui& ui, const SystemDate& today, std::string& day, std::string& month,
+                  std::string& year) {
   enum { fromDay, fromMonth, fromYear } from = fromDay;
   for (;;) {
-    if (from == fromDay) day = askDatePart(ui, 13, "GIORNO  (gg)  :  ", state.todayDay);
-    if (from != fromYear) month = askDatePart(ui, 14, "MESE    (mm)  :  ", state.todayMonth);
-    year = askDatePart(ui, 15, "ANNO   (aaaa) :  ", state.todayYear);
+    if (from == fromDay) day = askDatePart(ui, 13, "GIORNO  (gg)  :  ", today.day);
+    if (from != fromYear) month = askDatePart(ui, 14, "MESE    (mm)  :  ", today.month);
+    year = askDatePart(ui, 15, "ANNO   (aaaa) :  ", today.year);
     if (!isDigits(day, 1, 2) || !valueWithin(day, 1, 31)) {
       from = fromDay;
     } else if (!isDigits(month, 1, 2) || !valueWithin(month, 1, 12)) {
@@ -140,10 +140,11 @@ void askDrive(Ui& ui) {
   }
 }
 
-void showStartDate(Ui& ui, const std::string& day, const std::string& year) {
+void showStartDate(Ui& ui, const std::string& day, const std::string& month,
+                   const std::string& year) {
   ui.locate(11, 40);
   ui.setColour(Role::keyBar);
-  ui.printText("     " + day + " - " + ui.state.monthName + " - " + year + "     ");
+  ui.printText("     " + day + " - " + italianMonthName(month) + " - " + year + "     ");
 }
 
 void setCounters(ContestState& contest) {
@@ -191,17 +192,15 @@ Next setUpContest(Ui& ui, int) {
   askOwnCall(ui);
   askOwnLocator(ui);
 
-  readSystemDate(ui);
+  const SystemDate today = readSystemDate(ui);
   ui.locate(11, 10);
   {
     const ScopedColour colour(ui, Role::dateHeading);
     ui.printText("     DATA INIZIO CONTEST :     ");
   }
   std::string day, month, year;
-  askStartDate(ui, day, month, year);
-  state.monthNumber = static_cast<int>(roundHalfEven(numberValue(month)));
-  monthName(ui);
-  showStartDate(ui, day, year);
+  askStartDate(ui, today, day, month, year);
+  showStartDate(ui, day, month, year);
 
   askBand(ui);
   ui.locate(19, 3);

@@ -115,23 +115,19 @@ void showAnswer(Ui& ui, int row, const std::string& text, bool withNewRow) {
 
 void readStartDate(Ui& ui) {
   LogPrintSetup& setup = ui.state.printSetup;
-  readSystemDate(ui);
+  const SystemDate today = readSystemDate(ui);
   setup.dayText = twoCharacters(
-      readDateAnswer(ui, 10, "Giorno            ( gg )       ", ui.state.todayDay, fitsTheName));
+      readDateAnswer(ui, 10, "Giorno            ( gg )       ", today.day, fitsTheName));
   setup.startDayNumber = static_cast<int>(roundHalfEven(numberValue(setup.dayText)));
   showAnswer(ui, 10, setup.dayText + std::string(20, ' '), false);
 
   setup.monthText = twoCharacters(
-      readDateAnswer(ui, 11, "Mese              ( mm )       ", ui.state.todayMonth, fitsTheName));
-  ui.state.monthNumber = static_cast<int>(roundHalfEven(numberValue(setup.monthText)));
-  monthName(ui);
-  ui.state.monthName = fitted(ui.state.monthName, 9);
-  setup.monthName = ui.state.monthName;
+      readDateAnswer(ui, 11, "Mese              ( mm )       ", today.month, fitsTheName));
+  setup.monthName = fitted(italianMonthName(setup.monthText), 9);
   showAnswer(ui, 11, setup.monthName, true);
 
-  setup.yearText = fitted(
-      readDateAnswer(ui, 12, "Anno              (aaaa)       ", ui.state.todayYear, yearInRange),
-      4);
+  setup.yearText =
+      fitted(readDateAnswer(ui, 12, "Anno              (aaaa)       ", today.year, yearInRange), 4);
   showAnswer(ui, 12, setup.yearText + std::string(5, ' '), true);
 }
 

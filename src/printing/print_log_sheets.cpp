@@ -152,7 +152,6 @@ bool isSheetEnd(float serial) {
 bool printRecords(ProgramState& state, long recordCount) {
   SheetPrintState& run = state.sheetPrint;
   for (long number = 1; number <= recordCount; ++number) {
-    run.recordNumber = static_cast<float>(number);
     printRecord(state, number, parseQsoRecord(state.contestLog.read(number, place)));
     if (!isSheetEnd(run.lastSerial)) continue;
     if (run.lastSerial == run.recordCount) return false;

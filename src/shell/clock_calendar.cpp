@@ -42,7 +42,6 @@ void askTimeZone(Ui& ui) {
     drawLocalTime(ui);
     Key key = upperCased(ui.pollKeyUntilNextSecond());
     if (key.empty()) continue;
-    ui.state.keyBuffer = key;
     if (key == "S" || key == "L" || key == "N") {
       ui.state.utcOffsetHours = key == "S" ? 1 : key == "L" ? 2 : 0;
       return;
@@ -52,30 +51,27 @@ void askTimeZone(Ui& ui) {
   }
 }
 
-void utcTime(Ui& ui) {
+std::string utcTimeText(Ui& ui) {
   std::string time = ui.clock().timeText();
   int hour = static_cast<int>(numberValue(time.substr(0, 2))) - ui.state.utcOffsetHours;
   if (hour < 0) hour += 24;
   std::string hourText = std::to_string(hour);
   if (hourText.size() < 2) hourText = "0" + hourText;
-  ui.state.utcTimeText = hourText + time.substr(3, 2);
+  return hourText + time.substr(3, 2);
 }
 
 void showUtcClock(Ui& ui) {
-  utcTime(ui);
+  const std::string utc = utcTimeText(ui);
   ui.locate(8, 8);
   ui.printText("Ora UTC :");
   ui.locate(9, 8);
   const ScopedColour colour(ui, Role::utcClock);
-  const std::string& utc = ui.state.utcTimeText;
   ui.printText(utc.substr(0, 2) + ":" + utc.substr(2, 2));
 }
 
-void readSystemDate(Ui& ui) {
+SystemDate readSystemDate(Ui& ui) {
   std::string date = ui.clock().dateText();
-  ui.state.todayDay = date.substr(3, 2);
-  ui.state.todayMonth = date.substr(0, 2);
-  ui.state.todayYear = date.substr(6, 4);
+  return {date.substr(3, 2), date.substr(0, 2), date.substr(6, 4)};
 }
 
 std::string italianMonthName(int monthNumber) {
@@ -83,7 +79,6 @@ std::string italianMonthName(int monthNumber) {
   return monthNames[monthNumber - 1];
 }
 
-void monthName(Ui& ui) {
-  std::string name = italianMonthName(ui.state.monthNumber);
-  if (!name.empty()) ui.state.monthName = name;
+std::string italianMonthName(const std::string& monthText) {
+  return italianMonthName(static_cast<int>(roundHalfEven(numberValue(monthText))));
 }

@@ -14,18 +14,23 @@ inline constexpr int lastContestYear = 2099;
 // utcOffsetHours (S 1, L 2, N 0). The local time shown keeps running.
 void askTimeZone(Ui& ui);
 
-// Sets utcTimeText: the local hour less utcOffsetHours (the date is not
-// adjusted) and the minutes, four digits.
-void utcTime(Ui& ui);
+// The local hour less utcOffsetHours (the date is not adjusted) and the
+// minutes, four digits.
+std::string utcTimeText(Ui& ui);
 
-// utcTime, then "Ora UTC :" at row 8 and the time at row 9, column 8.
+// "Ora UTC :" at row 8 and the UTC time at row 9, column 8.
 void showUtcClock(Ui& ui);
 
-// Sets todayDay, todayMonth and todayYear from the system date.
-void readSystemDate(Ui& ui);
+// The system date's parts as the dialogs propose them.
+struct SystemDate {
+  std::string day;    // 2 digits
+  std::string month;  // 2 digits
+  std::string year;   // 4 digits
+};
+SystemDate readSystemDate(Ui& ui);
 
 // The Italian name of a month 1-12, or an empty text for any other number.
 std::string italianMonthName(int monthNumber);
 
-// Sets the program's monthName from monthNumber; any other number leaves it.
-void monthName(Ui& ui);
+// The same for a month as typed: its number value, rounded.
+std::string italianMonthName(const std::string& monthText);

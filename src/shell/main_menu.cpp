@@ -50,7 +50,6 @@ Next showMainMenu(Ui& ui, int) {
     drawMenu(ui);
     Key key;
     while ((key = ui.pollKeyUntilNextSecond()).empty()) drawMenu(ui);
-    ui.state.keyBuffer = key;
     if (key == "1" || key == "2" || key == "3") {
       resetProgramState(ui);
       if (key == "1") {

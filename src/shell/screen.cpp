@@ -168,7 +168,6 @@ Key Ui::readKey() {
 Key Ui::waitKey() {
   Key key = readKey();
   if (key.size() == 1) key = upperCased(key);
-  state.keyBuffer = key;
   return key;
 }
 

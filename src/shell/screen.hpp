@@ -34,7 +34,7 @@ class Ui {
   std::string readLine(std::string_view prompt, int proposalWidth = 0);
   float readNumber(std::string_view prompt, int proposalWidth = 0);
 
-  // Waits for a key and returns it upper-cased; it goes to keyBuffer.
+  // Waits for a key and returns it upper-cased.
   Key waitKey();
   // Waits for a key and returns it as typed.
   Key readKey();

@@ -47,7 +47,6 @@ struct ContestState {
   // The contact in hand
   std::string qsoCall;  // 10 characters
   std::string qsoTime;  // 4
-  float timeValue = 0;
   std::string qsoRstSent;      // 6
   std::string qsoRstReceived;  // 6
   // The locator slot: the own locator during set-up, then the other

@@ -38,11 +38,6 @@ struct ProgramState {
   std::string companionFileName;
   ContestTotalsTexts da1;
   int utcOffsetHours = 0;
-  std::string utcTimeText;
-  std::string todayDay, todayMonth, todayYear;
-  int monthNumber = 0;
-  std::string monthName;
-  Key keyBuffer;
   std::string blankLine;
   int returnFlag = 0;
 

@@ -6,7 +6,6 @@
 // The state of a print run of the log sheets.
 struct SheetPrintState {
   float recordCount = 0;
-  float recordNumber = 0;
   int dayNumber = 0;
   int referenceTime = 0;
   std::string modeText;

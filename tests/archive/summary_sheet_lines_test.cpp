@@ -45,19 +45,19 @@ TEST(SummarySheetLines, AltitudeFillsSevenColumns) {
   }
 }
 
-// The month line names the totals file's month; one outside 1-12 keeps the
-// name the summary dialog left.
+// The month line names the totals file's month; one outside 1-12 takes the
+// name of the month answered in the summary dialog.
 TEST(SummarySheetLines, MonthLineFallsBackOnTheDialogsMonthName) {
   struct Case {
-    std::string fileMonth, dialogName, shown;
-  } cases[] = {{"06", "MAGGIO   ", "GIUGNO    "}, {"12", "", "DICEMBRE  "},
-               {"13", "MAGGIO   ", "MAGGIO    "}, {"00", "MARZO    ", "MARZO     "},
-               {"XY", "LUGLIO   ", "LUGLIO    "}, {"13", "", "          "}};
+    std::string fileMonth, dialogMonth, shown;
+  } cases[] = {{"06", "05", "GIUGNO    "}, {"12", "", "DICEMBRE  "}, {"13", "05", "MAGGIO    "},
+               {"00", "03", "MARZO     "}, {"XY", "07", "LUGLIO    "}, {"13", "", "          "},
+               {"13", "14", "          "}};
   for (const Case& c : cases) {
     ProgramState state;
     setUpExampleSummary(state);
     state.contest.startMonth = c.fileMonth;
-    state.monthName = c.dialogName;
+    state.summary.summaryMonth = c.dialogMonth;
     EXPECT_EQ(summarySheetLines(state)[5].substr(42, 10), c.shown) << c.fileMonth;
   }
 }

@@ -125,13 +125,13 @@ TEST(TotalsAgreeWithLog, EveryFigureMustMatch) {
   }
 }
 
-TEST(ScanContestLog, TotalLargestAndItsFirstRecord) {
+TEST(ScanRecords, TotalLargestAndItsFirstRecord) {
   StoredContest contest;
   contest.putLog(StoredContest::recordBytes("1200", "I1A", "590001", "590000", "JN53GM", 100) +
                  StoredContest::recordBytes("1201", "I1B", "590002", "590000", "JN53GM", 300) +
                  StoredContest::recordBytes("1202", "I1C", "590003", "590000", "JN53GM", 0) +
                  StoredContest::recordBytes("1203", "I1D", "590004", "590000", "JN53GM", 300));
-  LogFigures figures = scanContestLog(contest.state);
+  LogFigures figures = scanRecords(contest.state.contestLog, 4);
   EXPECT_EQ(figures.records, 4);
   EXPECT_EQ(figures.qrbTotal, 700);
   EXPECT_EQ(figures.qrbMax, 300);
@@ -142,5 +142,5 @@ TEST(ScanContestLog, TotalLargestAndItsFirstRecord) {
   EXPECT_EQ(firstOnly.firstMaxRecord, 1);
 
   contest.putLog(StoredContest::recordBytes("1200", "I1A", "590001", "590000", "JN53GM", 0));
-  EXPECT_EQ(scanContestLog(contest.state).firstMaxRecord, 0) << "duplicates only: no best record";
+  EXPECT_EQ(scanRecords(contest.state.contestLog, 1).firstMaxRecord, 0) << "duplicates only: no best record";
 }

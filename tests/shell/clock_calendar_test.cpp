@@ -70,8 +70,7 @@ TEST_F(ClockCalendar, UtcTimeIsTheLocalHourLessTheOffset) {
   for (const Case& c : cases) {
     state.utcOffsetHours = c.offset;
     clock.set("06-05-2026", c.local);
-    utcTime(ui);
-    EXPECT_EQ(state.utcTimeText, c.utc) << c.local << " " << c.offset;
+    EXPECT_EQ(utcTimeText(ui), c.utc) << c.local << " " << c.offset;
   }
 }
 
@@ -89,21 +88,13 @@ TEST_F(ClockCalendar, UtcClockAtRowsEightAndNine) {
 
 TEST_F(ClockCalendar, SystemDateAndMonthNames) {
   clock.set("12-31-2026", "10:00:00");
-  readSystemDate(ui);
-  EXPECT_EQ(state.todayDay, "31");
-  EXPECT_EQ(state.todayMonth, "12");
-  EXPECT_EQ(state.todayYear, "2026");
+  SystemDate today = readSystemDate(ui);
+  EXPECT_EQ(today.day, "31");
+  EXPECT_EQ(today.month, "12");
+  EXPECT_EQ(today.year, "2026");
 
   const char* names[] = {"GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
                          "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
-  for (int month = 1; month <= 12; ++month) {
-    state.monthNumber = month;
-    monthName(ui);
-    EXPECT_EQ(state.monthName, names[month - 1]);
-  }
-  for (int other : {13, 0, -1}) {
-    state.monthNumber = other;
-    monthName(ui);
-    EXPECT_EQ(state.monthName, "DICEMBRE") << other;
-  }
+  for (int month = 1; month <= 12; ++month) EXPECT_EQ(italianMonthName(month), names[month - 1]);
+  for (int other : {13, 0, -1}) EXPECT_EQ(italianMonthName(other), "") << other;
 }

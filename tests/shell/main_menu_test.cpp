@@ -12,7 +12,7 @@ class MainMenu : public UiFixture, public ::testing::Test {
   void fillState() {
     state.utcOffsetHours = 2;
     state.contestBaseName = "V05'06'8";
-    state.returnFlag = 1;
+    state.driveLetter = "A";
   }
 };
 
@@ -82,10 +82,7 @@ TEST_F(MainMenu, KeysOneToThreeResetAndFourDoesNot) {
     console.beeps = 0;
     EXPECT_EQ(state.utcOffsetHours, c.reset ? 0 : 2) << c.key;
     EXPECT_EQ(state.contestBaseName, c.reset ? "" : "V05'06'8") << c.key;
-    EXPECT_EQ(state.returnFlag, c.reset ? 0 : 1) << c.key;
-    if (!c.reset) {
-      EXPECT_EQ(state.keyBuffer, c.key);
-    }
+    EXPECT_EQ(state.driveLetter, c.reset ? "" : "A") << c.key;
   }
 }
 

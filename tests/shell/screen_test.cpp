@@ -138,7 +138,6 @@ TEST_F(ScreenLayer, WaitKeyUpperCasesLettersOnlyAndKeepsTheKey) {
   for (const Case& c : cases) {
     console.press(c.typed);
     EXPECT_EQ(ui.waitKey(), c.returned);
-    EXPECT_EQ(state.keyBuffer, c.returned);
   }
   EXPECT_EQ(console.beeps, 0);
 }
@@ -176,7 +175,6 @@ TEST_F(ScreenLayer, WaitKeyAmongBeepsAtEveryOtherKeyAndRedrawsNothing) {
   EXPECT_EQ(console.beeps, 4);
   EXPECT_EQ(waitKeyAmong(ui, "SN"), "N");
   EXPECT_EQ(console.beeps, 4);
-  EXPECT_EQ(ui.state.keyBuffer, "N");
   EXPECT_EQ(console.keysLeft(), 0u);
   EXPECT_EQ(console.screenText(), before);
   EXPECT_EQ(console.cursorRow, 7);
