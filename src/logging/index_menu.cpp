@@ -139,6 +139,7 @@ Next waitForChoice(Ui& ui) {
     contest.enterAtOnce = 0;
     return {Screen::qsoEntry};
   }
+  HiddenCursor noField(ui.console());  // the menu is chosen by one key
   for (;;) {
     showUtcClock(ui);
     Key key = ui.pollKeyUntilNextSecond();
