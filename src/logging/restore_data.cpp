@@ -70,7 +70,8 @@ void rebuildFromLog(ProgramState& state) {
 }
 
 // The best contact is the log's own unless a whole totals file agrees with
-// the log; a missing or short file leaves the identity of the set-up.
+// the log; a missing or short file, or one whose identity lines the set-up
+// could not have written, leaves the identity of the set-up.
 void takeSavedTotals(ProgramState& state) {
   ContestState& contest = state.contest;
   long count = static_cast<long>(contest.qsoNumber);
@@ -78,7 +79,7 @@ void takeSavedTotals(ProgramState& state) {
   contest.qrbTotal = figures.qrbTotal;
   state.companionFileName = contestTotalsName(state.contestBaseName);
   std::optional<ContestTotals> totals = readContestTotalsIfWhole(state.companionFileName);
-  if (!totals) return;
+  if (!totals || !holdsSetUpIdentity(*totals)) return;
   takeTotalsIdentity(state, *totals);
   if (totalsAgreeWithLog(*totals, figures)) {
     contest.maxQso.call = totals->bestCallText;
