@@ -157,11 +157,10 @@ std::string listingHeader(std::string_view place) {
   }
 }
 
-void findCurrentDrive(Ui& ui) {
+std::string findCurrentDrive() {
   const char* const place = "findCurrentDrive";
   writeDirectoryListing("*.", place);
   writeSortedListing(place);
   std::string header = listingHeader(place);
-  ui.state.returnFlag = 0;
-  ui.state.driveLetter = fitted(header.substr(std::min<std::size_t>(13, header.size())), 2);
+  return fitted(header.substr(std::min<std::size_t>(13, header.size())), 2);
 }

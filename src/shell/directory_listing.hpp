@@ -23,7 +23,6 @@ std::string listingHeader(std::string_view place);
 // Deletes "DIR.DAT" and "DIR1.DAT" where they exist.
 void deleteListingFiles(std::string_view place);
 
-// The set-up form of the stored contest list: sets driveLetter to the
-// current drive ("C:") from the listing's header, clears returnFlag and
-// leaves both listing files behind. Writes nothing on the screen.
-void findCurrentDrive(Ui& ui);
+// The set-up form of the stored contest list: the current drive ("C:") from
+// the listing's header. Leaves both listing files behind.
+std::string findCurrentDrive();

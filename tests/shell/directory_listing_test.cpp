@@ -95,21 +95,12 @@ TEST(DirectoryListing, SortedListingIsDescendingByCharacterCode) {
                                       " Directory of C:\\X", "        2 file(s)"}));
 }
 
-TEST(DirectoryListing, FindCurrentDriveSetsTheDriveSilentlyAndLeavesTheListings) {
+TEST(DirectoryListing, FindCurrentDriveGivesTheDriveAndLeavesTheListings) {
   TempDir dir;
   std::filesystem::create_directory(dir / "contest");
   std::filesystem::current_path(dir / "contest");
   makeFile(dir, "contest/V05'06'8", 37);
-  ScriptedConsole console;
-  FakeClock clock;
-  ProgramState state;
-  state.returnFlag = 1;
-  Ui ui(console, clock, state);
-  std::string before = console.screenText();
-  findCurrentDrive(ui);
-  EXPECT_EQ(state.driveLetter, "C:");
-  EXPECT_EQ(state.returnFlag, 0);
-  EXPECT_EQ(console.screenText(), before);
+  EXPECT_EQ(findCurrentDrive(), "C:");
   EXPECT_TRUE(fileExists("DIR.DAT"));
   EXPECT_TRUE(fileExists("DIR1.DAT"));
   EXPECT_EQ(listingHeader("test"), "Directory of C:\\CONTEST");
