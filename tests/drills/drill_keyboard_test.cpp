@@ -89,18 +89,25 @@ TEST(DrillKeyboard, LatinOneAGraveIsReadAndKeysWithoutACodeBeep) {
   EXPECT_TRUE(rowShows(session, "Sant'àngelo à")) << session.screen();
 }
 
-// A call takes no accented letter, whichever way the terminal sends it; the
-// keys after the refused one still work and the contact is stored.
+// A Latin-1 "à" in a call is the letter "à", which a call cannot hold: the
+// call beeps and is asked again, and the keys after it still work. A
+// Latin-1 "À" has no code page 437 code and beeps as it is typed.
 TEST(DrillKeyboard, LatinOneLetterInTheCallBeepsAndTheNextKeysWork) {
   TempDir dir;
   TmuxSession session(dir.path());
   ASSERT_NO_FATAL_FAILURE(atTheFirstCall(session));
   session.type("I2");
-  ASSERT_TRUE(callFieldShows(session, "I2")) << session.screen();
+  session.typeBytes("\xE0");
+  ASSERT_TRUE(callFieldShows(session, "I2à")) << session.screen();
   int bells = session.bells();
   session.typeBytes("\xC0");
   EXPECT_TRUE(bellAfter(session, bells)) << "Latin-1 À refused with a beep";
-  session.type("AA");
+  EXPECT_EQ(callField(session), "I2à");
+  bells = session.bells();
+  session.press("Enter");
+  EXPECT_TRUE(bellAfter(session, bells)) << "a call with à refused with a beep";
+  ASSERT_TRUE(callFieldShows(session, "")) << session.screen();
+  session.type("I2AA");
   ASSERT_TRUE(callFieldShows(session, "I2AA")) << session.screen();
   ASSERT_NO_FATAL_FAILURE(finishTheContact(session, dir.path()));
 }

@@ -1,6 +1,9 @@
 #include "platform/printer.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -73,32 +76,36 @@ TEST(Printer, ACommandThatStopsReadingIsAnIoErrorNotACrash) {
             "Errore di I/O su periferica");
 }
 
+// The printer device is a FIFO of the test's own, its reader held open by
+// the test; the faults are injected at the write.
 TEST(Printer, DeviceFaultsAndAFullPrinterFileEndInTheirTexts) {
   TempDir dir;
-  setenv("TRAFILOG_PRINTER", "/dev/full", 1);
-  EXPECT_EQ(fatalTextOf([] { openPrinter("test")->writeLine("x"); }), "Carta esaurita");
-
+  ASSERT_EQ(mkfifo((dir / "lp").c_str(), 0600), 0);
+  const int reader = open((dir / "lp").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const std::string device = (dir / "lp").string();
   struct Case {
-    const char* target;
+    std::string target;
     int error;
     const char* text;
   };
   const Case cases[] = {
-      {"/dev/null", ETIMEDOUT, "Timeout di periferica"},
-      {"/dev/null", EIO, "Errore di I/O su periferica"},
-      {"/dev/null", ENOSPC, "Carta esaurita"},
-      {"/dev/null", EINVAL, "Difetto di periferica"},
+      {device, ETIMEDOUT, "Timeout di periferica"},
+      {device, EIO, "Errore di I/O su periferica"},
+      {device, ENOSPC, "Carta esaurita"},
+      {device, EINVAL, "Difetto di periferica"},
       {"", ENOSPC, "Disco pieno"},
       {"", EIO, "Errore di supporto del disco"},
   };
   for (const Case& c : cases) {
-    setenv("TRAFILOG_PRINTER", c.target, 1);
+    setenv("TRAFILOG_PRINTER", c.target.c_str(), 1);
     auto printer = openPrinter("test");
     RecordingHostCalls host;
     host.failures["write"] = c.error;
     HostCallsOverride seam(host);
     EXPECT_EQ(fatalTextOf([&] { printer->writeLine("x"); }), c.text) << c.target << " " << c.error;
   }
+  close(reader);
 }
 
 // Only a close puts the new sheets in place: a run that ends otherwise (a
