@@ -134,6 +134,7 @@ void showUnrestoredNotice(Ui& ui) {
 }
 
 Next waitForChoice(Ui& ui) {
+  HiddenCursor noField(ui.console());  // the menu is chosen by one key
   for (;;) {
     showUtcClock(ui);
     Key key = ui.pollKeyUntilNextSecond();

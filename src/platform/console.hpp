@@ -37,6 +37,8 @@ class Console {
   int cursorColumn = 1;
   std::uint8_t foreground = 7;
   std::uint8_t background = 0;
+  // Off while a screen waits for a key with no field to type in.
+  bool cursorShown = true;
 
   // Returns the key waiting, or an empty key at once.
   virtual Key pollKey() = 0;
@@ -51,4 +53,16 @@ class Console {
  private:
   static int index(int row, int column) { return (row - 1) * screenColumns + (column - 1); }
   std::array<Cell, screenRows * screenColumns> cells_{};
+};
+
+// Hides the cursor while it lives.
+class HiddenCursor {
+ public:
+  explicit HiddenCursor(Console& console) : console_(console) { console_.cursorShown = false; }
+  ~HiddenCursor() { console_.cursorShown = true; }
+  HiddenCursor(const HiddenCursor&) = delete;
+  HiddenCursor& operator=(const HiddenCursor&) = delete;
+
+ private:
+  Console& console_;
 };

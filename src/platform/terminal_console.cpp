@@ -14,7 +14,6 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/cp437.hpp"
 #include "platform/terminal_mapping.hpp"
 
 namespace {
@@ -121,14 +120,7 @@ TerminalConsole::TerminalConsole() {
   typeahead(-1);  // no look at the keyboard in the middle of every refresh
   set_escdelay(escapeDelayMilliseconds);
   start_color();
-  sixteenColours_ = COLORS >= 16 && COLOR_PAIRS > 16 * 8;
-  int foregrounds = sixteenColours_ ? 16 : 8;
-  for (int back = 0; back < 8; ++back) {
-    for (int fore = 0; fore < foregrounds; ++fore) {
-      init_pair(static_cast<short>(1 + fore + foregrounds * back),
-                cursesColourOfPc(fore, sixteenColours_), cursesColourOfPc(back, false));
-    }
-  }
+  picture_.setUp();
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
   installEndingSignals();
   // Until curses has been through endwin and back, every cursor move flushes
@@ -141,63 +133,8 @@ TerminalConsole::~TerminalConsole() { endwin(); }
 
 bool TerminalConsole::windowTooSmall() const { return LINES < minimumRows || COLS < screenColumns; }
 
-void TerminalConsole::forgetShown() {
-  for (auto& row : shownValid_) row.fill(false);
-}
-
-void TerminalConsole::drawCell(int terminalRow, int column, const Cell& c) {
-  wchar_t text[2] = {static_cast<wchar_t>(c.character == 0 ? U' ' : unicodeOfCp437(c.character)),
-                     0};
-  int fore = c.foreground & 15;
-  attr_t attributes = A_NORMAL;
-  if (c.foreground & 16) attributes |= A_BLINK;
-  if (!sixteenColours_ && (fore & 8)) attributes |= A_BOLD;
-  int foregrounds = sixteenColours_ ? 16 : 8;
-  auto pair = static_cast<short>(1 + (fore % foregrounds) + foregrounds * (c.background & 7));
-  cchar_t shown;
-  setcchar(&shown, text, attributes, pair, nullptr);
-  mvadd_wch(terminalRow, column - 1, &shown);
-}
-
-void TerminalConsole::showTooSmall() {
-  if (tooSmallShown_) return;
-  tooSmallShown_ = true;
-  forgetShown();
-  attrset(A_NORMAL);
-  erase();
-  mvaddstr(0, 0, "Finestra troppo piccola:");
-  mvaddstr(1, 0, "servono almeno 80x24.");
-  mvaddstr(2, 0, "Allargarla per proseguire.");
-  refresh();
-}
-
-void TerminalConsole::present() {
-  if (windowTooSmall()) {
-    showTooSmall();
-    return;
-  }
-  if (tooSmallShown_) {
-    tooSmallShown_ = false;
-    erase();
-  }
-  int offset = LINES < screenRows && cursorRow > LINES ? screenRows - LINES : 0;
-  if (offset != shownOffset_) {
-    shownOffset_ = offset;
-    forgetShown();
-  }
-  int visibleRows = LINES < screenRows ? LINES : screenRows;
-  for (int y = 0; y < visibleRows; ++y) {
-    for (int column = 1; column <= screenColumns; ++column) {
-      const Cell& c = cell(y + 1 + offset, column);
-      if (shownValid_[y][column - 1] && shown_[y][column - 1] == c) continue;
-      drawCell(y, column, c);
-      shown_[y][column - 1] = c;
-      shownValid_[y][column - 1] = true;
-    }
-  }
-  int column = cursorColumn > screenColumns ? screenColumns : cursorColumn;
-  move(cursorRow - 1 - offset, column - 1);
-  refresh();
+void TerminalConsole::present(bool clockRunning) {
+  picture_.show(*this, windowTooSmall(), clockRunning);
 }
 
 // Reads the rest of the character that the byte begins, waiting a short
@@ -236,7 +173,7 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
   int emptyReads = 0;
   for (;;) {
     if (Key key = nextTypedKey(); !key.empty()) return key;
-    present();
+    present(milliseconds >= 0);
     int wait = -1;
     if (milliseconds >= 0) {
       auto left =
@@ -259,8 +196,7 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
       continue;
     }
     if (code == KEY_RESIZE) {
-      forgetShown();
-      tooSmallShown_ = false;
+      picture_.forget();
       clear();
     } else if (code <= 0xFF) {
       readCharacter(code);
@@ -277,7 +213,7 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
 Key TerminalConsole::pollKey() { return waitKeyFor(0); }
 
 void TerminalConsole::showFor(int milliseconds) {
-  present();
+  present(false);
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <array>
-
 #include "platform/console.hpp"
 #include "platform/keyboard_bytes.hpp"
+#include "platform/terminal_picture.hpp"
 
 // The console on the terminal, through ncursesw. Only this class sees curses.
 //
 // The 80x25 grid is shown at the top left of the window. A window of 24 rows
 // shows rows 1-24, or rows 2-25 while the cursor is on row 25; a smaller one
-// shows a message until it grows. Only cells that changed since they were last
-// drawn are handed to curses. SIGTERM, SIGHUP, SIGINT and SIGQUIT give the
-// terminal back and end the program with status 128 + signal; a terminal that
-// went away ends it with status 1. A crash signal (SIGSEGV, SIGBUS, SIGFPE,
-// SIGILL, SIGABRT) gives the terminal back before the program dies of it;
-// SIGXFSZ is ignored, so a file-size limit fails the write instead.
+// shows a message until it grows; TerminalPicture draws it. SIGTERM, SIGHUP,
+// SIGINT and SIGQUIT give the terminal back and end the program with status
+// 128 + signal; a terminal that went away ends it with status 1. A crash
+// signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) gives the terminal back
+// before the program dies of it; SIGXFSZ is ignored, so a file-size limit
+// fails the write instead.
 class TerminalConsole final : public Console {
  public:
   TerminalConsole();
@@ -29,18 +28,11 @@ class TerminalConsole final : public Console {
 
  private:
   bool windowTooSmall() const;
-  void present();
-  void showTooSmall();
-  void drawCell(int terminalRow, int column, const Cell& shown);
-  void forgetShown();
+  void present(bool clockRunning);
   void readCharacter(int firstByte);
   Key nextTypedKey();
 
-  bool sixteenColours_ = false;
-  bool tooSmallShown_ = false;
-  int shownOffset_ = 0;
-  std::array<std::array<Cell, screenColumns>, screenRows> shown_{};
-  std::array<std::array<bool, screenColumns>, screenRows> shownValid_{};
+  TerminalPicture picture_;
   KeyboardBytes keyboardBytes_;
   std::u32string typed_;  // characters read but not yet handed on
 };

@@ -38,16 +38,6 @@ std::string fileText(const std::filesystem::path& path) {
   return text.str();
 }
 
-template <typename Condition>
-bool waitUntil(std::chrono::milliseconds limit, Condition condition) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-}
-
 std::atomic<int> sessionCount{0};
 
 }  // namespace
@@ -79,13 +69,16 @@ TmuxSession::TmuxSession(const std::filesystem::path& workingDirectory,
                                         "stty -g >\"$2/modes-after\"\n"
                                         "echo $code >\"$2/status.tmp\"\n"
                                         "mv \"$2/status.tmp\" \"$2/status\"\n";
-  std::string wrapper = "sh " + shellQuoted((scratch_ / "run.sh").string()) + " " +
-                        shellQuoted(workingDirectory.string()) + " " +
-                        shellQuoted(scratch_.string()) + " " + shellQuoted(TRAFILOG_BINARY) + " " +
-                        shellQuoted(limits);
+  // tmux sets TERM itself after the session's variables.
+  auto term = environment.find("TERM");
+  std::string wrapper =
+      (term == environment.end() ? "" : "env TERM=" + shellQuoted(term->second) + " ") + "sh " +
+      shellQuoted((scratch_ / "run.sh").string()) + " " + shellQuoted(workingDirectory.string()) +
+      " " + shellQuoted(scratch_.string()) + " " + shellQuoted(TRAFILOG_BINARY) + " " +
+      shellQuoted(limits);
   std::string variables = " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8";
   for (const auto& [name, value] : environment)
-    variables += " -e " + shellQuoted(name + "=" + value);
+    if (name != "TERM") variables += " -e " + shellQuoted(name + "=" + value);
   tmux("-f " + shellQuoted((scratch_ / "tmux.conf").string()) + " new-session -d -s e2e -x " +
        std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
        shellQuoted(workingDirectory.string()) + variables + " " + shellQuoted(wrapper));
@@ -125,6 +118,15 @@ std::string TmuxSession::screen() const { return tmux("capture-pane -p -t e2e");
 
 std::string TmuxSession::screenWithAttributes() const { return tmux("capture-pane -p -e -t e2e"); }
 
+std::string TmuxSession::cursor() const {
+  std::istringstream place(
+      tmux("display-message -p -t e2e '#{cursor_x} #{cursor_y} #{cursor_flag}'"));
+  int column = 0, row = 0, shown = 0;
+  place >> column >> row >> shown;
+  return "row " + std::to_string(row + 1) + " column " + std::to_string(column + 1) +
+         (shown ? " shown" : " hidden");
+}
+
 std::string TmuxSession::row(int r) const {
   std::istringstream lines(screen());
   std::string line;
@@ -134,16 +136,26 @@ std::string TmuxSession::row(int r) const {
   return {};
 }
 
+bool TmuxSession::waitUntil(const std::function<bool()>& condition,
+                            std::chrono::milliseconds limit) const {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 bool TmuxSession::waitFor(const std::string& text, std::chrono::milliseconds limit) const {
-  return waitUntil(limit, [&] { return screen().find(text) != std::string::npos; });
+  return waitUntil([&] { return screen().find(text) != std::string::npos; }, limit);
 }
 
 bool TmuxSession::waitForGone(const std::string& text, std::chrono::milliseconds limit) const {
-  return waitUntil(limit, [&] { return screen().find(text) == std::string::npos; });
+  return waitUntil([&] { return screen().find(text) == std::string::npos; }, limit);
 }
 
 std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds limit) const {
-  if (!waitUntil(limit, [&] { return std::filesystem::exists(scratch_ / "status"); }))
+  if (!waitUntil([&] { return std::filesystem::exists(scratch_ / "status"); }, limit))
     return std::nullopt;
   return std::stoi(fileText(scratch_ / "status"));
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,7 +24,8 @@ class TmuxSession {
   // Starts the program in the directory, with the variables added to its
   // environment (TRAFILOG_DRIVE_A, TRAFILOG_PRINTER...), in a window of the
   // given size; `limits` is a shell command run just before the program
-  // starts, in its own process ("ulimit -f 8").
+  // starts, in its own process ("ulimit -f 8"). A TERM given here replaces
+  // tmux's own (tmux-256color).
   explicit TmuxSession(const std::filesystem::path& workingDirectory,
                        const std::map<std::string, std::string>& environment = {}, int columns = 80,
                        int rows = 25, const std::string& limits = ":");
@@ -46,8 +48,14 @@ class TmuxSession {
   std::string row(int r) const;
   // The screen with the colours and attributes as escape sequences.
   std::string screenWithAttributes() const;
+  // Where the terminal's cursor is: "row R column C shown" (or "hidden"),
+  // 1-based.
+  std::string cursor() const;
 
-  // Waits, reading the screen about every 20 ms, until the text is on it.
+  // Waits, looking about every 20 ms, until the condition holds.
+  bool waitUntil(const std::function<bool()>& condition,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  // Waits until the text is on the screen.
   bool waitFor(const std::string& text,
                std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
   // Waits until the screen no longer shows the text.

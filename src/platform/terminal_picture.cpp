@@ -1,0 +1,197 @@
+#include "platform/terminal_picture.hpp"
+
+#include <curses.h>
+#include <stdio_ext.h>
+#include <term.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/cp437.hpp"
+#include "platform/terminal_mapping.hpp"
+
+namespace {
+
+// A running clock changes at most a date's ten cells at once.
+constexpr int clockCells = 10;
+
+std::string capability(const char* name) {
+  char* text = tigetstr(const_cast<char*>(name));
+  if (text == nullptr || text == reinterpret_cast<char*>(-1)) return {};
+  return text;
+}
+
+// Capabilities sent by curses' putp go through stdio; they must be out
+// before curses writes its own buffer.
+void send(const std::string& text) {
+  putp(text.c_str());
+  std::fflush(stdout);
+}
+
+// Curses has no call that only tells it where the terminal's cursor is.
+// mvcur tells it, and writes its move through stdio, where the move is
+// dropped unsent: the cursor is there already.
+void believeCursorMoved(int fromRow, int fromColumn, int toRow, int toColumn) {
+  mvcur(fromRow, fromColumn, toRow, toColumn);
+  __fpurge(stdout);
+}
+
+}  // namespace
+
+void TerminalPicture::setUp() {
+  sixteenColours_ = COLORS >= 16 && COLOR_PAIRS > 16 * 8;
+  foregrounds_ = sixteenColours_ ? 16 : 8;
+  for (int back = 0; back < 8; ++back) {
+    for (int fore = 0; fore < foregrounds_; ++fore) {
+      init_pair(pairOf(fore, back), cursesColourOfPc(fore, sixteenColours_),
+                cursesColourOfPc(back, false));
+    }
+  }
+  defaultPair_ = pairOf(7, 0);  // curses' own default pair is white on black
+  saveCursor_ = capability("sc");
+  restoreCursor_ = capability("rc");
+  // A dropped move must not have gone out already at a line feed.
+  std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+}
+
+short TerminalPicture::pairOf(int foreground, int background) const {
+  return static_cast<short>(1 + (foreground & 15) % foregrounds_ + foregrounds_ * (background & 7));
+}
+
+// Curses redraws every cell of pair 0 in the new colours; the cells of the
+// old default colours are handed over again, now with their own pair.
+void TerminalPicture::useDefaultColours(int foreground, int background) {
+  assume_default_colors(cursesColourOfPc(foreground, sixteenColours_),
+                        cursesColourOfPc(background, false));
+  defaultPair_ = pairOf(foreground, background);
+  for (auto& row : shownValid_) row.fill(false);
+}
+
+void TerminalPicture::forget() {
+  for (auto& row : shownValid_) row.fill(false);
+  tooSmallShown_ = false;
+  cursorRow_ = cursorColumn_ = -1;
+}
+
+TerminalPicture::Pending TerminalPicture::pending(const Console& console, int visibleRows) const {
+  Pending cells;
+  for (int y = 0; y < visibleRows; ++y) {
+    for (int x = 0; x < screenColumns; ++x) {
+      const Cell& c = console.cell(y + 1 + shownOffset_, x + 1);
+      if (shownValid_[y][x] && shown_[y][x] == c) continue;
+      if (cells.count == 0) {
+        cells.firstRow = y;
+        cells.foreground = c.foreground;
+        cells.background = c.background;
+      }
+      cells.oneColour = cells.oneColour && c.foreground == cells.foreground &&
+                        (c.background & 7) == (cells.background & 7);
+      ++cells.count;
+      cells.lastRow = y;
+      cells.lastColumn = x;
+    }
+  }
+  return cells;
+}
+
+bool TerminalPicture::teachesDefault(const Pending& cells) const {
+  return sixteenColours_ && cells.count > 0 && cells.count <= clockCells &&
+         cells.firstRow == cells.lastRow && cells.oneColour && cells.foreground < 16 &&
+         pairOf(cells.foreground, cells.background) != defaultPair_;
+}
+
+void TerminalPicture::drawCell(int terminalRow, int column, const Cell& c) {
+  wchar_t text[2] = {static_cast<wchar_t>(c.character == 0 ? U' ' : unicodeOfCp437(c.character)),
+                     0};
+  attr_t attributes = A_NORMAL;
+  if (c.foreground & 16) attributes |= A_BLINK;
+  if (!sixteenColours_ && (c.foreground & 8)) attributes |= A_BOLD;
+  short pair = pairOf(c.foreground, c.background);
+  cchar_t shown;
+  setcchar(&shown, text, attributes, pair == defaultPair_ ? 0 : pair, nullptr);
+  mvadd_wch(terminalRow, column - 1, &shown);
+}
+
+void TerminalPicture::handOver(const Console& console, int visibleRows) {
+  for (int y = 0; y < visibleRows; ++y) {
+    for (int column = 1; column <= screenColumns; ++column) {
+      const Cell& c = console.cell(y + 1 + shownOffset_, column);
+      if (shownValid_[y][column - 1] && shown_[y][column - 1] == c) continue;
+      drawCell(y, column, c);
+      shown_[y][column - 1] = c;
+      shownValid_[y][column - 1] = true;
+    }
+  }
+}
+
+void TerminalPicture::showTooSmall() {
+  if (tooSmallShown_) return;
+  tooSmallShown_ = true;
+  useDefaultColours(7, 0);
+  cursorRow_ = cursorColumn_ = -1;
+  attrset(A_NORMAL);
+  erase();
+  mvaddstr(0, 0, "Finestra troppo piccola:");
+  mvaddstr(1, 0, "servono almeno 80x24.");
+  mvaddstr(2, 0, "Allargarla per proseguire.");
+  refresh();
+}
+
+void TerminalPicture::show(const Console& console, bool windowTooSmall, bool clockRunning) {
+  if (windowTooSmall) {
+    showTooSmall();
+    return;
+  }
+  if (tooSmallShown_) {
+    tooSmallShown_ = false;
+    erase();
+  }
+  int offset = LINES < screenRows && console.cursorRow > LINES ? screenRows - LINES : 0;
+  if (offset != shownOffset_) {
+    shownOffset_ = offset;
+    forget();
+  }
+  int visibleRows = LINES < screenRows ? LINES : screenRows;
+  Pending cells = pending(console, visibleRows);
+  if (clockRunning && teachesDefault(cells)) {
+    useDefaultColours(cells.foreground, cells.background);
+    cells = pending(console, visibleRows);
+  }
+  handOver(console, visibleRows);
+  placeCursor(console, cells);
+}
+
+// The cursor after the last cell handed over, which is where curses leaves
+// it when it writes that cell last.
+void TerminalPicture::placeCursor(const Console& console, const Pending& cells) {
+  int endRow = cells.lastRow;
+  int endColumn = std::min(cells.lastColumn + 1, screenColumns - 1);
+  if (!console.cursorShown) {
+    if (!cursorHidden_) curs_set(0);
+    cursorHidden_ = true;
+    cursorRow_ = cursorColumn_ = -1;
+    if (cells.count > 0) move(endRow, endColumn);
+    refresh();
+    return;
+  }
+  if (cursorHidden_) curs_set(1);
+  cursorHidden_ = false;
+  int row = console.cursorRow - 1 - shownOffset_;
+  int column = std::min(console.cursorColumn, screenColumns) - 1;
+  bool stays = row == cursorRow_ && column == cursorColumn_ && cells.count > 0 &&
+               cells.firstRow == cells.lastRow && !saveCursor_.empty() && !restoreCursor_.empty();
+  cursorRow_ = row;
+  cursorColumn_ = column;
+  if (!stays) {
+    move(row, column);
+    refresh();
+    return;
+  }
+  // One row only: curses then never scrolls, which could use sc and rc itself.
+  send(saveCursor_);
+  move(endRow, endColumn);
+  refresh();
+  send(restoreCursor_);
+  believeCursorMoved(endRow, endColumn, row, column);
+  move(row, column);
+}
