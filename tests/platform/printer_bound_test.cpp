@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -76,6 +78,18 @@ TEST(PrinterCommand, ItsOutputIsAppendedToLpt1ErrAndItStartsAgainAfterEachClose)
   EXPECT_EQ(fileBytes(dir / "LPT1.ERR"), "request id is 7\ndone\nrequest id is 7\ndone\n");
 }
 
+TEST(PrinterCommand, ALinkPlantedAtLpt1ErrIsNotWrittenThrough) {
+  TempDir dir;
+  TempDir outside;
+  std::ofstream(outside / "kept") << "kept\n";
+  std::filesystem::create_symlink(outside / "kept", dir / "LPT1.ERR");
+  std::filesystem::current_path(dir.path());
+  setenv("TRAFILOG_PRINTER", "|sh -c 'echo planted; cat >paper'", 1);
+  auto printer = openPrinter("test");
+  EXPECT_EQ(fatalTextOf([&] { printer->writeLine("x"); }), "Percorso di ricerca non trovato");
+  EXPECT_EQ(fileBytes(outside / "kept"), "kept\n");
+}
+
 // A FIFO is a printer port as a device is: with no reader it is not
 // waited for past the bound, and its open no longer blocks the program.
 TEST(PrinterPort, AFifoWithNoReaderTimesOutAtItsFirstLine) {
@@ -93,8 +107,8 @@ TEST(PrinterPort, AFifoWithNoReaderTimesOutAtItsFirstLine) {
 TEST(PrinterPort, ASlowReaderThatKeepsTakingBytesIsWaitedFor) {
   TempDir dir;
   ASSERT_EQ(mkfifo((dir / "lp").c_str(), 0600), 0);
-  setenv("TRAFILOG_PRINTER_TIMEOUT", "0.5", 1);
-  const std::size_t expected = 600 * 202;
+  setenv("TRAFILOG_PRINTER_TIMEOUT", "1", 1);
+  const std::size_t expected = 1000 * 202;
   std::size_t received = 0;
   std::thread reader([&] {
     int descriptor = open((dir / "lp").c_str(), O_RDONLY);
@@ -106,11 +120,11 @@ TEST(PrinterPort, ASlowReaderThatKeepsTakingBytesIsWaitedFor) {
     }
     close(descriptor);
   });
-  Outcome outcome = printedWith((dir / "lp").string(), 600);
+  Outcome outcome = printedWith((dir / "lp").string(), 1000);
   reader.join();
   EXPECT_EQ(outcome.text, "(no fatal stop)");
   EXPECT_EQ(received, expected);
-  EXPECT_GT(outcome.took, milliseconds(500)) << "the reader was slower than the bound in all";
+  EXPECT_GT(outcome.took, milliseconds(1000)) << "the reader was slower than the bound in all";
 }
 
 }  // namespace
