@@ -145,7 +145,7 @@ Next chooseDataDrive(Ui& ui) {
   ui.locate(2, 32);
   ui.printLine("STAMPA LOG");
   showBandTitle(ui);
-  ui.state.driveLetter = findCurrentDrive();
+  ui.state.driveLetter = findCurrentDrive().letter;
   deleteListingFiles(place);
   askDataDrive(ui);
   const std::string& drive = ui.state.driveLetter;
