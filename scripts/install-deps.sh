@@ -2,9 +2,10 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -eu
 # librsvg2-bin, libxml2-dev and libpng-dev: the contest report's tests render
-# its map with rsvg-convert and read the XML and the pixels back.
+# its map with rsvg-convert and read the XML and the pixels back;
+# libxml2-utils: scripts/report-picture.sh reads the page with xmllint.
 packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux man-db dpkg-dev file
-  librsvg2-bin libxml2-dev libpng-dev)
+  librsvg2-bin libxml2-dev libpng-dev libxml2-utils)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
