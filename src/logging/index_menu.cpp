@@ -134,11 +134,6 @@ void showUnrestoredNotice(Ui& ui) {
 }
 
 Next waitForChoice(Ui& ui) {
-  ContestState& contest = ui.state.contest;
-  if (contest.enterAtOnce != 0) {
-    contest.enterAtOnce = 0;
-    return {Screen::qsoEntry};
-  }
   HiddenCursor noField(ui.console());  // the menu is chosen by one key
   for (;;) {
     showUtcClock(ui);
@@ -161,10 +156,8 @@ Next waitForChoice(Ui& ui) {
   }
 }
 
-}  // namespace
-
-Next showIndex(Ui& ui, int stage) {
-  switch (static_cast<IndexStage>(stage)) {
+void drawFrom(Ui& ui, IndexStage stage) {
+  switch (stage) {
     case IndexStage::header:
       drawHeader(ui);
       [[fallthrough]];
@@ -184,5 +177,16 @@ Next showIndex(Ui& ui, int stage) {
     default:
       drawStats(ui);
   }
+}
+
+}  // namespace
+
+Next showIndex(Ui& ui, int stage) {
+  const auto from = static_cast<IndexStage>(stage);
+  if (from == IndexStage::nextContact) {
+    drawFrom(ui, IndexStage::statsFrame);
+    return {Screen::qsoEntry};
+  }
+  drawFrom(ui, from);
   return waitForChoice(ui);
 }
