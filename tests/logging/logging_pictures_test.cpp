@@ -105,6 +105,41 @@ TEST(LoggingPicture, SetUpAtTheDriveQuestion) {
 ╚══════════════════════════════════════════════════════════════════════════════╝
 
 )"));
+  // The headings, the date bar, the answers' prompts in light red over the
+  // proposals in white, and the chosen band.
+  EXPECT_TRUE(coloursAre(session.console, R"(
+
+
+
+
+   ggggggggggggggggggg
+
+
+
+
+
+         ddddddddddddddddddddddddddddddrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+
+                 e ww
+                 e ww
+                 e wwww
+
+                     bbbbbbb
+
+
+
+
+
+
+
+
+)",
+                         {{'g', {0, 2}},
+                          {'d', {31, 9}},
+                          {'r', {15, 4}},
+                          {'e', {12, 0}},
+                          {'w', {15, 0}},
+                          {'b', {15, 1}}}));
 }
 
 TEST(LoggingPicture, IndexOfAFreshContest) {
