@@ -139,7 +139,8 @@ Next waitForChoice(Ui& ui) {
     contest.enterAtOnce = 0;
     return {Screen::qsoEntry};
   }
-  HiddenCursor noField(ui.console());  // the menu is chosen by one key
+  const HiddenCursor noField(ui.console());  // the menu is chosen by one key
+  const RunningClock clock(ui.console(), 9, 8, 5);
   for (;;) {
     showUtcClock(ui);
     Key key = ui.pollKeyUntilNextSecond();
