@@ -38,15 +38,14 @@ class CommandPrinter final : public LineSink {
   void writeLine(std::string_view line) override {
     if (running_.id < 0) start();
     int error = writeAllWithin(running_.input, std::string(line) + "\r\n", printerBound());
-    if (error == ETIMEDOUT) stopForTimeout();
-    if (error != 0) stopForDevice(error == EPIPE ? EIO : error, place_);
+    if (error != 0) stopWith(error == EPIPE ? EIO : error);
   }
 
   void close(std::string_view place) override {
     if (running_.id < 0) return;
     closeQuietly(std::exchange(running_.input, -1));
     std::optional<int> status = awaitPrinterProcess(running_.id, printerBound());
-    if (!status) stopForTimeout();
+    if (!status) stopWith(ETIMEDOUT);
     running_ = {};
     if (!endedWell(*status)) stopForDevice(EIO, place);
   }
@@ -55,10 +54,7 @@ class CommandPrinter final : public LineSink {
   void start() {
     std::vector<std::string> words = commandWords(command_);
     if (words.empty()) throw FatalStop(unavailableText, place_);
-    std::filesystem::path outputPath = hostPath(outputFileName);
-    int output =
-        hostCalls().open(outputPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (output < 0) stopForFile(errno, outputPath, place_);
+    int output = openOutputFile();
     // A command that stops reading must give a write error, not end the program.
     signal(SIGPIPE, SIG_IGN);
     int error = startPrinterProcess(std::move(words), output, running_);
@@ -66,10 +62,23 @@ class CommandPrinter final : public LineSink {
     if (error != 0) throw FatalStop(unavailableText, place_);
   }
 
-  [[noreturn]] void stopForTimeout() {
+  // A link planted at LPT1.ERR is not written through, and a FIFO there
+  // with no reader does not block; the command then writes as to a file.
+  int openOutputFile() {
+    std::filesystem::path path = hostPath(outputFileName);
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int output = hostCalls().open(path.c_str(), flags, 0644);
+    if (output < 0) stopForFile(errno, path, place_);
+    fcntl(output, F_SETFL, fcntl(output, F_GETFL) & ~O_NONBLOCK);
+    return output;
+  }
+
+  // A print that broke off is not left to finish, nor to hold the program
+  // at its end.
+  [[noreturn]] void stopWith(int error) {
     closeQuietly(std::exchange(running_.input, -1));
     killPrinterProcess(std::exchange(running_.id, -1));
-    stopForDevice(ETIMEDOUT, place_);
+    stopForDevice(error, place_);
   }
 
   std::string command_;

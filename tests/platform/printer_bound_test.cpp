@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -74,6 +76,18 @@ TEST(PrinterCommand, ItsOutputIsAppendedToLpt1ErrAndItStartsAgainAfterEachClose)
   }
   EXPECT_EQ(fileBytes(dir / "paper"), "FOGLIO 1\r\nFOGLIO 2\r\n");
   EXPECT_EQ(fileBytes(dir / "LPT1.ERR"), "request id is 7\ndone\nrequest id is 7\ndone\n");
+}
+
+TEST(PrinterCommand, ALinkPlantedAtLpt1ErrIsNotWrittenThrough) {
+  TempDir dir;
+  TempDir outside;
+  std::ofstream(outside / "kept") << "kept\n";
+  std::filesystem::create_symlink(outside / "kept", dir / "LPT1.ERR");
+  std::filesystem::current_path(dir.path());
+  setenv("TRAFILOG_PRINTER", "|sh -c 'echo planted; cat >paper'", 1);
+  auto printer = openPrinter("test");
+  EXPECT_EQ(fatalTextOf([&] { printer->writeLine("x"); }), "Percorso di ricerca non trovato");
+  EXPECT_EQ(fileBytes(outside / "kept"), "kept\n");
 }
 
 // A FIFO is a printer port as a device is: with no reader it is not
