@@ -107,8 +107,8 @@ TEST(PrinterPort, AFifoWithNoReaderTimesOutAtItsFirstLine) {
 TEST(PrinterPort, ASlowReaderThatKeepsTakingBytesIsWaitedFor) {
   TempDir dir;
   ASSERT_EQ(mkfifo((dir / "lp").c_str(), 0600), 0);
-  setenv("TRAFILOG_PRINTER_TIMEOUT", "0.5", 1);
-  const std::size_t expected = 600 * 202;
+  setenv("TRAFILOG_PRINTER_TIMEOUT", "1", 1);
+  const std::size_t expected = 1000 * 202;
   std::size_t received = 0;
   std::thread reader([&] {
     int descriptor = open((dir / "lp").c_str(), O_RDONLY);
@@ -120,11 +120,11 @@ TEST(PrinterPort, ASlowReaderThatKeepsTakingBytesIsWaitedFor) {
     }
     close(descriptor);
   });
-  Outcome outcome = printedWith((dir / "lp").string(), 600);
+  Outcome outcome = printedWith((dir / "lp").string(), 1000);
   reader.join();
   EXPECT_EQ(outcome.text, "(no fatal stop)");
   EXPECT_EQ(received, expected);
-  EXPECT_GT(outcome.took, milliseconds(500)) << "the reader was slower than the bound in all";
+  EXPECT_GT(outcome.took, milliseconds(1000)) << "the reader was slower than the bound in all";
 }
 
 }  // namespace
