@@ -1,6 +1,7 @@
 #include "archive/stored_contest_list.hpp"
 
 #include "platform/text_file.hpp"
+#include "records/text_items.hpp"
 #include "shell/directory_listing.hpp"
 #include "shell/text_item_reader.hpp"
 
@@ -37,9 +38,8 @@ void pageIfFull(Ui& ui) {
 }  // namespace
 
 Next listStoredContests(Ui& ui, int) {
-  writeDirectoryListing("*.", place);
-  writeSortedListing(place);
-  std::string header = listingHeader(place);
+  std::string sorted = sortedListing(directoryListing("*."));
+  std::string header = listingHeader(sorted, place);
 
   ui.locate(5, 5);
   {
@@ -48,7 +48,7 @@ Next listStoredContests(Ui& ui, int) {
     ui.printLine("  ");
   }
 
-  TextItemReader reader("DIR1.DAT", place);
+  TextItemReader reader(textItems(sorted), place);
   while (!reader.atEnd()) {
     std::string item = reader.next();
     if (!isContestRow(item)) continue;
@@ -58,8 +58,7 @@ Next listStoredContests(Ui& ui, int) {
     pageIfFull(ui);
   }
   pressKeyPause(ui);
-  deleteFile("DIR1.DAT", place);
+  deleteListingFiles(place);
   ui.setColour(Role::text);
-  deleteFile("DIR.DAT", place);
   return {Screen::mainMenu};
 }

@@ -198,7 +198,7 @@ Next summaryDialog(Ui& ui, int) {
   ui.locate(2, 20);
   ui.printLine("F O G L I O  R I E P I L O G A T I V O");
   ui.state.returnFlag = 1;
-  findCurrentDrive(ui);
+  leaveListingFiles(findCurrentDrive(ui), "summaryDialog");
   const SystemDate today = showDriveAndDate(ui);
   askDay(ui, today);
   askMonth(ui, today);

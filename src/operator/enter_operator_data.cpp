@@ -4,6 +4,7 @@
 #include "platform/drives.hpp"
 #include "platform/text_file.hpp"
 #include "records/number_text.hpp"
+#include "records/text_items.hpp"
 #include "shell/directory_listing.hpp"
 #include "shell/text_item_reader.hpp"
 
@@ -56,7 +57,6 @@ std::string readStoredFileName(Ui& ui) {
 // Returns false when Enter alone asks for the choice again.
 bool loadStoredData(Ui& ui) {
   ui.clearRows(5, 22);
-  writeDirectoryListing("*.PER", place);
   ui.setColour(Role::text);
   ui.locate(4, 1);
   listOperatorFiles(ui);
@@ -129,7 +129,7 @@ void typeNewData(Ui& ui) {
 bool isStorableText(const std::string& answer) { return answer.find(',') == std::string::npos; }
 
 void listOperatorFiles(Ui& ui) {
-  TextItemReader listing("DIR.DAT", place);
+  TextItemReader listing(textItems(directoryListing("*.PER")), place);
   while (!listing.atEnd()) {
     std::string item = listing.next();
     if (item.size() < 12 || item.substr(9, 3) != "PER") continue;
@@ -146,7 +146,7 @@ void listOperatorFiles(Ui& ui) {
     ui.locate(ui.console().cursorRow, 3);
     ui.printLine(item);
   }
-  deleteFile("DIR.DAT", place);
+  deleteFileIfPresent("DIR.DAT", place);
 }
 
 void writeOperatorFile(Ui& ui) {

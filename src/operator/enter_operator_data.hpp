@@ -7,9 +7,10 @@
 // data and store them; either way it goes on to the review.
 Next enterOperatorData(Ui& ui, int stage);
 
-// Lists the ".PER" files of the current directory from "DIR.DAT", one a row
-// from the cursor's row at column 3, pausing when rows 4 to 22 are full and
-// more follow; deletes "DIR.DAT".
+// Lists the ".PER" files of the current directory from a listing in memory,
+// one a row from the cursor's row at column 3, pausing when rows 4 to 22 are
+// full and more follow; deletes a "DIR.DAT" left by the summary dialog, as
+// the listing file it stands for is deleted after use.
 void listOperatorFiles(Ui& ui);
 
 // Writes OperatorData to operatorFileName. With returnFlag 1 it clears the

@@ -104,13 +104,13 @@ std::vector<std::string> sortedRows(const std::filesystem::path& directory,
   return lines;
 }
 
-std::vector<std::string> splitLines(const std::string& content) {
+std::vector<std::string> splitLines(std::string_view content) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
     if (end == std::string::npos) end = content.size();
-    std::string line = content.substr(start, end - start);
+    std::string line(content.substr(start, end - start));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(std::move(line));
     start = end + 1;
@@ -120,7 +120,7 @@ std::vector<std::string> splitLines(const std::string& content) {
 
 }  // namespace
 
-void writeDirectoryListing(std::string_view pattern, std::string_view place) {
+std::string directoryListing(std::string_view pattern) {
   std::filesystem::path directory = driveDirectory('C');
   long long byteTotal = 0;
   std::vector<std::string> rows = sortedRows(directory, upperCased(pattern), byteTotal);
@@ -134,34 +134,39 @@ void writeDirectoryListing(std::string_view pattern, std::string_view place) {
   lines.push_back(rightAligned(static_cast<long long>(rows.size()), 9) + " file(s) " +
                   rightAligned(byteTotal, 14) + " bytes");
   lines.push_back(rightAligned(freeBytes, 32) + " bytes free");
-  writeWholeFile(listingFile, crLfText(lines), place);
+  return crLfText(lines);
 }
 
-void writeSortedListing(std::string_view place) {
-  std::vector<std::string> lines = splitLines(readWholeFile(listingFile, place));
+std::string sortedListing(std::string_view listing) {
+  std::vector<std::string> lines = splitLines(listing);
   std::sort(lines.begin(), lines.end(), std::greater<>());
-  writeWholeFile(sortedListingFile, crLfText(lines), place);
+  return crLfText(lines);
 }
 
 void deleteListingFiles(std::string_view place) {
-  for (const char* name : {listingFile, sortedListingFile}) {
-    if (fileExists(name)) deleteFile(name, place);
-  }
+  for (const char* name : {listingFile, sortedListingFile}) deleteFileIfPresent(name, place);
 }
 
-std::string listingHeader(std::string_view place) {
-  TextItemReader reader(sortedListingFile, place);
+std::string listingHeader(std::string_view sortedListing, std::string_view place) {
+  TextItemReader reader(textItems(sortedListing), place);
   for (;;) {
     std::string item = reader.next();
     if (item.rfind("Directory", 0) == 0) return item;
   }
 }
 
-void findCurrentDrive(Ui& ui) {
+DirectoryListing findCurrentDrive(Ui& ui) {
   const char* const place = "findCurrentDrive";
-  writeDirectoryListing("*.", place);
-  writeSortedListing(place);
-  std::string header = listingHeader(place);
+  DirectoryListing listings;
+  listings.listing = directoryListing("*.");
+  listings.sorted = sortedListing(listings.listing);
+  std::string header = listingHeader(listings.sorted, place);
   ui.state.returnFlag = 0;
   ui.state.driveLetter = fitted(header.substr(std::min<std::size_t>(13, header.size())), 2);
+  return listings;
+}
+
+void leaveListingFiles(const DirectoryListing& listings, std::string_view place) {
+  writeWholeFile(listingFile, listings.listing, place);
+  writeWholeFile(sortedListingFile, listings.sorted, place);
 }

@@ -6,7 +6,10 @@
 #include "records/text_items.hpp"
 
 TextItemReader::TextItemReader(std::string_view dosName, std::string_view place)
-    : items_(textItems(readWholeFile(dosName, place))), place_(place) {}
+    : TextItemReader(textItems(readWholeFile(dosName, place)), place) {}
+
+TextItemReader::TextItemReader(std::vector<std::string> items, std::string_view place)
+    : items_(std::move(items)), place_(place) {}
 
 std::string TextItemReader::next() {
   if (atEnd()) stopPastTheEnd(place_);

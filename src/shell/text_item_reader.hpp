@@ -10,6 +10,8 @@
 class TextItemReader {
  public:
   TextItemReader(std::string_view dosName, std::string_view place);
+  // The items of bytes already in memory, as if read from a file.
+  TextItemReader(std::vector<std::string> items, std::string_view place);
   std::string next();
   bool atEnd() const { return at_ >= items_.size(); }
 

@@ -32,3 +32,69 @@ TEST(DrillCopies, TheSecondCopyOfAContestIsRefused) {
   std::cout << "two copies: the second refused, the first's log of "
             << fileBytes(dir / steps::logName).size() << " bytes whole\n";
 }
+
+namespace {
+
+// From the main menu through the set-up of the contest on `band` to its index;
+// the time zone answered in both copies at once, so that both look for the
+// current drive together.
+void setUpTogether(TmuxSession& first, TmuxSession& second) {
+  first.type("1");
+  second.type("1");
+  ASSERT_TRUE(first.waitFor("IMMISSIONE ORA UTC")) << first.screen();
+  ASSERT_TRUE(second.waitFor("IMMISSIONE ORA UTC")) << second.screen();
+  first.type("N");
+  second.type("N");
+  for (auto [session, band] : {std::pair{&first, "V"}, std::pair{&second, "U"}}) {
+    ASSERT_TRUE(session->waitFor("NOMINATIVO")) << session->screen();
+    session->type("I1AB\rJN63GM\r05\r06\r2008\r");
+    ASSERT_TRUE(session->waitFor("GAMMA")) << session->screen();
+    session->type(std::string(band) + "C");
+  }
+}
+
+// From the index through "Fine" without contacts back to the main menu.
+void endWork(TmuxSession& session) {
+  ASSERT_TRUE(session.waitFor("I N D I C E")) << session.screen();
+  session.type("4");
+  ASSERT_TRUE(session.waitFor("CONFERMI FINE LAVORO")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("PREMI UN TASTO:")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+}
+
+// Both copies list the stored contests together, back to the main menu.
+void listTogether(TmuxSession& first, TmuxSession& second) {
+  first.type("4");
+  second.type("4");
+  for (TmuxSession* session : {&first, &second}) {
+    ASSERT_TRUE(session->waitFor("Premi un tasto per proseguire")) << session->screen();
+    EXPECT_NE(session->screen().find("U05'06'8"), std::string::npos) << session->screen();
+    session->press("Enter");
+    ASSERT_TRUE(session->waitFor("SCEGLI L'OPZIONE")) << session->screen();
+  }
+}
+
+}  // namespace
+
+// Two copies, one per band, set up their contests and list the stored ones
+// at the same moments, twenty times: neither trips over the other's
+// listings, and no listing file is left behind.
+TEST(DrillCopies, TwoCopiesAtTheSetUpTogetherNeverStop) {
+  TempDir dir;
+  TmuxSession first(dir.path());
+  TmuxSession second(dir.path());
+  steps::passPreface(first);
+  steps::passPreface(second);
+  constexpr int rounds = 20;
+  for (int round = 0; round < rounds; ++round) {
+    ASSERT_NO_FATAL_FAILURE(setUpTogether(first, second)) << "round " << round;
+    ASSERT_NO_FATAL_FAILURE(endWork(first)) << "round " << round;
+    ASSERT_NO_FATAL_FAILURE(endWork(second)) << "round " << round;
+    ASSERT_NO_FATAL_FAILURE(listTogether(first, second)) << "round " << round;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "DIR.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "DIR1.DAT"));
+  std::cout << "two copies: " << rounds << " set-ups and listings together, no stop\n";
+}

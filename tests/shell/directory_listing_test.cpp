@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/fatal_stop.hpp"
 #include "platform/text_file.hpp"
 #include "records/number_text.hpp"
 #include "records/text_items.hpp"
@@ -12,8 +13,7 @@
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& dosName) {
-  std::string content = readWholeFile(dosName, "test");
+std::vector<std::string> linesOf(const std::string& content) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < content.size()) {
@@ -50,8 +50,7 @@ TEST(DirectoryListing, ListsNamesWithoutExtensionInTheRowFormAndSkipsWhatDoesNot
   makeFile(dir, ".hidden", 1);
   makeFile(dir, "a b", 1);
   std::filesystem::create_directory(dir / "V01'01'9");
-  writeDirectoryListing("*.", "test");
-  std::vector<std::string> lines = linesOf("DIR.DAT");
+  std::vector<std::string> lines = linesOf(directoryListing("*."));
   EXPECT_EQ(fileRows(lines),
             (std::vector<std::string>{"NOTES       ", "U12'06'8    ", "V05'06'8    "}));
   EXPECT_EQ(lines.at(3).substr(12, 14), "            37");
@@ -73,29 +72,27 @@ TEST(DirectoryListing, ListsOperatorDataFiles) {
   makeFile(dir, "BIANCHI.PER", 80);
   makeFile(dir, "ROSSI.PE", 80);
   makeFile(dir, "V05'06'8", 37);
-  writeDirectoryListing("*.PER", "test");
-  EXPECT_EQ(fileRows(linesOf("DIR.DAT")),
+  EXPECT_EQ(fileRows(linesOf(directoryListing("*.PER"))),
             (std::vector<std::string>{"BIANCHI  PER", "ROSSI    PER"}));
 }
 
 TEST(DirectoryListing, SortedListingIsDescendingByCharacterCode) {
-  TempDir dir;
-  writeWholeFile(
-      "DIR.DAT",
+  std::string listing =
       crLfText({" Directory of C:\\X", "V05'11'8", "V12'06'8", "S01'01'9", "U31'12'8", "a-lower",
                 "\xE8"
                 "high",
-                "        2 file(s)"}),
-      "test");
-  writeSortedListing("test");
-  EXPECT_EQ(linesOf("DIR1.DAT"),
+                "        2 file(s)"});
+  EXPECT_EQ(linesOf(sortedListing(listing)),
             (std::vector<std::string>{"\xE8"
                                       "high",
                                       "a-lower", "V12'06'8", "V05'11'8", "U31'12'8", "S01'01'9",
                                       " Directory of C:\\X", "        2 file(s)"}));
 }
 
-TEST(DirectoryListing, FindCurrentDriveSetsTheDriveSilentlyAndLeavesTheListings) {
+// The set-up form reads its listings in memory: a copy beside it in the
+// directory finds no file of its own to trip over. Only the summary dialog
+// leaves them, written whole.
+TEST(DirectoryListing, FindCurrentDriveSetsTheDriveSilentlyAndWritesNothing) {
   TempDir dir;
   std::filesystem::create_directory(dir / "contest");
   std::filesystem::current_path(dir / "contest");
@@ -106,17 +103,32 @@ TEST(DirectoryListing, FindCurrentDriveSetsTheDriveSilentlyAndLeavesTheListings)
   state.returnFlag = 1;
   Ui ui(console, clock, state);
   std::string before = console.screenText();
-  findCurrentDrive(ui);
+  DirectoryListing listings = findCurrentDrive(ui);
   EXPECT_EQ(state.driveLetter, "C:");
   EXPECT_EQ(state.returnFlag, 0);
   EXPECT_EQ(console.screenText(), before);
-  EXPECT_TRUE(fileExists("DIR.DAT"));
-  EXPECT_TRUE(fileExists("DIR1.DAT"));
-  EXPECT_EQ(listingHeader("test"), "Directory of C:\\CONTEST");
+  EXPECT_FALSE(fileExists("DIR.DAT"));
+  EXPECT_FALSE(fileExists("DIR1.DAT"));
+  EXPECT_EQ(listingHeader(listings.sorted, "test"), "Directory of C:\\CONTEST");
+  EXPECT_EQ(listings.sorted, sortedListing(listings.listing));
+  EXPECT_EQ(fileRows(linesOf(listings.listing)), std::vector<std::string>{"V05'06'8    "});
+
+  leaveListingFiles(listings, "test");
+  EXPECT_EQ(readWholeFile("DIR.DAT", "test"), listings.listing);
+  EXPECT_EQ(readWholeFile("DIR1.DAT", "test"), listings.sorted);
   deleteListingFiles("test");
   EXPECT_FALSE(fileExists("DIR.DAT"));
   EXPECT_FALSE(fileExists("DIR1.DAT"));
   deleteListingFiles("test");
+}
+
+TEST(DirectoryListing, AListingWithoutHeaderIsReadPastItsEnd) {
+  try {
+    listingHeader(crLfText({"V05'06'8", "        1 file(s)"}), "test");
+    ADD_FAILURE() << "no fatal stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.text, "Input oltre la fine del file");
+  }
 }
 
 }  // namespace
