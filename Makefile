@@ -9,7 +9,8 @@ JOBS      := $(shell nproc 2>/dev/null || echo 2)
 PREFIX    ?= /usr/local
 DESTDIR   ?=
 
-.PHONY: all build run test test-plain test-san bench deps clean install uninstall package
+.PHONY: all build run test test-plain test-san bench deps clean install uninstall package \
+	check-spooler
 
 all: build
 
@@ -33,6 +34,11 @@ package: build
 	cd $(BUILD) && cpack -G DEB -B package >/dev/null
 	cp $(BUILD)/package/trafilog_*.deb .
 	@ls trafilog_*.deb
+
+# The README's spooler command lines through CUPS's text filter (installs
+# cups-filters and poppler-utils when missing).
+check-spooler:
+	@scripts/check-spooler.sh
 
 test: test-plain test-san
 

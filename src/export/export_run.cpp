@@ -108,7 +108,16 @@ std::string formatText(const std::string& format, const ExportHeader& header,
                        const ExportedLog& log) {
   if (format == "edi") return ediText(header, log);
   if (format == "adif") return adifText(header, log);
-  if (format == "report") return reportHtml(header, log);
+  if (format == "report") {
+    // The map is centred on the own locator, whatever rule the points follow.
+    if (checkLocator(header.ownLocator) != 0) {
+      throw ExportError(
+          contestTotalsName(header.baseName) +
+              ": locatore della stazione non valido per la mappa: " + header.ownLocator,
+          inputStatus);
+    }
+    return reportHtml(header, log);
+  }
   return cabrilloText(header, log);
 }
 

@@ -6,52 +6,70 @@ namespace {
 
 constexpr int edgeSteps = 4;
 
-BigSquare squareAt(int column, int row) {
+GridCell squareAt(int column, int row) {
   std::string name{static_cast<char>('A' + column / 10), static_cast<char>('A' + row / 10),
                    static_cast<char>('0' + column % 10), static_cast<char>('0' + row % 10)};
   GeoPoint southWest{column * 2.0 - 180, row - 90.0};
-  return {name, southWest, {southWest.longitude + 1, southWest.latitude + 0.5}};
+  return {name, southWest, {southWest.longitude + 1, southWest.latitude + 0.5}, 2, 1};
+}
+
+GridCell fieldAt(int column, int row) {
+  std::string name{static_cast<char>('A' + column), static_cast<char>('A' + row)};
+  GeoPoint southWest{column * 20.0 - 180, row * 10.0 - 90};
+  return {name, southWest, {southWest.longitude + 10, southWest.latitude + 5}, 20, 10};
+}
+
+bool inView(const GridCell& cell, const std::function<bool(GeoPoint)>& shows) {
+  const GeoPoint& sw = cell.southWest;
+  return shows(cell.centre) || shows(sw) || shows({sw.longitude + cell.width, sw.latitude}) ||
+         shows({sw.longitude, sw.latitude + cell.height}) ||
+         shows({sw.longitude + cell.width, sw.latitude + cell.height});
+}
+
+// The cells of a grid of columns by rows where `shows` says; none past the
+// limit.
+std::vector<GridCell> cellsInView(const std::function<bool(GeoPoint)>& shows, int count,
+                                  GridCell (*cellAt)(int, int), std::size_t limit) {
+  std::vector<GridCell> cells;
+  for (int row = 0; row < count; ++row) {
+    for (int column = 0; column < count; ++column) {
+      GridCell cell = cellAt(column, row);
+      if (!inView(cell, shows)) continue;
+      cells.push_back(cell);
+      if (cells.size() > limit) return {};
+    }
+  }
+  return cells;
 }
 
 }  // namespace
 
-std::optional<BigSquare> bigSquareNamed(const std::string& name) {
+std::optional<GridCell> bigSquareNamed(const std::string& name) {
   if (name.size() < 4 || checkLocator(name + "AA") != 0) return std::nullopt;
   return squareAt((name[0] - 'A') * 10 + (name[2] - '0'), (name[1] - 'A') * 10 + (name[3] - '0'));
 }
 
-std::vector<GeoPoint> squareOutlinePoints(const BigSquare& square) {
-  const GeoPoint& corner = square.southWest;
+std::vector<GeoPoint> cellOutlinePoints(const GridCell& cell) {
+  const GeoPoint& corner = cell.southWest;
+  const double w = cell.width, h = cell.height;
   std::vector<GeoPoint> points;
   for (int step = 0; step < edgeSteps; ++step) {
-    points.push_back({corner.longitude + 2.0 * step / edgeSteps, corner.latitude});
+    points.push_back({corner.longitude + w * step / edgeSteps, corner.latitude});
   }
   for (int step = 0; step < edgeSteps; ++step) {
-    points.push_back({corner.longitude + 2, corner.latitude + 1.0 * step / edgeSteps});
+    points.push_back({corner.longitude + w, corner.latitude + h * step / edgeSteps});
   }
   for (int step = 0; step < edgeSteps; ++step) {
-    points.push_back({corner.longitude + 2 - 2.0 * step / edgeSteps, corner.latitude + 1});
+    points.push_back({corner.longitude + w - w * step / edgeSteps, corner.latitude + h});
   }
   for (int step = 0; step < edgeSteps; ++step) {
-    points.push_back({corner.longitude, corner.latitude + 1 - 1.0 * step / edgeSteps});
+    points.push_back({corner.longitude, corner.latitude + h - h * step / edgeSteps});
   }
   return points;
 }
 
-std::vector<BigSquare> squaresInView(const std::function<bool(GeoPoint)>& shows,
-                                     std::size_t limit) {
-  std::vector<BigSquare> squares;
-  // Fields A to R: 180 rows of latitude by 180 columns of longitude.
-  for (int row = 0; row < 180; ++row) {
-    for (int column = 0; column < 180; ++column) {
-      BigSquare square = squareAt(column, row);
-      const GeoPoint& sw = square.southWest;
-      if (shows(square.centre) || shows(sw) || shows({sw.longitude + 2, sw.latitude}) ||
-          shows({sw.longitude, sw.latitude + 1}) || shows({sw.longitude + 2, sw.latitude + 1})) {
-        squares.push_back(square);
-        if (squares.size() > limit) return {};
-      }
-    }
-  }
-  return squares;
+std::vector<GridCell> gridInView(const std::function<bool(GeoPoint)>& shows, std::size_t limit) {
+  // Fields A to R: 180 columns of big squares by 180 rows, or 18 by 18.
+  std::vector<GridCell> squares = cellsInView(shows, 180, squareAt, limit);
+  return squares.empty() ? cellsInView(shows, 18, fieldAt, 18 * 18) : squares;
 }

@@ -7,23 +7,26 @@
 
 #include "locator/azimuthal_projection.hpp"
 
-// A big square of the locator grid (JN45): 2 degrees of longitude by 1 of
-// latitude.
-struct BigSquare {
+// A cell of the locator grid: a big square (JN45, 2 degrees of longitude by
+// 1 of latitude) or, where those would be too small to read, a field (JN,
+// 20 by 10).
+struct GridCell {
   std::string name;
   GeoPoint southWest;
   GeoPoint centre;
+  double width = 2;  // degrees of longitude
+  double height = 1;
 };
 
-// The square the first four characters of a locator name; none when they
+// The big square of the first four characters of a locator; none when they
 // are no big square.
-std::optional<BigSquare> bigSquareNamed(const std::string& name);
+std::optional<GridCell> bigSquareNamed(const std::string& name);
 
 // The outline, with points along each edge so that it bends with the map.
-std::vector<GeoPoint> squareOutlinePoints(const BigSquare& square);
+std::vector<GeoPoint> cellOutlinePoints(const GridCell& cell);
 
-// Every square of the globe with its centre or a corner where `shows` says,
-// south to north and west to east; none when there would be more than
-// `limit`, where a grid would be too fine to read.
-std::vector<BigSquare> squaresInView(const std::function<bool(GeoPoint)>& shows,
-                                     std::size_t limit = 1500);
+// Every big square of the globe with its centre or a corner where `shows`
+// says, south to north and west to east; when there would be more than
+// `limit`, too fine a grid to read, the fields instead.
+std::vector<GridCell> gridInView(const std::function<bool(GeoPoint)>& shows,
+                                 std::size_t limit = 1500);

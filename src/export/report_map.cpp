@@ -60,48 +60,79 @@ int shadeLevel(long contacts, long most) {
   return static_cast<int>(std::ceil(static_cast<double>(contacts) * shadeCount / most));
 }
 
-std::string squareOutline(const MapView& view, const BigSquare& square) {
+std::string cellOutline(const MapView& view, const GridCell& cell) {
   std::string path;
-  for (const GeoPoint& corner : squareOutlinePoints(square)) {
+  for (const GeoPoint& corner : cellOutlinePoints(cell)) {
     path += (path.empty() ? "M" : " L") + pointText(view, corner);
   }
   return path + " Z";
 }
 
-std::string squarePaths(const MapView& view, const std::map<std::string, long>& worked) {
+long mostContacts(const std::map<std::string, long>& worked) {
   long most = 1;
   for (const auto& [name, contacts] : worked) most = std::max(most, contacts);
-  std::vector<BigSquare> squares = squaresInView([&](GeoPoint p) { return view.shows(p); });
+  return most;
+}
+
+// The grid's cells that hold no worked square: big squares, or fields on a
+// map too large for them.
+std::string gridPaths(const MapView& view, const std::vector<GridCell>& cells,
+                      const std::map<std::string, long>& worked) {
   std::string text;
-  for (const BigSquare& square : squares) {
-    if (worked.count(square.name)) continue;
-    text += "<path class=\"square\" data-square=\"" + square.name + "\" d=\"" +
-            squareOutline(view, square) +
+  for (const GridCell& cell : cells) {
+    if (worked.count(cell.name)) continue;
+    bool field = cell.name.size() == 2;
+    text += std::string("<path class=\"") +
+            (field ? "field\" data-field=\"" : "square\" data-square=\"") + cell.name + "\" d=\"" +
+            cellOutline(view, cell) +
             "\" fill=\"none\" stroke=\"#9aa7b4\" stroke-width=\"0.6\"/>\n";
   }
+  return text;
+}
+
+std::string workedPaths(const MapView& view, const std::map<std::string, long>& worked) {
+  long most = mostContacts(worked);
+  std::string text;
   for (const auto& [name, contacts] : worked) {
-    std::optional<BigSquare> square = bigSquareNamed(name);
+    std::optional<GridCell> square = bigSquareNamed(name);
     if (!square) continue;
     int level = shadeLevel(contacts, most);
     text += "<path class=\"square worked\" data-square=\"" + name + "\" data-contacts=\"" +
-            std::to_string(contacts) + "\" d=\"" + squareOutline(view, *square) + "\" fill=\"" +
+            std::to_string(contacts) + "\" d=\"" + cellOutline(view, *square) + "\" fill=\"" +
             shades[level - 1] + "\" stroke=\"#5b6b7a\" stroke-width=\"0.8\"><title>" + name + ": " +
             std::to_string(contacts) + " QSO</title></path>\n";
   }
-  for (const BigSquare& square : squares) {
-    MapPoint west = view.at(square.southWest),
-             east = view.at({square.southWest.longitude + 2, square.southWest.latitude});
+  return text;
+}
+
+// Each cell's name at its centre, as large as its width lets it be; a
+// worked square keeps a small name even where the others have none.
+std::string cellNames(const MapView& view, const std::vector<GridCell>& cells,
+                      const std::map<std::string, long>& worked) {
+  long most = mostContacts(worked);
+  std::string text;
+  for (const GridCell& cell : cells) {
+    MapPoint west = view.at(cell.southWest),
+             east = view.at({cell.southWest.longitude + cell.width, cell.southWest.latitude});
     double width = std::hypot(view.x(east) - view.x(west), view.y(east) - view.y(west));
     double size = std::min(11.0, width * 0.28);
-    if (size < 5 && !worked.count(square.name)) continue;
-    bool dark = worked.count(square.name) && shadeLevel(worked.at(square.name), most) >= 4;
-    text += "<text class=\"square-name\" x=\"" + svgNumber(view.x(view.at(square.centre))) +
-            "\" y=\"" + svgNumber(view.y(view.at(square.centre)) + std::max(size, 5.0) / 3) +
-            "\" font-size=\"" + svgNumber(std::max(size, 5.0)) +
+    bool isWorked = worked.count(cell.name) > 0;
+    if (size < 5 && !isWorked) continue;
+    size = std::max(size, 5.0);
+    bool dark = isWorked && shadeLevel(worked.at(cell.name), most) >= 4;
+    MapPoint centre = view.at(cell.centre);
+    text += "<text class=\"square-name\" x=\"" + svgNumber(view.x(centre)) + "\" y=\"" +
+            svgNumber(view.y(centre) + size / 3) + "\" font-size=\"" + svgNumber(size) +
             "\" text-anchor=\"middle\" fill=\"" + (dark ? "#ffffff" : "#56636f") + "\">" +
-            square.name + "</text>\n";
+            cell.name + "</text>\n";
   }
   return text;
+}
+
+std::string squarePaths(const MapView& view, const std::map<std::string, long>& worked) {
+  std::vector<GridCell> cells = gridInView([&](GeoPoint p) { return view.shows(p); });
+  return gridPaths(view, cells, worked) + workedPaths(view, worked) +
+         cellNames(view, cells, worked);
 }
 
 std::string ringCircles(const std::vector<double>& rings, double scale) {
@@ -124,13 +155,13 @@ std::string stationDots(const MapView& view, const ExportedLog& log) {
   std::set<std::pair<std::string, std::string>> drawn;
   std::string text;
   for (const ExportedContact& contact : log.contacts) {
-    if (!drawn.insert({contact.call, contact.locator}).second) continue;
+    if (!drawn.insert({contact.storedCall, contact.locator}).second) continue;
     MapPoint p = view.at(subSquareCentre(contact.locator));
-    text += "<circle class=\"station\" data-call=\"" + markup(contact.call) + "\" data-locator=\"" +
-            contact.locator + "\" cx=\"" + svgNumber(view.x(p)) + "\" cy=\"" +
-            svgNumber(view.y(p)) +
+    text += "<circle class=\"station\" data-call=\"" + markup(contact.storedCall) +
+            "\" data-locator=\"" + contact.locator + "\" cx=\"" + svgNumber(view.x(p)) +
+            "\" cy=\"" + svgNumber(view.y(p)) +
             "\" r=\"3.5\" fill=\"#e6550d\" stroke=\"#ffffff\" stroke-width=\"0.8\"><title>" +
-            markup(contact.call) + " " + contact.locator + "</title></circle>\n";
+            markup(contact.storedCall) + " " + contact.locator + "</title></circle>\n";
   }
   return text;
 }
@@ -142,13 +173,13 @@ std::string bestMark(const MapView& view, const ExportedLog& log) {
   MapPoint p = view.at(subSquareCentre(best.locator));
   double x = view.x(p), y = view.y(p);
   bool leftSide = x > middle + 120;
-  return "<g class=\"best\" data-call=\"" + markup(best.call) + "\">\n<circle cx=\"" +
+  return "<g class=\"best\" data-call=\"" + markup(best.storedCall) + "\">\n<circle cx=\"" +
          svgNumber(x) + "\" cy=\"" + svgNumber(y) +
          "\" r=\"8\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2\"/>\n<text x=\"" +
          svgNumber(leftSide ? x - 11 : x + 11) + "\" y=\"" + svgNumber(y - 9) +
          "\" font-size=\"12\" font-weight=\"bold\" fill=\"#c00000\" text-anchor=\"" +
-         (leftSide ? "end" : "start") + "\">" + markup(best.call) + " " + std::to_string(best.qrb) +
-         " km</text>\n</g>\n";
+         (leftSide ? "end" : "start") + "\">" + markup(best.storedCall) + " " +
+         std::to_string(best.qrb) + " km</text>\n</g>\n";
 }
 
 std::string ownMark(const ExportHeader& header) {
@@ -162,11 +193,10 @@ std::string ownMark(const ExportHeader& header) {
 }
 
 std::string legend(const std::map<std::string, long>& worked) {
-  long most = 1;
-  for (const auto& [name, contacts] : worked) most = std::max(most, contacts);
+  long most = mostContacts(worked);
   std::string text =
       "<text x=\"12\" y=\"" + svgNumber(reportMapSize - 18) + "\">QSO per quadrato:</text>\n";
-  double x = 104;
+  double x = 114;
   for (int level = 1; level <= shadeCount; ++level) {
     long low = most * (level - 1) / shadeCount + 1, high = most * level / shadeCount;
     if (low > high) continue;

@@ -38,7 +38,7 @@ std::string bestText(const ExportedLog& log) {
   std::optional<std::size_t> farthest = farthestContact(log);
   if (!farthest) return "nessuno";
   const ExportedContact& best = log.contacts[*farthest];
-  return markup(best.call) + " " + best.locator + ", " + std::to_string(best.qrb) + " km (" +
+  return markup(best.storedCall) + " " + best.locator + ", " + std::to_string(best.qrb) + " km (" +
          dateText(best.date).substr(0, 5) + " " + best.time.substr(0, 2) + ":" +
          best.time.substr(2) + " UTC)";
 }

@@ -16,17 +16,17 @@ TEST(DrillCopies, TheSecondCopyOfAContestIsRefused) {
   TempDir dir;
   TmuxSession first(dir.path());
   TmuxSession second(dir.path());
-  steps::startContest(first);
+  ASSERT_NO_FATAL_FAILURE(steps::startContest(first));
   first.type("1");
-  steps::logContact(first, 1, "I2AA", "0801");
+  ASSERT_NO_FATAL_FAILURE(steps::logContact(first, 1, "I2AA", "0801"));
 
-  steps::passPreface(second);
-  steps::setUpContest(second);
+  ASSERT_NO_FATAL_FAILURE(steps::passPreface(second));
+  ASSERT_NO_FATAL_FAILURE(steps::setUpContest(second));
   ASSERT_TRUE(second.waitFor("Log aperto in un'altra copia")) << second.screen();
   second.press("Enter");
   ASSERT_TRUE(second.waitFor("SCEGLI L'OPZIONE")) << second.screen();
 
-  steps::logContact(first, 2, "I2BB", "0802");
+  ASSERT_NO_FATAL_FAILURE(steps::logContact(first, 2, "I2BB", "0802"));
   EXPECT_EQ(fileBytes(dir / steps::logName),
             steps::record(1, "I2AA", "0801") + steps::record(2, "I2BB", "0802"));
   std::cout << "two copies: the second refused, the first's log of "

@@ -71,9 +71,9 @@ TEST(DrillFaults, FullDiskAtTheNextContact) {
   if (!drive.tmpfs("64k")) GTEST_SKIP() << "no tmpfs mount here";
   std::string log = records(1, 110);
   std::ofstream(dir / "A" / steps::logName, std::ios::binary) << log;
-  fill(dir / "A");
+  ASSERT_NO_FATAL_FAILURE(fill(dir / "A"));
   TmuxSession session(dir.path(), {{"TRAFILOG_DRIVE_A", (dir / "A").string()}});
-  steps::startContest(session, 'A');
+  ASSERT_NO_FATAL_FAILURE(steps::startContest(session, 'A'));
   session.type("3");
   ASSERT_TRUE(session.waitFor("Inserisci il disco nel drive")) << session.screen();
   session.type("P");
@@ -83,7 +83,7 @@ TEST(DrillFaults, FullDiskAtTheNextContact) {
   steps::typeContact(session, "I4ZZZ", "1000", "JN53GM");
   ASSERT_TRUE(session.waitFor("Ok  [ S/N ]")) << session.screen();
   session.type("S");
-  steps::expectFatalStop(session, "Disco pieno");
+  ASSERT_NO_FATAL_FAILURE(steps::expectFatalStop(session, "Disco pieno"));
   std::string after = fileBytes(dir / "A" / steps::logName);
   EXPECT_EQ(after, log) << "the failed contact leaves nothing behind";
   std::cout << "full disk drill: 110 contacts before the fault, log of " << after.size()
@@ -93,9 +93,9 @@ TEST(DrillFaults, FullDiskAtTheNextContact) {
 TEST(DrillFaults, MissingDriveDirectoryIsNotReady) {
   TempDir dir;
   TmuxSession session(dir.path(), {{"TRAFILOG_DRIVE_B", (dir / "gone").string()}});
-  steps::passPreface(session);
-  steps::setUpContest(session, 'B');
-  steps::expectFatalStop(session, "Disco non pronto");
+  ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
+  ASSERT_NO_FATAL_FAILURE(steps::setUpContest(session, 'B'));
+  ASSERT_NO_FATAL_FAILURE(steps::expectFatalStop(session, "Disco non pronto"));
 }
 
 // A read-only drive holding a log: the set-up cannot open it for writing and
@@ -108,9 +108,9 @@ TEST(DrillFaults, ReadOnlyDriveDirectory) {
   Mount drive(dir / "D");
   if (!drive.readOnlyBind(dir / "data")) GTEST_SKIP() << "no read-only bind mount here";
   TmuxSession session(dir.path(), {{"TRAFILOG_DRIVE_D", (dir / "D").string()}});
-  steps::passPreface(session);
-  steps::setUpContest(session, 'D');
-  steps::expectFatalStop(session, "Permesso negato");
+  ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
+  ASSERT_NO_FATAL_FAILURE(steps::setUpContest(session, 'D'));
+  ASSERT_NO_FATAL_FAILURE(steps::expectFatalStop(session, "Permesso negato"));
   EXPECT_EQ(fileBytes(dir / "data" / steps::logName), log);
 }
 
@@ -119,9 +119,9 @@ TEST(DrillFaults, ReadOnlyDriveDirectory) {
 TEST(DrillFaults, ResizeInTheMiddleOfAContact) {
   TempDir dir;
   TmuxSession session(dir.path());
-  steps::startContest(session);
+  ASSERT_NO_FATAL_FAILURE(steps::startContest(session));
   session.type("1");
-  steps::logContact(session, 1, "I2AA", "0801");
+  ASSERT_NO_FATAL_FAILURE(steps::logContact(session, 1, "I2AA", "0801"));
   session.type("I2BB\r0802\r");
   ASSERT_TRUE(session.waitFor("Rst Send")) << session.screen();
   session.resize(60, 20);
@@ -142,10 +142,10 @@ TEST(DrillFaults, ResizeInTheMiddleOfAContact) {
 TEST(DrillFaults, HangUpInTheMiddleOfAContact) {
   TempDir dir;
   TmuxSession session(dir.path());
-  steps::startContest(session);
+  ASSERT_NO_FATAL_FAILURE(steps::startContest(session));
   session.type("1");
-  steps::logContact(session, 1, "I2AA", "0801");
-  steps::logContact(session, 2, "I2BB", "0802");
+  ASSERT_NO_FATAL_FAILURE(steps::logContact(session, 1, "I2AA", "0801"));
+  ASSERT_NO_FATAL_FAILURE(steps::logContact(session, 2, "I2BB", "0802"));
   session.type("I2CC\r0803\r\r");
   ASSERT_TRUE(session.waitFor("Rst Rec")) << session.screen();
   ASSERT_EQ(kill(session.programPid(), SIGHUP), 0);

@@ -18,7 +18,7 @@ const std::string callQuestion = "Call  ( M = MENU )    ? ";
 
 // At the call question of contact 1, with its field empty.
 void atTheFirstCall(TmuxSession& session) {
-  steps::startContest(session);
+  ASSERT_NO_FATAL_FAILURE(steps::startContest(session));
   session.type("1");
   ASSERT_TRUE(session.waitFor(callQuestion)) << session.screen();
 }
@@ -74,7 +74,7 @@ bool bellAfter(const TmuxSession& session, int before) {
 TEST(DrillKeyboard, LatinOneAGraveIsReadAndKeysWithoutACodeBeep) {
   TempDir dir;
   TmuxSession session(dir.path());
-  steps::passPreface(session);
+  ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
   ASSERT_NO_FATAL_FAILURE(steps::reachNewOperatorData(session));
   session.type("Sant'");
   session.typeBytes("\xE0");

@@ -60,7 +60,7 @@ class KillDrill : public ::testing::Test {
   // One counted contact at the entry of the next number.
   void confirm(TmuxSession& session) {
     int number = expected.next();
-    steps::logContact(session, number, callOf(number), timeOf(number));
+    ASSERT_NO_FATAL_FAILURE(steps::logContact(session, number, callOf(number), timeOf(number)));
     expected.records.push_back(steps::record(number, callOf(number), timeOf(number)));
   }
 

@@ -35,13 +35,13 @@ TEST(DrillLimits, FileSizeLimitAtTheNextContactIsAFullDisk) {
   const std::string log = records(110);
   std::ofstream(dir / steps::logName, std::ios::binary) << log;
   TmuxSession session(dir.path(), {}, 80, 25, "ulimit -f 8");
-  steps::startContest(session);
-  steps::restore(session, 110);
+  ASSERT_NO_FATAL_FAILURE(steps::startContest(session));
+  ASSERT_NO_FATAL_FAILURE(steps::restore(session, 110));
   session.type("1");
   steps::typeContact(session, "I4ZZZ", "1000", "JN53GM");
   ASSERT_TRUE(session.waitFor("Ok  [ S/N ]")) << session.screen();
   session.type("S");
-  steps::expectFatalStop(session, "Disco pieno");
+  ASSERT_NO_FATAL_FAILURE(steps::expectFatalStop(session, "Disco pieno"));
   std::string after = fileBytes(dir / steps::logName);
   EXPECT_EQ(after, log) << "the cut record is taken back";
   std::cout << "file-size limit drill: 4096-byte limit, log of " << after.size()
@@ -53,7 +53,7 @@ TEST(DrillLimits, CrashSignalsGiveTheTerminalBackAndKillWithTheSameSignal) {
     SCOPED_TRACE(strsignal(signalNumber));
     TempDir dir;
     TmuxSession session(dir.path());
-    steps::startContest(session);
+    ASSERT_NO_FATAL_FAILURE(steps::startContest(session));
     session.type("1");
     ASSERT_TRUE(session.waitFor("Call  ( M = MENU )")) << session.screen();
     ASSERT_EQ(kill(session.programPid(), signalNumber), 0);

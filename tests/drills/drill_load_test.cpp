@@ -23,7 +23,7 @@ std::string callOf(int number) {
 TEST(LoadDrill, SixHundredContactsAndTheTableFull) {
   TempDir dir;
   TmuxSession session(dir.path());
-  steps::startContest(session);
+  ASSERT_NO_FATAL_FAILURE(steps::startContest(session));
   session.type("1");
   ASSERT_TRUE(session.waitFor("QSO  Nr.      :  1 ")) << session.screen();
   auto started = std::chrono::steady_clock::now();

@@ -22,7 +22,7 @@ std::map<std::string, std::string> printerOf(const std::string& target) {
 }
 
 void printOn(TmuxSession& session) {
-  steps::passPreface(session);
+  ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
   ASSERT_NO_FATAL_FAILURE(steps::startPrintOnPrinter(session));
 }
 

@@ -131,13 +131,13 @@ TEST(AcceptanceEndToEnd, WholeContestFromSetUpToSummarySheet) {
   const std::string sheets = fixture(logName + ".CPY");
   {
     TmuxSession session(dir.path());
-    steps::passPreface(session);
-    setUp(session);
-    logContacts(session);
-    correctAndAsk(session);
-    endOfWork(session);
-    storedContestList(session);
-    steps::printLogToFile(session, std::chrono::seconds(20));
+    ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
+    ASSERT_NO_FATAL_FAILURE(setUp(session));
+    ASSERT_NO_FATAL_FAILURE(logContacts(session));
+    ASSERT_NO_FATAL_FAILURE(correctAndAsk(session));
+    ASSERT_NO_FATAL_FAILURE(endOfWork(session));
+    ASSERT_NO_FATAL_FAILURE(storedContestList(session));
+    ASSERT_NO_FATAL_FAILURE(steps::printLogToFile(session, std::chrono::seconds(20)));
     EXPECT_EQ(fileBytes(dir / (logName + ".CPY")), sheets);
     session.type("S");
     ASSERT_TRUE(waitForSize(dir / "LPT1.PRN", sheets.size())) << session.screen();
@@ -147,8 +147,8 @@ TEST(AcceptanceEndToEnd, WholeContestFromSetUpToSummarySheet) {
   }
   {
     TmuxSession session(dir.path());
-    steps::passPreface(session);
-    steps::printSummary(session);
+    ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
+    ASSERT_NO_FATAL_FAILURE(steps::printSummary(session));
     session.type("0");
     ASSERT_EQ(session.waitForExit(), 0) << session.screen();
   }

@@ -28,8 +28,8 @@ void setUpContest(TmuxSession& session, char drive) {
 }
 
 void startContest(TmuxSession& session, char drive) {
-  passPreface(session);
-  setUpContest(session, drive);
+  ASSERT_NO_FATAL_FAILURE(passPreface(session));
+  ASSERT_NO_FATAL_FAILURE(setUpContest(session, drive));
   ASSERT_TRUE(session.waitFor("I N D I C E")) << session.screen();
 }
 

@@ -55,9 +55,9 @@ TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
   const std::string summary = fixtureBytes("archive", "e2e_three_contacts_summary.txt");
   {
     TmuxSession session(dir.path());
-    steps::passPreface(session);
-    logThreeContactsAndEnd(session);
-    steps::printLogToFile(session);
+    ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
+    ASSERT_NO_FATAL_FAILURE(logThreeContactsAndEnd(session));
+    ASSERT_NO_FATAL_FAILURE(steps::printLogToFile(session));
     EXPECT_EQ(fileBytes(dir / (logName + ".CPY")), sheet);
     EXPECT_EQ(fileBytes(dir / "LPT1.PRN"), "");
     session.type("S");
@@ -74,7 +74,7 @@ TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
             "20100 Milano        \r\nMI\r\n   1\r\n");
 
   TmuxSession session(dir.path());
-  steps::passPreface(session);
+  ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
   ASSERT_NO_FATAL_FAILURE(steps::printSummary(session));
   session.type("0");
   EXPECT_EQ(session.waitForExit(), 0) << session.screen();
@@ -88,9 +88,9 @@ TEST(PrintAndSummaryEndToEnd, ExportOfTheLoggedContestAgreesWithTheSheets) {
   TempDir dir;
   {
     TmuxSession session(dir.path());
-    steps::passPreface(session);
-    logThreeContactsAndEnd(session);
-    steps::printLogToFile(session);
+    ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
+    ASSERT_NO_FATAL_FAILURE(logThreeContactsAndEnd(session));
+    ASSERT_NO_FATAL_FAILURE(steps::printLogToFile(session));
     session.type("Q");
     ASSERT_EQ(session.waitForExit(), 0) << session.screen();
   }

@@ -40,11 +40,11 @@ TEST(RestoreEndToEnd, KilledContestRestoredAndEnded) {
   TempDir dir;
   {
     TmuxSession session(dir.path());
-    steps::startContest(session);
+    ASSERT_NO_FATAL_FAILURE(steps::startContest(session));
     session.type("1");
-    logContact(session, 1, "I2AAA");
-    logContact(session, 2, "I3BBB");
-    logContact(session, 3, "I4CCC");
+    ASSERT_NO_FATAL_FAILURE(logContact(session, 1, "I2AAA"));
+    ASSERT_NO_FATAL_FAILURE(logContact(session, 2, "I3BBB"));
+    ASSERT_NO_FATAL_FAILURE(logContact(session, 3, "I4CCC"));
     ASSERT_GT(session.programPid(), 0);
     ASSERT_EQ(kill(session.programPid(), SIGKILL), 0);
     EXPECT_NE(session.waitForExit(), 0);
@@ -53,13 +53,13 @@ TEST(RestoreEndToEnd, KilledContestRestoredAndEnded) {
   EXPECT_FALSE(std::filesystem::exists(dir / (logName + ".DA1")));
 
   TmuxSession session(dir.path());
-  steps::startContest(session);
+  ASSERT_NO_FATAL_FAILURE(steps::startContest(session));
   session.type("3");
   ASSERT_TRUE(session.waitFor("3   Nominativi in memoria")) << session.screen();
   session.press("Enter");
   ASSERT_TRUE(session.waitFor("Qso numero : 3 ")) << session.screen();
   session.type("1");
-  logContact(session, 4, "I5DDD");
+  ASSERT_NO_FATAL_FAILURE(logContact(session, 4, "I5DDD"));
   ASSERT_TRUE(session.waitFor("QSO  Nr.      :  5 ")) << session.screen();
   session.type("M");
   session.press("Enter");

@@ -10,7 +10,7 @@
 TEST(TerminalEndToEnd, SmallWindowShowsAMessageAndTheMenuComesBack) {
   TempDir dir;
   TmuxSession session(dir.path(), {}, 80, 24);
-  steps::passPreface(session);
+  ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
   EXPECT_NE(session.row(1).find("╔"), std::string::npos) << "rows 1-24 shown";
   EXPECT_NE(session.row(24).find("╚"), std::string::npos) << session.screen();
 
@@ -36,7 +36,7 @@ TEST(TerminalEndToEnd, EndingSignalsGiveTheTerminalBack) {
     SCOPED_TRACE(signalNumber);
     TempDir dir;
     TmuxSession session(dir.path());
-    steps::passPreface(session);
+    ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
     ASSERT_GT(session.programPid(), 0);
     ASSERT_EQ(kill(session.programPid(), signalNumber), 0);
     EXPECT_EQ(session.waitForExit(), 128 + signalNumber);
@@ -48,7 +48,7 @@ TEST(TerminalEndToEnd, EndingSignalsGiveTheTerminalBack) {
 TEST(TerminalEndToEnd, CtrlCIsAKeyAndTheMenuStays) {
   TempDir dir;
   TmuxSession session(dir.path());
-  steps::passPreface(session);
+  ASSERT_NO_FATAL_FAILURE(steps::passPreface(session));
   session.press("C-c");
   EXPECT_EQ(session.waitForExit(std::chrono::milliseconds(300)), std::nullopt);
   EXPECT_NE(session.screen().find("SCEGLI L'OPZIONE"), std::string::npos);

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <numbers>
 #include <set>
-#include <sstream>
 
 #include "export/export_fixture.hpp"
-#include "export/export_run.hpp"
 #include "export/report_document.hpp"
 #include "locator/beam_heading.hpp"
 #include "locator/handbook_distance.hpp"
@@ -14,9 +12,9 @@
 namespace {
 
 std::string exported(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  EXPECT_EQ(runExport(arguments, out, err), 0) << err.str();
-  return out.str();
+  ExportResult result = exportWith(arguments);
+  EXPECT_EQ(result.status, 0) << result.err;
+  return result.out;
 }
 
 std::string any(const std::string& element) { return "//*[local-name()='" + element + "']"; }

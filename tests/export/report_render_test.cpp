@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "export/export_fixture.hpp"
-#include "export/export_run.hpp"
 #include "export/report_document.hpp"
 
 extern char** environ;
@@ -87,15 +86,15 @@ std::pair<double, double> insideSquare(const std::string& outline) {
 TEST(ReportRender, TheOwnSquareAsARealRendererDrawsIt) {
   TempDir dir;
   copyFixtureContest(dir);
-  std::ostringstream out, err;
-  ASSERT_EQ(runExport({"report", "V30'06'8", "-o", "-"}, out, err), 0) << err.str();
-  writeBytes(dir / "map.svg", svgElement(out.str(), "mappa"));
+  ExportResult run = exportWith({"report", "V30'06'8", "-o", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  writeBytes(dir / "map.svg", svgElement(run.out, "mappa"));
   ASSERT_EQ(renderedMap(dir / "map.svg", dir / "map.png"), 0) << "rsvg-convert failed";
   Picture picture = pictureFrom(dir / "map.png");
   ASSERT_EQ(picture.width, mapPixels);
   ASSERT_EQ(picture.height, mapPixels);
 
-  ReportDocument page(out.str());
+  ReportDocument page(run.out);
   auto own = page.elements("//*[local-name()='path'][@data-square='JN45']");
   ASSERT_EQ(own.size(), 1u);
   EXPECT_EQ(picture.at(300, 300), colour("#c00000"));

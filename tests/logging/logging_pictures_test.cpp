@@ -424,6 +424,39 @@ TEST(LoggingPicture, EndOfWorkQuestion) {
 )"));
 }
 
+TEST(LoggingPicture, EndOfWorkAnsweredYes) {
+  IndexOverFourContacts contest;
+  contest.console.type("S");
+  EXPECT_THROW(endOfWork(contest.ui, 0), ScriptExhausted);
+  EXPECT_TRUE(screenIs(contest.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║              FINE LAVORO             ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║   Con questo programma sono stati registrati Nr. : 4 Qso                     ║
+║                                                                              ║
+║             PREMI UN TASTO:                                                  ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
 TEST(LoggingPicture, RestoreOfFourContacts) {
   StoredContest contest;
   contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161) +

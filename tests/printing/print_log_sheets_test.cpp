@@ -9,6 +9,7 @@
 #include "printing/sheet_test_support.hpp"
 #include "records/number_text.hpp"
 #include "records/text_items.hpp"
+#include "support/screen_picture.hpp"
 #include "support/scripted_console.hpp"
 #include "support/temp_dir.hpp"
 
@@ -87,6 +88,41 @@ TEST_F(PrintLogSheets, FortyContactsFillOneSheetAndAFurtherCopyIsTheSame) {
   const std::vector<std::string> summary = crLfLines(readWholeFile(logName + ".DA2", "test"));
   ASSERT_EQ(summary.size(), 14u);
   EXPECT_EQ(summary[7], " 7");
+}
+
+// The screen while the sheets go out, drawn over the output choice's frame.
+TEST_F(PrintLogSheets, PictureWhilePrinting) {
+  copyFixtureLog("log_40_contacts");
+  writeTotals(" 15290", " 40", " 850");
+  ui.drawFrame();
+  run();
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                       Stampa in corso di esecuzione                          ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
 }
 
 TEST_F(PrintLogSheets, FortyOneContactsGoOnASecondSheet) {
