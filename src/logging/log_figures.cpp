@@ -1,36 +1,52 @@
 #include "logging/log_figures.hpp"
 
+#include <algorithm>
+
 #include "logging/contest_log.hpp"
 #include "records/number_text.hpp"
 
 namespace {
 
-constexpr const char* place = "scanRecords";
+constexpr const char* scanPlace = "scanRecords";
 
 }  // namespace
 
-LogFigures scanRecords(RecordFile& file, long recordCount) {
+std::vector<QsoRecord> readRecords(RecordFile& file, long recordCount, std::string_view place) {
+  std::vector<QsoRecord> records;
+  records.reserve(static_cast<std::size_t>(std::max(recordCount, 0L)));
+  for (long n = 1; n <= recordCount; ++n) records.push_back(parseQsoRecord(file.read(n, place)));
+  return records;
+}
+
+LogFigures figuresOf(const std::vector<QsoRecord>& records) {
   LogFigures figures;
-  figures.records = recordCount;
-  for (long n = 1; n <= recordCount; ++n) {
-    float qrb = numberValue(parseQsoRecord(file.read(n, place)).qrb);
+  figures.records = static_cast<long>(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    float qrb = numberValue(records[i].qrb);
     figures.qrbTotal = static_cast<float>(double(figures.qrbTotal) + qrb);
     if (qrb > figures.qrbMax) {
       figures.qrbMax = qrb;
-      figures.firstMaxRecord = n;
+      figures.firstMaxRecord = static_cast<long>(i) + 1;
     }
   }
   return figures;
 }
 
-LogFigures setBestFromLog(ProgramState& state, long recordCount) {
-  LogFigures figures = scanRecords(state.contestLog, recordCount);
-  ContestState& contest = state.contest;
+LogFigures scanRecords(RecordFile& file, long recordCount) {
+  return figuresOf(readRecords(file, recordCount, scanPlace));
+}
+
+LogFigures setBestFromRecords(ContestState& contest, const std::vector<QsoRecord>& records) {
+  LogFigures figures = figuresOf(records);
   contest.qrbMax = figures.qrbMax;
   contest.maxQso = BestQso{};
   if (figures.firstMaxRecord > 0) {
-    QsoRecord best = readQsoRecord(state, figures.firstMaxRecord);
+    const QsoRecord& best = records[static_cast<std::size_t>(figures.firstMaxRecord - 1)];
     contest.maxQso = BestQso{best.call, best.time, best.rstSent, best.rstReceived, best.locator};
   }
   return figures;
+}
+
+LogFigures setBestFromLog(ProgramState& state, long recordCount) {
+  return setBestFromRecords(state.contest, readRecords(state.contestLog, recordCount, scanPlace));
 }

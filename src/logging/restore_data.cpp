@@ -47,12 +47,12 @@ bool floppyInserted(Ui& ui, char drive) {
 // Statistics, worked calls and the QSO in hand from the log. Duplicates are
 // counted first, so the average folded in with each counted record is taken
 // over the whole log's counted contacts.
-void rebuildFromLog(ProgramState& state) {
+// Returns the records read, each once.
+std::vector<QsoRecord> rebuildFromLog(ProgramState& state) {
   ContestState& contest = state.contest;
   long count = std::min<long>(contestRecordCount(state), workedCallsCapacity);
   contest.qsoNumber = static_cast<float>(count);
-  std::vector<QsoRecord> records;
-  for (long n = 1; n <= count; ++n) records.push_back(readQsoRecord(state, n));
+  const std::vector<QsoRecord> records = readRecords(state.contestLog, count, "readQsoRecord");
   for (long n = 1; n <= count; ++n) {
     contest.workedCalls[n - 1] = records[n - 1].call;
     if (numberValue(records[n - 1].qrb) == 0) contest.dupeCount = contest.dupeCount + 1;
@@ -67,14 +67,14 @@ void rebuildFromLog(ProgramState& state) {
     takeInHand(contest, records.back());
     contest.qrbLast = numberValue(records.back().qrb);
   }
+  return records;
 }
 
 // The best contact is the log's own unless a whole totals file agrees with
 // the log; a missing or short file leaves the identity of the set-up.
-void takeSavedTotals(ProgramState& state) {
+void takeSavedTotals(ProgramState& state, const std::vector<QsoRecord>& records) {
   ContestState& contest = state.contest;
-  long count = static_cast<long>(contest.qsoNumber);
-  LogFigures figures = setBestFromLog(state, count);
+  LogFigures figures = setBestFromRecords(contest, records);
   contest.qrbTotal = figures.qrbTotal;
   state.companionFileName = contestTotalsName(state.contestBaseName);
   std::optional<ContestTotals> totals = readContestTotalsIfWhole(state.companionFileName);
@@ -104,9 +104,9 @@ Next restoreData(Ui& ui, int) {
     return indexAt(IndexStage::box);
   }
   ui.clearRows(12, 23);
-  rebuildFromLog(state);
+  const std::vector<QsoRecord> records = rebuildFromLog(state);
   state.contestBaseName = contest.contestFileName;
-  takeSavedTotals(state);
+  takeSavedTotals(state, records);
   ui.beep();
   contest.nextRstSent = static_cast<float>(590001.0 + contest.qsoNumber);
   contest.restoreBlocked = 1;

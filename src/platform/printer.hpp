@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Where printed lines go: the printer or a print file. Each line is sent as
-// its CP437 bytes followed by CR LF, nothing else.
+// its CP437 bytes followed by CR LF, nothing else; several lines joined by
+// CR LF go out in one write.
 class LineSink {
  public:
   virtual ~LineSink() = default;

@@ -7,6 +7,7 @@
 #include "logging/contest_totals.hpp"
 #include "logging/log_figures.hpp"
 #include "platform/text_file.hpp"
+#include "printing/line_block.hpp"
 #include "printing/log_summary_file.hpp"
 #include "printing/sheet_day.hpp"
 #include "printing/sheet_lines.hpp"
@@ -16,23 +17,23 @@
 namespace {
 
 const char* const place = "STAMPA LOG";
+// The place a failed read of the log names.
+const char* const scanPlace = "scanRecords";
 const std::string sevenBlanks(7, ' ');
 
-void send(ProgramState& state, const PrintedLines& lines) {
-  for (const std::string& line : lines) state.printTarget->writeLine(line);
+void startSheet(ProgramState& state, LineBlock& block) {
+  block.add(sheetHeaderLines(state.printSetup, state.operatorData));
+  block.add(columnTitleLines());
 }
 
-void startSheet(ProgramState& state) {
-  send(state, sheetHeaderLines(state.printSetup, state.operatorData));
-  send(state, columnTitleLines());
-}
-
-// The footer numbers the sheet and closes its score.
-void endSheet(ProgramState& state, bool withSummary, float qsoCount = 0) {
+// The footer numbers the sheet and closes its score; the sheet goes out as
+// one block.
+void endSheet(ProgramState& state, LineBlock& block, bool withSummary, float qsoCount = 0) {
   SheetPrintState& run = state.sheetPrint;
   run.sheetNumber = static_cast<float>(double{run.sheetNumber} + 1);
-  send(state, sheetFooterLines(state.printSetup, run, withSummary, qsoCount));
+  block.add(sheetFooterLines(state.printSetup, run, withSummary, qsoCount));
   run.sheetScore = 0;
+  block.sendTo(*state.printTarget);
 }
 
 void startRun(Ui& ui) {
@@ -73,10 +74,9 @@ Next damagedLogStop(Ui& ui, long long byteLength) {
 
 // The best QRB the notes compare with: the totals file's when it is whole and
 // still true of the log, otherwise the log's own largest QRB.
-std::string bestQrbText(ProgramState& state, long recordCount) {
-  const LogFigures figures =
-      recordCount > 0 ? scanRecords(state.contestLog, recordCount) : LogFigures{};
-  const auto totals = readContestTotalsIfWhole(contestTotalsName(state.contestBaseName));
+std::string bestQrbText(const std::vector<QsoRecord>& records, const std::string& baseName) {
+  const LogFigures figures = figuresOf(records);
+  const auto totals = readContestTotalsIfWhole(contestTotalsName(baseName));
   if (totals && totalsAgreeWithLog(*totals, figures)) return totals->qrbBestText;
   return numberText(figures.qrbMax);
 }
@@ -127,7 +127,8 @@ std::string noteFor(float qrb, const std::string& bestText) {
   return qrb == numberValue(bestText) ? " MAX." : "     ";
 }
 
-void printRecord(ProgramState& state, long recordNumber, const QsoRecord& record) {
+void printRecord(ProgramState& state, LineBlock& block, long recordNumber,
+                 const QsoRecord& record) {
   SheetPrintState& run = state.sheetPrint;
   followDay(state, recordNumber, numberValue(record.time));
   followMode(run, record);
@@ -136,9 +137,9 @@ void printRecord(ProgramState& state, long recordNumber, const QsoRecord& record
   run.sheetScore = static_cast<float>(double{run.sheetScore} + qrb);
   run.totalScore = static_cast<float>(double{run.totalScore} + qrb);
   run.maxQrb = std::max(run.maxQrb, qrb);
-  send(state, {qsoLine({run.dayNumber, record.time, record.call, record.rstSent,
-                        record.rstReceived, record.locator, run.modeText,
-                        noteFor(qrb, run.da1QrbBestText), record.qrb})});
+  block.add(qsoLine({run.dayNumber, record.time, record.call, record.rstSent, record.rstReceived,
+                     record.locator, run.modeText, noteFor(qrb, run.da1QrbBestText),
+                     record.qrb}));
   run.lastSerial = numberValue(record.rstSent.substr(3, 3));
 }
 
@@ -149,25 +150,25 @@ bool isSheetEnd(float serial) {
 
 // Prints every record; false when the log ended on a full sheet, which then
 // needs no blank rows.
-bool printRecords(ProgramState& state, long recordCount) {
+bool printRecords(ProgramState& state, LineBlock& block, const std::vector<QsoRecord>& records) {
   SheetPrintState& run = state.sheetPrint;
-  for (long number = 1; number <= recordCount; ++number) {
-    printRecord(state, number, parseQsoRecord(state.contestLog.read(number, place)));
+  for (long number = 1; number <= static_cast<long>(records.size()); ++number) {
+    printRecord(state, block, number, records[static_cast<std::size_t>(number - 1)]);
     if (!isSheetEnd(run.lastSerial)) continue;
     if (run.lastSerial == run.recordCount) return false;
-    endSheet(state, false);
-    startSheet(state);
+    endSheet(state, block, false);
+    startSheet(state, block);
   }
   return true;
 }
 
-void fillLastSheet(ProgramState& state) {
+void fillLastSheet(ProgramState& state, LineBlock& block) {
   SheetPrintState& run = state.sheetPrint;
   const float serial = run.lastSerial;
   if (serial >= 1 && serial <= 719 && !isSheetEnd(serial)) {
     run.fillTarget = static_cast<float>(40 * (static_cast<long>(serial) / 40 + 1));
   }
-  for (double row = serial; row < run.fillTarget; ++row) send(state, {blankRowLine()});
+  for (double row = serial; row < run.fillTarget; ++row) block.add(blankRowLine());
 }
 
 // The run's output ends with its last line, before the further-copies
@@ -189,7 +190,11 @@ Next printLogSheets(Ui& ui, int) {
   ProgramState& state = ui.state;
   SheetPrintState& run = state.sheetPrint;
   startRun(ui);
-  startSheet(state);
+  // The header goes out before the log is read, so that a failing printer
+  // stops the run before the log is touched.
+  LineBlock block;
+  startSheet(state, block);
+  block.sendTo(*state.printTarget);
 
   // A missing log is read as empty rather than created, so that it does not
   // turn up in the stored contest list.
@@ -205,12 +210,13 @@ Next printLogSheets(Ui& ui, int) {
   }
   const long recordCount = static_cast<long>(byteLength / qsoRecordLength);
   run.recordCount = static_cast<float>(recordCount);
-  run.da1QrbBestText = bestQrbText(state, recordCount);
+  const std::vector<QsoRecord> records = readRecords(state.contestLog, recordCount, scanPlace);
+  run.da1QrbBestText = bestQrbText(records, state.contestBaseName);
 
-  const bool needsFilling = printRecords(state, recordCount);
+  const bool needsFilling = printRecords(state, block, records);
   state.contestLog.close();
-  if (needsFilling) fillLastSheet(state);
-  endSheet(state, true, run.lastSerial);
+  if (needsFilling) fillLastSheet(state, block);
+  endSheet(state, block, true, run.lastSerial);
   writeLogSummaryFile(state);
   finishPrintTarget(state);
   return {Screen::askAnotherCopy};

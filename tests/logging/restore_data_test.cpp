@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "logging/contest_log.hpp"
+#include "platform/recording_host_calls.hpp"
 #include "logging/contest_totals.hpp"
 #include "logging/index_menu.hpp"
 #include "records/number_text.hpp"
@@ -27,6 +28,30 @@ Next restore(StoredContest& contest, const std::string& keys = " ") {
 }
 
 }  // namespace
+
+// The restore's cost grows with the log once: one read of each record it
+// takes, and none of the records beyond the table of worked calls.
+TEST(RestoreData, ReadsEachRecordOnce) {
+  struct Case {
+    int records;
+    long reads;
+  };
+  for (const Case c : {Case{45, 45}, Case{600, 600}, Case{650, 600}}) {
+    std::string bytes;
+    for (int n = 1; n <= c.records; ++n) {
+      bytes += StoredContest::recordBytes("1200", "I" + std::to_string(n) + "AA",
+                                          std::to_string(590000 + n), "590000", "JN53GM", n);
+    }
+    StoredContest contest;
+    RecordingHostCalls host;
+    const HostCallsOverride recording(host);
+    contest.putLog(bytes);
+    restore(contest);
+    EXPECT_EQ(host.count("pread", logName) + host.count("read", logName), c.reads) << c.records;
+    EXPECT_EQ(contest.state.contest.qsoNumber, static_cast<float>(c.reads));
+    EXPECT_EQ(contest.state.contest.maxQso.call, fitted("I" + std::to_string(c.reads) + "AA", 10));
+  }
+}
 
 TEST(RestoreData, FortyFiveRecordsWithTwoDuplicates) {
   StoredContest contest;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -27,6 +28,20 @@ class RecordingHostCalls : public HostCalls {
     if (descriptor >= 0) names_[descriptor] = name;
     calls.push_back(std::string("open") + ((flags & O_CREAT) != 0 ? "+create " : " ") + name);
     return descriptor;
+  }
+  ssize_t read(int descriptor, void* buffer, size_t size) override {
+    note("read", descriptor);
+    if (int error = failing("read")) return fail(error);
+    return HostCalls::read(descriptor, buffer, size);
+  }
+  ssize_t pread(int descriptor, void* buffer, size_t size, off_t offset) override {
+    note("pread", descriptor);
+    if (int error = failing("pread")) return fail(error);
+    return HostCalls::pread(descriptor, buffer, size, offset);
+  }
+  // How many calls were `call` on the file named `name`.
+  long count(const std::string& call, const std::string& name) const {
+    return std::count(calls.begin(), calls.end(), call + " " + name);
   }
   ssize_t write(int descriptor, const void* data, size_t size) override {
     note("write", descriptor);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/fatal_text.hpp"
+#include "platform/recording_host_calls.hpp"
 #include "platform/text_file.hpp"
 #include "printing/sheet_test_support.hpp"
 #include "records/number_text.hpp"
@@ -181,6 +186,41 @@ TEST_F(PrintLogSheets, DayAfterTheLastDayOfTheMonthIsTheFirst) {
   }
 }
 
+// The next day starts once, at the first contact that lies before the first
+// contact's time and before 19:00; from then on no time starts another.
+TEST_F(PrintLogSheets, DayChangesOnceAtTheFirstContactBeforeTheFirstOnesTime) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> times;
+    std::vector<int> days;
+  };
+  const Case cases[] = {
+      {"same minute as the first", {"1400", "1400"}, {12, 12}},
+      {"one minute after the first", {"1400", "1401"}, {12, 12}},
+      {"one minute before the first", {"1400", "1359"}, {12, 13}},
+      {"1859 after a later first", {"2000", "1859"}, {12, 13}},
+      {"1900 after a later first", {"2000", "1900", "1859"}, {12, 12, 13}},
+      {"later, then before the first", {"1400", "1500", "1300"}, {12, 12, 13}},
+      {"two contacts before the first", {"1400", "1000", "1300", "0900"}, {12, 13, 13, 13}},
+      {"0000 after a change", {"2300", "0100", "0000"}, {12, 13, 13}},
+      {"0000 as the change, then again", {"2300", "0000", "0000"}, {12, 13, 13}},
+      {"first contact at 0000", {"0000", "0000", "2359"}, {12, 12, 12}},
+  };
+  for (const Case& c : cases) {
+    std::string bytes;
+    for (std::size_t i = 0; i < c.times.size(); ++i) {
+      const int number = static_cast<int>(i) + 1;
+      bytes += record(c.times[i], "I1AA", "590" + serial(number), "590001", "JN45AB", 10);
+    }
+    writeLog(bytes);
+    run();
+    for (std::size_t i = 0; i < c.days.size(); ++i) {
+      EXPECT_EQ(sink.lines[12 + i].substr(2, 2), lastCharacters(std::to_string(c.days[i]), 2))
+          << c.what << ", contact " << i + 1;
+    }
+  }
+}
+
 TEST_F(PrintLogSheets, ModeBeforeAnyKnownTonePairIsBlankOnEveryCopy) {
   writeLog(record("1400", "I1AA", "597001", "597001", "JN45AB", 10) +
            record("1401", "I1BB", "599002", "599002", "JN45AB", 20));
@@ -254,6 +294,54 @@ TEST_F(PrintLogSheets, MissingLogIsPrintedAsOneEmptySheetAndNotCreated) {
   EXPECT_FALSE(std::filesystem::exists(dir / logName));
   ASSERT_EQ(sink.lines.size(), 23u);
   EXPECT_EQ(sink.lines[18].substr(9, 28), " \xBAJN45AB \xB3   0  \xB3        0 \xB3");
+}
+
+// The run's cost grows with the log once: one read of each record, one
+// write for the first header and one for each sheet, to the printer as to a
+// print file, with the bytes as always and the printer's own fault texts.
+TEST_F(PrintLogSheets, ReadsEachRecordOnceAndWritesASheetAtATime) {
+  std::string bytes;
+  for (int n = 1; n <= 600; ++n) {
+    bytes += record("1400", "I1AA", "590" + serial(n), "590001", "JN45AB", n % 300);
+  }
+  writeLog(bytes);
+  run();
+  const std::string linePerLine = printed();
+  ASSERT_EQ(sink.lines.size(), 15u * 63u);
+
+  struct Target {
+    const char* what;
+    std::function<std::unique_ptr<LineSink>()> open;
+    std::string shownName;  // as the recorder names the file written
+    std::filesystem::path paper;
+  };
+  setenv("TRAFILOG_PRINTER", (dir / "PAPER.PRN").c_str(), 1);
+  const Target targets[] = {
+      {"printer", [] { return openPrinter("test"); }, "PAPER.PRN", dir / "PAPER.PRN"},
+      {"print file", [] { return createPrintFile("A:" + logName + ".CPY", "test"); },
+       "." + logName + ".CPY.*.tmp", dir / (logName + ".CPY")},
+  };
+  for (const Target& target : targets) {
+    RecordingHostCalls host;
+    const HostCallsOverride recording(host);
+    std::unique_ptr<LineSink> sinkUnderTest = target.open();
+    state.printTarget = sinkUnderTest.get();
+    state.printFile.reset();
+    printLogSheets(ui, 0);
+    sinkUnderTest->close("test");
+    EXPECT_EQ(host.count("pread", logName), 600) << target.what;
+    EXPECT_EQ(host.count("write", target.shownName), 1 + 15) << target.what;
+    EXPECT_EQ(fileBytes(target.paper), linePerLine) << target.what;
+
+    host.failures["write"] = ENOSPC;
+    const std::unique_ptr<LineSink> failing = target.open();
+    const std::string lineText = fatalTextOf([&] { failing->writeLine("x"); });
+    const std::unique_ptr<LineSink> again = target.open();
+    state.printTarget = again.get();
+    EXPECT_EQ(fatalTextOf([&] { printLogSheets(ui, 0); }), lineText) << target.what;
+    EXPECT_NE(lineText, "(no fatal stop)");
+  }
+  unsetenv("TRAFILOG_PRINTER");
 }
 
 TEST_F(PrintLogSheets, PrintFileIsInPlaceWhenTheRunEnds) {

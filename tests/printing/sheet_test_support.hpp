@@ -10,12 +10,21 @@
 #include "state/program_state.hpp"
 #include "support/file_bytes.hpp"
 
-// Keeps every line sent, without its CR LF.
+// Keeps every line sent, without its CR LF, and counts the writes: a write
+// may carry several lines joined by CR LF.
 class CapturedLines : public LineSink {
  public:
-  void writeLine(std::string_view cp437Line) override { lines.emplace_back(cp437Line); }
+  void writeLine(std::string_view text) override {
+    ++writes;
+    for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos;) {
+      lines.emplace_back(text.substr(0, end));
+      text.remove_prefix(end + 2);
+    }
+    lines.emplace_back(text);
+  }
   void close(std::string_view) override { ++closes; }
   int closes = 0;
+  int writes = 0;
   std::vector<std::string> lines;
 };
 
