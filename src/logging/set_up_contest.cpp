@@ -181,7 +181,7 @@ Next setUpContest(Ui& ui, int) {
   ui.printText("TRAFILOG");
   askTimeZone(ui);
   ui.clearRows(6, 23);
-  findCurrentDrive(ui);
+  state.driveLetter = findCurrentDrive().letter;
   deleteListingFiles(place);
 
   ui.locate(5, 4);

@@ -135,10 +135,8 @@ Next reviewOperatorData(Ui& ui, int) {
   for (std::size_t field = 0; field < operatorFieldWidths.size(); ++field) reviewField(ui, field);
   Key key = askKeepChangeOrStore(ui);
   if (key == "N") return {Screen::enterOperatorData};
-  if (key == "R") {
-    ui.state.returnFlag = 1;
-    writeOperatorFile(ui);
-  }
+  // Stored without the entry form's message: the drive question follows.
+  if (key == "R") saveOperatorFile(ui.state.operatorFileName, ui.state.operatorData, place);
   return chooseDataDrive(ui);
 }
 
@@ -147,8 +145,7 @@ Next chooseDataDrive(Ui& ui) {
   ui.locate(2, 32);
   ui.printLine("STAMPA LOG");
   showBandTitle(ui);
-  ui.state.returnFlag = 1;
-  findCurrentDrive(ui);
+  ui.state.driveLetter = findCurrentDrive().letter;
   deleteListingFiles(place);
   askDataDrive(ui);
   const std::string& drive = ui.state.driveLetter;

@@ -39,7 +39,6 @@ struct ProgramState {
   ContestTotalsTexts da1;
   int utcOffsetHours = 0;
   std::string blankLine;
-  int returnFlag = 0;
 
   // Open files
   RecordFile contestLog{qsoRecordLength};

@@ -75,7 +75,7 @@ TEST_F(ReviewOperatorData, StoringRewritesTheLoadedFileAndGoesOnToTheDrive) {
   console.type("c1P");
   Next next = reviewOperatorData(ui, 0);
   EXPECT_EQ(next.screen, Screen::printLogSheets);
-  EXPECT_EQ(state.returnFlag, 0);
+  EXPECT_EQ(console.keysLeft(), 0u) << "no key taken by a stored message";
   OperatorData back = loadOperatorFile("ROSSI.PER", "test");
   EXPECT_EQ(back.watts, "50");
   EXPECT_EQ(back.opName, "Mario Rossi");
