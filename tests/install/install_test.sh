@@ -19,7 +19,8 @@ dest=$work/dest
 root=$dest$prefix
 installed=(bin/trafilog bin/trafilog-export share/man/man1/trafilog.1
   share/man/man1/trafilog-export.1 share/doc/trafilog/README.md
-  share/doc/trafilog/docs/export.md share/doc/trafilog/docs/printer.md)
+  share/doc/trafilog/docs/export.md share/doc/trafilog/docs/printer.md
+  share/doc/trafilog/docs/report.png)
 
 DESTDIR=$dest cmake --install "$build" --prefix "$prefix" >"$work/install.txt"
 for file in "${installed[@]}"; do
