@@ -134,7 +134,8 @@ void showUnrestoredNotice(Ui& ui) {
 }
 
 Next waitForChoice(Ui& ui) {
-  HiddenCursor noField(ui.console());  // the menu is chosen by one key
+  const HiddenCursor noField(ui.console());  // the menu is chosen by one key
+  const RunningClock clock(ui.console(), 9, 8, 5);
   for (;;) {
     showUtcClock(ui);
     Key key = ui.pollKeyUntilNextSecond();
