@@ -50,8 +50,10 @@ test-san: deps
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) --timeout 600
 
+# strace: the bench counts and times the contest log's syncs with it.
 # GCC 12 at -O3 warns falsely (-Wrestrict) on short std::string concatenations.
-bench: deps
+bench:
+	@scripts/install-deps.sh strace
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTRAFILOG_TESTS=OFF -DTRAFILOG_BENCH=ON \
 	  -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) >/dev/null

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -43,7 +45,7 @@ bool isKeyWait(long number) {
 }  // namespace
 
 PtyProgram::PtyProgram(const std::string& program, const std::string& directory,
-                       const std::string& dataDrive)
+                       const std::string& dataDrive, const Launch& launch)
     : screen_(25, 80) {
   winsize size{};
   size.ws_row = 25;
@@ -53,7 +55,8 @@ PtyProgram::PtyProgram(const std::string& program, const std::string& directory,
   if (pid_ < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
   if (pid_ == 0) {
     if (chdir(directory.c_str()) != 0) _exit(126);
-    setenv("TERM", "xterm-256color", 1);
+    setenv("TERM", launch.term.c_str(), 1);
+    if (!launch.preload.empty()) setenv("LD_PRELOAD", launch.preload.c_str(), 1);
     setenv("LANG", "C.UTF-8", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
     setenv("TRAFILOG_DRIVE_A", dataDrive.c_str(), 1);
@@ -92,6 +95,12 @@ bool PtyProgram::readOnce(int timeoutMilliseconds) {
   if (count <= 0) throw std::runtime_error("the program closed its terminal");
   bytesRead_ += count;
   ++reads_;
+  if (now - lastOutput_ > std::chrono::milliseconds(100)) {
+    ++bursts_;
+    burstBytes_ = 0;
+  }
+  burstBytes_ += count;
+  largestBurst_ = std::max(largestBurst_, burstBytes_);
   lastOutput_ = now;
   screen_.feed(std::string_view(buffer, static_cast<std::size_t>(count)));
   return true;
@@ -145,24 +154,55 @@ void PtyProgram::drainFor(std::chrono::milliseconds duration) {
   }
 }
 
-ProcessCounters PtyProgram::counters() const {
-  std::string base = "/proc/" + std::to_string(pid_);
-  ProcessCounters result;
-  std::string stat = readWhole(base + "/stat");
+namespace {
+
+std::string readOrThrow(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  if (!file || text.str().empty()) throw std::runtime_error("cannot read " + path.string());
+  return text.str();
+}
+
+long long fieldOrThrow(const std::string& status, const std::string& name,
+                       const std::filesystem::path& path) {
+  long long value = statusField(status, name);
+  if (value < 0) throw std::runtime_error("no " + name + " in " + path.string());
+  return value;
+}
+
+void addThread(const std::filesystem::path& task, ProcessCounters& sum) {
+  std::string stat = readOrThrow(task / "stat");
   std::size_t close = stat.rfind(')');
-  if (close != std::string::npos) {
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    // After the name: state is field 3; utime and stime are fields 14 and 15.
-    for (int number = 3; number <= 15 && fields >> field; ++number) {
-      if (number == 14 || number == 15) result.cpuTicks += std::atoll(field.c_str());
-    }
+  std::istringstream fields(close == std::string::npos ? "" : stat.substr(close + 2));
+  std::string field;
+  // After the name: state is field 3; utime and stime are fields 14 and 15.
+  int number = 3;
+  for (; number <= 15 && fields >> field; ++number) {
+    if (number == 14 || number == 15) sum.cpuTicks += std::atoll(field.c_str());
   }
-  result.cpuNanoseconds = std::atoll(readWhole(base + "/schedstat").c_str());
-  std::string status = readWhole(base + "/status");
-  result.voluntarySwitches = statusField(status, "voluntary_ctxt_switches");
-  result.involuntarySwitches = statusField(status, "nonvoluntary_ctxt_switches");
-  return result;
+  if (number <= 15) throw std::runtime_error("short " + (task / "stat").string());
+  std::string schedstat = readOrThrow(task / "schedstat");
+  if (schedstat[0] < '0' || schedstat[0] > '9')
+    throw std::runtime_error("no run time in " + (task / "schedstat").string());
+  sum.cpuNanoseconds += std::atoll(schedstat.c_str());
+  std::string status = readOrThrow(task / "status");
+  sum.voluntarySwitches += fieldOrThrow(status, "voluntary_ctxt_switches", task / "status");
+  sum.involuntarySwitches += fieldOrThrow(status, "nonvoluntary_ctxt_switches", task / "status");
+}
+
+}  // namespace
+
+ProcessCounters PtyProgram::counters() const {
+  std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+  ProcessCounters sum;
+  int threads = 0;
+  for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+    addThread(task.path(), sum);
+    ++threads;
+  }
+  if (threads == 0) throw std::runtime_error("no threads in " + tasks.string());
+  return sum;
 }
 
 long long PtyProgram::statusKilobytes(const std::string& field) const {

@@ -10,12 +10,20 @@
 
 using BenchClock = std::chrono::steady_clock;
 
-// What the kernel counts for a process, read from /proc.
+// What the kernel counts for a process, summed over its threads
+// (/proc/<pid>/task/*).
 struct ProcessCounters {
-  long long cpuTicks = 0;        // utime + stime from /proc/<pid>/stat
-  long long cpuNanoseconds = 0;  // first field of /proc/<pid>/schedstat
+  long long cpuTicks = 0;        // utime + stime from stat
+  long long cpuNanoseconds = 0;  // first field of schedstat
   long long voluntarySwitches = 0;
   long long involuntarySwitches = 0;
+};
+
+// How the program is started: its TERM, and a library preloaded into it
+// (none when empty).
+struct Launch {
+  std::string term = "xterm-256color";
+  std::string preload;
 };
 
 // The program under test on a pseudo-terminal of 80x25 that this process
@@ -23,8 +31,8 @@ struct ProcessCounters {
 // to its terminal is read back, counted and fed to a terminal model.
 class PtyProgram {
  public:
-  PtyProgram(const std::string& program, const std::string& directory,
-             const std::string& dataDrive);
+  PtyProgram(const std::string& program, const std::string& directory, const std::string& dataDrive,
+             const Launch& launch = {});
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;
@@ -35,6 +43,11 @@ class PtyProgram {
   long long bytesRead() const { return bytesRead_; }
   long long readsWithOutput() const { return reads_; }
   BenchClock::time_point lastOutput() const { return lastOutput_; }
+  // Output comes in bursts, one a screen update: reads less than 100 ms
+  // apart belong to one burst.
+  long long bursts() const { return bursts_; }
+  long long largestBurstBytes() const { return largestBurst_; }
+  void forgetLargestBurst() { largestBurst_ = 0; }
 
   // Writes the key and returns the moment just before the write.
   BenchClock::time_point type(const std::string& key);
@@ -54,6 +67,7 @@ class PtyProgram {
   // Reads and counts output for the given time without sending anything.
   void drainFor(std::chrono::milliseconds duration);
 
+  // Throws when a counter cannot be read: no figure is better than zero.
   ProcessCounters counters() const;
   // A field of /proc/<pid>/status in kB (VmHWM, RssAnon, RssFile, ...).
   long long statusKilobytes(const std::string& field) const;
@@ -70,4 +84,7 @@ class PtyProgram {
   long long bytesRead_ = 0;
   long long reads_ = 0;
   long long switchesAtLastKey_ = 0;
+  long long bursts_ = 0;
+  long long burstBytes_ = 0;
+  long long largestBurst_ = 0;
 };

@@ -157,13 +157,14 @@ std::vector<double> diskFloor(const std::string& directory, int count,
 }
 
 // strace attached to the program, tracing the given calls into a file with
-// the wall-clock time of each call and, with -T, its duration.
+// the wall-clock time of each call, its duration (-T) and the file behind
+// each descriptor (-y).
 pid_t attachStrace(pid_t program, const std::string& calls, const std::string& output) {
   pid_t tracer = fork();
   if (tracer == 0) {
     std::string pid = std::to_string(program);
-    execlp("strace", "strace", "-qq", "-ttt", "-T", "-e", calls.c_str(), "-o", output.c_str(), "-p",
-           pid.c_str(), static_cast<char*>(nullptr));
+    execlp("strace", "strace", "-qq", "-ttt", "-T", "-y", "-e", calls.c_str(), "-o", output.c_str(),
+           "-p", pid.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   return tracer;
@@ -186,6 +187,7 @@ struct TracedCall {
   double at;  // wall-clock seconds
   double durationMicroseconds;
   bool zeroTimeout;  // a look that cannot sleep: poll(..., 0) and the like
+  bool onLog;        // on a descriptor of the contest log
 };
 
 std::vector<TracedCall> tracedCalls(const std::string& trace) {
@@ -197,7 +199,9 @@ std::vector<TracedCall> tracedCalls(const std::string& trace) {
     std::size_t close = line.rfind(')', line.rfind(" = "));
     bool zero = close != std::string::npos && close >= 3 &&
                 (line.compare(close - 3, 3, ", 0") == 0 || line.compare(close - 3, 3, "=0}") == 0);
-    calls.push_back({std::atof(line.c_str()), 1e6 * std::atof(line.c_str() + open + 1), zero});
+    bool onLog = line.find("/" + contestFile + ">") != std::string::npos;
+    calls.push_back(
+        {std::atof(line.c_str()), 1e6 * std::atof(line.c_str() + open + 1), zero, onLog});
   }
   std::filesystem::remove(trace);
   return calls;
@@ -256,14 +260,55 @@ void printLogToFile(PtyProgram& program, const std::string& directory) {
 struct Paths {
   std::string program;
   std::string directory;
+  Launch launch;
+};
+
+// Watches the program, by /proc/<pid>/syscall, for the moment its fdatasync
+// on the contest log returns: the call is seen while the program sleeps in
+// it, and its return at the first look after.
+class LogSyncWatch {
+ public:
+  explicit LogSyncWatch(pid_t pid) : proc_("/proc/" + std::to_string(pid)) {}
+
+  // Looks once; gives the moment of a return seen now.
+  std::optional<BenchClock::time_point> look() {
+    std::ifstream file(proc_ + "/syscall");
+    long number = -1;
+    std::string descriptor;
+    if (!(file >> number >> descriptor)) number = -1;  // "running"
+    bool inLogSync = number == fdatasyncNumber && isLog(descriptor);
+    auto now = BenchClock::now();
+    bool returned = syncing_ && !inLogSync;
+    syncing_ = inLogSync;
+    if (returned) return now;
+    return std::nullopt;
+  }
+
+ private:
+#if defined(__aarch64__)
+  static constexpr long fdatasyncNumber = 83;
+#else
+  static constexpr long fdatasyncNumber = 75;
+#endif
+
+  bool isLog(const std::string& hexDescriptor) const {
+    long fd = std::strtol(hexDescriptor.c_str(), nullptr, 16);
+    std::error_code error;
+    auto target = std::filesystem::read_symlink(proc_ + "/fd/" + std::to_string(fd), error);
+    return !error && target.filename() == contestFile;
+  }
+
+  std::string proc_;
+  bool syncing_ = false;
 };
 
 // Logs the contacts and returns the median time between two confirmations.
 std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, int contacts) {
   const std::string logPath = paths.directory + "/" + contestFile;
-  std::vector<double> store, echo, between, written;
-  int unsynced = 0;
+  std::vector<double> store, synced, echo, between, written;
+  int unsynced = 0, syncsUnseen = 0;
   BenchClock::time_point lastSent;
+  LogSyncWatch syncWatch(program.pid());
   typeAndSettle(program, "1");
   for (int contact = 1; contact <= contacts; ++contact) {
     for (char key : callOf(contact)) echo.push_back(typeWithEcho(program, key));
@@ -276,9 +321,9 @@ std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, i
     auto sent = program.type("S");
     if (contact > 1) between.push_back(microsecondsBetween(lastSent, sent));
     lastSent = sent;
-    // The moment the record's bytes reach the file, before its sync: the
-    // split between the program's own work and the sync with the redraw.
-    std::optional<BenchClock::time_point> inFile;
+    // The moment the record's bytes reach the file, before its sync, and the
+    // return of the sync: the program's own work, the sync, the redraw.
+    std::optional<BenchClock::time_point> inFile, syncReturned;
     auto shown = program.waitFor(
         [&](const TerminalModel& screen) {
           return screen.cursorRow() == 10 && screen.row(8).find(nextNumber) != std::string::npos;
@@ -286,8 +331,14 @@ std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, i
         "the next contact's call question", stepTimeout,
         [&] {
           if (!inFile && fileSize(logPath) >= 37LL * contact) inFile = BenchClock::now();
+          if (auto returned = syncWatch.look(); returned && !syncReturned) syncReturned = returned;
         });
     if (inFile) written.push_back(microsecondsBetween(sent, *inFile));
+    if (syncReturned) {
+      synced.push_back(microsecondsBetween(sent, *syncReturned));
+    } else {
+      ++syncsUnseen;
+    }
     // The prompt is drawn after the sync, so the record must be there by now.
     if (fileSize(logPath) < 37LL * contact || !recordHolds(logPath, contact, callOf(contact)))
       ++unsynced;
@@ -295,39 +346,48 @@ std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, i
     program.settle(stepTimeout);
   }
   printSummary("store", store);
+  printSummary("store_sync", synced);
+  std::printf("store_syncs_unseen %d\n", syncsUnseen);
   printSummary("store_to_file", written);
   printSummary("echo", echo);
   std::printf("store_records_missing_at_prompt %d\n", unsynced);
   std::printf("log_file_bytes %lld\n", fileSize(logPath));
-  std::printf("peak_resident_kb %lld\n", program.statusKilobytes("VmHWM"));
-  // What the resident memory is made of now: the program's own (anonymous)
-  // pages and the pages of its files and shared libraries.
-  std::printf("resident_anonymous_kb %lld\n", program.statusKilobytes("RssAnon"));
-  std::printf("resident_file_kb %lld\n", program.statusKilobytes("RssFile"));
   return std::chrono::microseconds(static_cast<long long>(percentile(between, 0.5)));
 }
 
-// With traced, strace -T times every fdatasync of the program instead; the
-// other figures of that run then carry strace's own cost.
+// The whole session's peak, and what the resident memory is made of now:
+// the program's own (anonymous) pages and those of its files and libraries.
+void printMemory(const PtyProgram& program) {
+  std::printf("peak_resident_kb %lld\n", program.statusKilobytes("VmHWM"));
+  std::printf("resident_anonymous_kb %lld\n", program.statusKilobytes("RssAnon"));
+  std::printf("resident_file_kb %lld\n", program.statusKilobytes("RssFile"));
+}
+
+// With traced, strace counts and times every fdatasync of the program on the
+// log instead; the other figures of that run then carry strace's own cost.
 int commandStore(const Paths& paths, int contacts, bool traced) {
   std::filesystem::remove(paths.directory + "/" + contestFile);
   printSummary("floor_before", diskFloor(paths.directory, contacts));
   std::chrono::microseconds pace{0};
   {
-    PtyProgram program(paths.program, paths.directory, paths.directory);
+    PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
     reachIndex(program);
     std::string trace = paths.directory + "/strace.txt";
-    pid_t tracer = traced ? attachStrace(program.pid(), "trace=fdatasync,fsync", trace) : 0;
+    pid_t tracer = traced ? attachStrace(program.pid(), "trace=fdatasync", trace) : 0;
     if (traced) program.drainFor(1s);  // let strace attach
     pace = logContacts(program, paths, contacts);
     if (!traced) {
       endWork(program);
       printLogToFile(program, paths.directory);
+      printMemory(program);
     }
     if (traced) {
       detachStrace(tracer);
       std::vector<double> syncs;
-      for (const TracedCall& call : tracedCalls(trace)) syncs.push_back(call.durationMicroseconds);
+      for (const TracedCall& call : tracedCalls(trace)) {
+        if (call.onLog) syncs.push_back(call.durationMicroseconds);
+      }
+      std::printf("log_syncs %zu\n", syncs.size());
       printSummary("program_sync", syncs);
     }
   }
@@ -339,10 +399,45 @@ int commandStore(const Paths& paths, int contacts, bool traced) {
   return 0;
 }
 
+// From the index: the restore of the log's records, timed from the "P" that
+// starts the reading to their count on screen.
+void restoreAndTime(PtyProgram& program, int records) {
+  typeAndSettle(program, "3");
+  waitForText(program, "Inserisci il disco nel drive");
+  auto sent = program.type("P");
+  const std::string count = std::to_string(records) + "   Nominativi in memoria";
+  auto shown = program.waitFor([&](const TerminalModel& screen) { return screen.contains(count); },
+                               count.c_str(), stepTimeout);
+  std::printf("restore_us %.1f\n", microsecondsBetween(sent, shown));
+  program.settle(stepTimeout);
+  typeAndSettle(program, "\r");
+  waitForText(program, "[ ? ] QUALE");
+}
+
+// A log of the first records of a longer one: restored, then printed.
+int commandPrintRestore(const Paths& paths, int records, const std::string& longerLog) {
+  std::filesystem::remove_all(paths.directory);
+  std::filesystem::create_directories(paths.directory);
+  const std::string logPath = paths.directory + "/" + contestFile;
+  std::filesystem::copy_file(longerLog, logPath);
+  std::filesystem::resize_file(logPath, 37ULL * static_cast<unsigned long long>(records));
+  PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
+  reachIndex(program);
+  restoreAndTime(program, records);
+  typeAndSettle(program, "4");
+  waitForText(program, "CONFERMI FINE LAVORO");
+  typeAndSettle(program, "S");
+  waitForText(program, "PREMI UN TASTO:");
+  typeAndSettle(program, "\r");
+  waitForText(program, "SCEGLI L'OPZIONE");
+  printLogToFile(program, paths.directory);
+  return 0;
+}
+
 int commandStartup(const Paths& paths, int runs) {
   std::vector<double> samples;
   for (int run = 0; run < runs; ++run) {
-    PtyProgram program(paths.program, paths.directory, paths.directory);
+    PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
     auto shown = program.waitFor(
         [](const TerminalModel& screen) {
           return screen.contains("P R E F A Z I O N E") &&
@@ -370,11 +465,13 @@ void reachScreen(PtyProgram& program, const std::string& screen) {
 
 int commandIdle(const Paths& paths, const std::string& screen, int seconds) {
   std::filesystem::remove(paths.directory + "/" + contestFile);
-  PtyProgram program(paths.program, paths.directory, paths.directory);
+  PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
   reachScreen(program, screen);
   ProcessCounters before = program.counters();
   long long bytesBefore = program.bytesRead();
   long long readsBefore = program.readsWithOutput();
+  long long burstsBefore = program.bursts();
+  program.forgetLargestBurst();
   auto start = BenchClock::now();
   program.drainFor(std::chrono::seconds(seconds));
   double elapsed = std::chrono::duration<double>(BenchClock::now() - start).count();
@@ -392,9 +489,11 @@ int commandIdle(const Paths& paths, const std::string& screen, int seconds) {
   std::printf("idle_preempted_per_second %.2f\n", static_cast<double>(preempted) / elapsed);
   std::printf("idle_bytes_per_second %.2f\n",
               static_cast<double>(program.bytesRead() - bytesBefore) / elapsed);
-  // A refresh is one write, read here in one piece while the program sleeps.
-  std::printf("idle_updates_per_second %.2f\n",
+  // Reads while the program sleeps: each is one write or a few in a row.
+  std::printf("idle_writes_per_second %.2f\n",
               static_cast<double>(program.readsWithOutput() - readsBefore) / elapsed);
+  std::printf("idle_updates %lld\n", program.bursts() - burstsBefore);
+  std::printf("idle_largest_update_bytes %lld\n", program.largestBurstBytes());
   return 0;
 }
 
@@ -402,7 +501,7 @@ int commandIdle(const Paths& paths, const std::string& screen, int seconds) {
 // by strace attached for the window.
 int commandIdleStrace(const Paths& paths, const std::string& screen, int seconds) {
   std::filesystem::remove(paths.directory + "/" + contestFile);
-  PtyProgram program(paths.program, paths.directory, paths.directory);
+  PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
   reachScreen(program, screen);
   std::string trace = paths.directory + "/strace.txt";
   pid_t tracer =
@@ -425,29 +524,44 @@ int commandIdleStrace(const Paths& paths, const std::string& screen, int seconds
 }
 
 int usage() {
-  std::cerr << "usage: trafilog_probe PROGRAM DIRECTORY startup RUNS\n"
-               "       trafilog_probe PROGRAM DIRECTORY idle menu|timezone|index SECONDS\n"
-               "       trafilog_probe PROGRAM DIRECTORY idle-strace menu|timezone|index SECONDS\n"
-               "       trafilog_probe PROGRAM DIRECTORY store|store-strace CONTACTS\n";
+  std::cerr << "usage: trafilog_probe [--term=NAME] [--preload=LIBRARY] PROGRAM DIRECTORY COMMAND\n"
+               "  COMMAND: startup RUNS | idle menu|timezone|index SECONDS\n"
+               "         | idle-strace menu|timezone|index SECONDS | store|store-strace CONTACTS\n"
+               "         | print-restore RECORDS LONGER_LOG\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5) return usage();
-  Paths paths{std::filesystem::absolute(argv[1]).string(),
-              std::filesystem::absolute(argv[2]).string()};
-  std::string command = argv[3];
+  Launch launch;
+  int first = 1;
+  for (; first < argc && std::string(argv[first]).rfind("--", 0) == 0; ++first) {
+    std::string option = argv[first];
+    if (option.rfind("--term=", 0) == 0) {
+      launch.term = option.substr(7);
+    } else if (option.rfind("--preload=", 0) == 0) {
+      launch.preload = std::filesystem::absolute(option.substr(10)).string();
+    } else {
+      return usage();
+    }
+  }
+  if (argc - first < 4) return usage();
+  Paths paths{std::filesystem::absolute(argv[first]).string(),
+              std::filesystem::absolute(argv[first + 1]).string(), launch};
+  std::string command = argv[first + 2];
+  const char* count = argv[first + 3];
+  const char* more = argc - first >= 5 ? argv[first + 4] : nullptr;
   std::filesystem::create_directories(paths.directory);
   signal(SIGPIPE, SIG_IGN);
   try {
-    if (command == "startup") return commandStartup(paths, std::atoi(argv[4]));
-    if (command == "store") return commandStore(paths, std::atoi(argv[4]), false);
-    if (command == "store-strace") return commandStore(paths, std::atoi(argv[4]), true);
-    if (argc < 6) return usage();
-    if (command == "idle") return commandIdle(paths, argv[4], std::atoi(argv[5]));
-    if (command == "idle-strace") return commandIdleStrace(paths, argv[4], std::atoi(argv[5]));
+    if (command == "startup") return commandStartup(paths, std::atoi(count));
+    if (command == "store") return commandStore(paths, std::atoi(count), false);
+    if (command == "store-strace") return commandStore(paths, std::atoi(count), true);
+    if (more == nullptr) return usage();
+    if (command == "idle") return commandIdle(paths, count, std::atoi(more));
+    if (command == "idle-strace") return commandIdleStrace(paths, count, std::atoi(more));
+    if (command == "print-restore") return commandPrintRestore(paths, std::atoi(count), more);
   } catch (const std::exception& error) {
     std::cerr << "trafilog_probe " << command << ": " << error.what() << "\n";
     return 1;

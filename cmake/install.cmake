@@ -6,10 +6,11 @@ include(GNUInstallDirs)
 install(TARGETS trafilog trafilog-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/man/trafilog.1 ${PROJECT_SOURCE_DIR}/man/trafilog-export.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# docs/ beside README.md, so that the README's links still lead somewhere.
+# docs/ beside README.md, so that the README's links and pictures still lead
+# somewhere.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
-        FILES_MATCHING PATTERN "*.md")
+        FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trafilog)
@@ -27,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 # libtinfo6) with the versions they need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS man-db)
+# The build keeps its debugging information; the package, as Debian's do, not.
+set(CPACK_STRIP_FILES ON)
 include(CPack)
 
 if(TRAFILOG_TESTS)

@@ -197,8 +197,9 @@ Next summaryDialog(Ui& ui, int) {
   ui.drawFrame();
   ui.locate(2, 20);
   ui.printLine("F O G L I O  R I E P I L O G A T I V O");
-  ui.state.returnFlag = 1;
-  leaveListingFiles(findCurrentDrive(ui), "summaryDialog");
+  const CurrentDrive current = findCurrentDrive();
+  ui.state.driveLetter = current.letter;
+  leaveListingFiles(current.listings, "summaryDialog");
   const SystemDate today = showDriveAndDate(ui);
   askDay(ui, today);
   askMonth(ui, today);

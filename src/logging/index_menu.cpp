@@ -134,12 +134,8 @@ void showUnrestoredNotice(Ui& ui) {
 }
 
 Next waitForChoice(Ui& ui) {
-  ContestState& contest = ui.state.contest;
-  if (contest.enterAtOnce != 0) {
-    contest.enterAtOnce = 0;
-    return {Screen::qsoEntry};
-  }
-  HiddenCursor noField(ui.console());  // the menu is chosen by one key
+  const HiddenCursor noField(ui.console());  // the menu is chosen by one key
+  const RunningClock clock(ui.console(), 9, 8, 5);
   for (;;) {
     showUtcClock(ui);
     Key key = ui.pollKeyUntilNextSecond();
@@ -161,10 +157,8 @@ Next waitForChoice(Ui& ui) {
   }
 }
 
-}  // namespace
-
-Next showIndex(Ui& ui, int stage) {
-  switch (static_cast<IndexStage>(stage)) {
+void drawFrom(Ui& ui, IndexStage stage) {
+  switch (stage) {
     case IndexStage::header:
       drawHeader(ui);
       [[fallthrough]];
@@ -184,5 +178,16 @@ Next showIndex(Ui& ui, int stage) {
     default:
       drawStats(ui);
   }
+}
+
+}  // namespace
+
+Next showIndex(Ui& ui, int stage) {
+  const auto from = static_cast<IndexStage>(stage);
+  if (from == IndexStage::nextContact) {
+    drawFrom(ui, IndexStage::statsFrame);
+    return {Screen::qsoEntry};
+  }
+  drawFrom(ui, from);
   return waitForChoice(ui);
 }

@@ -24,8 +24,7 @@ void writeContact(ProgramState& state) {
 Next showNextContact(Ui& ui) {
   ui.clearRows(8, 15);
   ui.setColour(Role::box);
-  ui.state.contest.enterAtOnce = 1;
-  return indexAt(IndexStage::statsFrame);
+  return indexAt(IndexStage::nextContact);
 }
 
 }  // namespace

@@ -103,6 +103,21 @@ std::string readSaveName(Ui& ui) {
   }
 }
 
+// Writes OperatorData to operatorFileName, shows the stored message and
+// waits for a key.
+void writeOperatorFile(Ui& ui) {
+  saveOperatorFile(ui.state.operatorFileName, ui.state.operatorData, place);
+  ui.locate(21, 5);
+  ui.printText(std::string(70, ' '));
+  ui.locate(22, 5);
+  ui.printText(std::string(70, ' '));
+  ui.locate(22, 10);
+  ui.setColour(Role::text);
+  ui.printLine("DATI MEMORIZZATI : PREMI ENTER");
+  ui.setColour(Role::plain);
+  ui.waitKey();
+}
+
 void typeNewData(Ui& ui) {
   for (;;) {
     ui.clearRows(5, 22);
@@ -147,23 +162,6 @@ void listOperatorFiles(Ui& ui) {
     ui.printLine(item);
   }
   deleteFileIfPresent("DIR.DAT", place);
-}
-
-void writeOperatorFile(Ui& ui) {
-  saveOperatorFile(ui.state.operatorFileName, ui.state.operatorData, place);
-  if (ui.state.returnFlag == 1) {
-    ui.state.returnFlag = 0;
-    return;
-  }
-  ui.locate(21, 5);
-  ui.printText(std::string(70, ' '));
-  ui.locate(22, 5);
-  ui.printText(std::string(70, ' '));
-  ui.locate(22, 10);
-  ui.setColour(Role::text);
-  ui.printLine("DATI MEMORIZZATI : PREMI ENTER");
-  ui.setColour(Role::plain);
-  ui.waitKey();
 }
 
 Next enterOperatorData(Ui& ui, int) {

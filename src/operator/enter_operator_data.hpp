@@ -13,11 +13,6 @@ Next enterOperatorData(Ui& ui, int stage);
 // the listing file it stands for is deleted after use.
 void listOperatorFiles(Ui& ui);
 
-// Writes OperatorData to operatorFileName. With returnFlag 1 it clears the
-// flag and returns at once; otherwise it shows the stored message and waits
-// for a key first.
-void writeOperatorFile(Ui& ui);
-
 // Whether a typed text may be stored in a text file: a comma would split it
 // when the file is read back.
 bool isStorableText(const std::string& answer);

@@ -36,7 +36,8 @@ void showCurrentValue(Ui& ui, int row, std::size_t field) {
 }
 
 // An answer of two or more characters replaces the value; a shorter one keeps
-// it. A value holding a comma is refused, as it could not be read back.
+// it. A value holding a comma is refused, as the sheets' files could not read
+// it back: typed, or loaded from a hand-edited file and kept with Enter.
 void reviewField(Ui& ui, std::size_t field) {
   const int row = 5 + static_cast<int>(field);
   std::string& value = *operatorFields(ui.state.operatorData)[field];
@@ -50,9 +51,9 @@ void reviewField(Ui& ui, std::size_t field) {
     ui.setColour(Role::reviewPrompt);
     ui.locate(row, 3);
     std::string answer = ui.readLine(cp437(reviewPrompts[field]));
-    if (isStorableText(answer)) {
-      if (answer.size() > 1) value = answer;
-      value = fitted(value, operatorFieldWidths[field]);
+    const std::string& taken = answer.size() > 1 ? answer : value;
+    if (isStorableText(taken)) {
+      value = fitted(taken, operatorFieldWidths[field]);
       return;
     }
     ui.beep();
@@ -135,10 +136,8 @@ Next reviewOperatorData(Ui& ui, int) {
   for (std::size_t field = 0; field < operatorFieldWidths.size(); ++field) reviewField(ui, field);
   Key key = askKeepChangeOrStore(ui);
   if (key == "N") return {Screen::enterOperatorData};
-  if (key == "R") {
-    ui.state.returnFlag = 1;
-    writeOperatorFile(ui);
-  }
+  // Stored without the entry form's message: the drive question follows.
+  if (key == "R") saveOperatorFile(ui.state.operatorFileName, ui.state.operatorData, place);
   return chooseDataDrive(ui);
 }
 
@@ -147,8 +146,7 @@ Next chooseDataDrive(Ui& ui) {
   ui.locate(2, 32);
   ui.printLine("STAMPA LOG");
   showBandTitle(ui);
-  ui.state.returnFlag = 1;
-  findCurrentDrive(ui);
+  ui.state.driveLetter = findCurrentDrive().letter;
   deleteListingFiles(place);
   askDataDrive(ui);
   const std::string& drive = ui.state.driveLetter;

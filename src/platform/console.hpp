@@ -39,6 +39,14 @@ class Console {
   std::uint8_t background = 0;
   // Off while a screen waits for a key with no field to type in.
   bool cursorShown = true;
+  // The cells of a clock that the screen redraws while it waits, all of one
+  // colour; none when `length` is 0. An idle terminal spends its bytes there.
+  struct ClockPlace {
+    int row = 0;
+    int column = 0;
+    int length = 0;
+  };
+  ClockPlace runningClock;
 
   // Returns the key waiting, or an empty key at once.
   virtual Key pollKey() = 0;
@@ -62,6 +70,20 @@ class HiddenCursor {
   ~HiddenCursor() { console_.cursorShown = true; }
   HiddenCursor(const HiddenCursor&) = delete;
   HiddenCursor& operator=(const HiddenCursor&) = delete;
+
+ private:
+  Console& console_;
+};
+
+// Marks where the screen keeps its running clock while it lives.
+class RunningClock {
+ public:
+  RunningClock(Console& console, int row, int column, int length) : console_(console) {
+    console_.runningClock = {row, column, length};
+  }
+  ~RunningClock() { console_.runningClock = {}; }
+  RunningClock(const RunningClock&) = delete;
+  RunningClock& operator=(const RunningClock&) = delete;
 
  private:
   Console& console_;

@@ -133,9 +133,7 @@ TerminalConsole::~TerminalConsole() { endwin(); }
 
 bool TerminalConsole::windowTooSmall() const { return LINES < minimumRows || COLS < screenColumns; }
 
-void TerminalConsole::present(bool clockRunning) {
-  picture_.show(*this, windowTooSmall(), clockRunning);
-}
+void TerminalConsole::present() { picture_.show(*this, windowTooSmall()); }
 
 // Reads the rest of the character that the byte begins, waiting a short
 // while for each byte it needs; a key code in between ends it early.
@@ -173,7 +171,7 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
   int emptyReads = 0;
   for (;;) {
     if (Key key = nextTypedKey(); !key.empty()) return key;
-    present(milliseconds >= 0);
+    present();
     int wait = -1;
     if (milliseconds >= 0) {
       auto left =
@@ -213,7 +211,7 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
 Key TerminalConsole::pollKey() { return waitKeyFor(0); }
 
 void TerminalConsole::showFor(int milliseconds) {
-  present(false);
+  present();
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 

@@ -28,7 +28,7 @@ class TerminalConsole final : public Console {
 
  private:
   bool windowTooSmall() const;
-  void present(bool clockRunning);
+  void present();
   void readCharacter(int firstByte);
   Key nextTypedKey();
 

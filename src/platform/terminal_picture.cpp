@@ -12,9 +12,6 @@
 
 namespace {
 
-// A running clock changes at most a date's ten cells at once.
-constexpr int clockCells = 10;
-
 std::string capability(const char* name) {
   char* text = tigetstr(const_cast<char*>(name));
   if (text == nullptr || text == reinterpret_cast<char*>(-1)) return {};
@@ -79,13 +76,7 @@ TerminalPicture::Pending TerminalPicture::pending(const Console& console, int vi
     for (int x = 0; x < screenColumns; ++x) {
       const Cell& c = console.cell(y + 1 + shownOffset_, x + 1);
       if (shownValid_[y][x] && shown_[y][x] == c) continue;
-      if (cells.count == 0) {
-        cells.firstRow = y;
-        cells.foreground = c.foreground;
-        cells.background = c.background;
-      }
-      cells.oneColour = cells.oneColour && c.foreground == cells.foreground &&
-                        (c.background & 7) == (cells.background & 7);
+      if (cells.count == 0) cells.firstRow = y;
       ++cells.count;
       cells.lastRow = y;
       cells.lastColumn = x;
@@ -94,10 +85,14 @@ TerminalPicture::Pending TerminalPicture::pending(const Console& console, int vi
   return cells;
 }
 
-bool TerminalPicture::teachesDefault(const Pending& cells) const {
-  return sixteenColours_ && cells.count > 0 && cells.count <= clockCells &&
-         cells.firstRow == cells.lastRow && cells.oneColour && cells.foreground < 16 &&
-         pairOf(cells.foreground, cells.background) != defaultPair_;
+// The clock's colours become curses' default pair, unless they blink or
+// only eight colours are there to pair.
+void TerminalPicture::teachClockColours(const Console& console) {
+  const Console::ClockPlace& clock = console.runningClock;
+  if (clock.length == 0 || !sixteenColours_) return;
+  const Cell& c = console.cell(clock.row, clock.column);
+  if (c.foreground < 16 && pairOf(c.foreground, c.background) != defaultPair_)
+    useDefaultColours(c.foreground, c.background & 7);
 }
 
 void TerminalPicture::drawCell(int terminalRow, int column, const Cell& c) {
@@ -137,7 +132,7 @@ void TerminalPicture::showTooSmall() {
   refresh();
 }
 
-void TerminalPicture::show(const Console& console, bool windowTooSmall, bool clockRunning) {
+void TerminalPicture::show(const Console& console, bool windowTooSmall) {
   if (windowTooSmall) {
     showTooSmall();
     return;
@@ -151,26 +146,24 @@ void TerminalPicture::show(const Console& console, bool windowTooSmall, bool clo
     shownOffset_ = offset;
     forget();
   }
+  teachClockColours(console);
   int visibleRows = LINES < screenRows ? LINES : screenRows;
   Pending cells = pending(console, visibleRows);
-  if (clockRunning && teachesDefault(cells)) {
-    useDefaultColours(cells.foreground, cells.background);
-    cells = pending(console, visibleRows);
-  }
   handOver(console, visibleRows);
   placeCursor(console, cells);
 }
 
-// The cursor after the last cell handed over, which is where curses leaves
-// it when it writes that cell last.
+// A hidden cursor waits just after the running clock, where the clock's next
+// digit is one backspace away; without a clock it stays where curses left it.
 void TerminalPicture::placeCursor(const Console& console, const Pending& cells) {
-  int endRow = cells.lastRow;
-  int endColumn = std::min(cells.lastColumn + 1, screenColumns - 1);
   if (!console.cursorShown) {
     if (!cursorHidden_) curs_set(0);
     cursorHidden_ = true;
     cursorRow_ = cursorColumn_ = -1;
-    if (cells.count > 0) move(endRow, endColumn);
+    const Console::ClockPlace& clock = console.runningClock;
+    if (clock.length > 0)
+      move(clock.row - 1 - shownOffset_,
+           std::min(clock.column - 1 + clock.length, screenColumns - 1));
     refresh();
     return;
   }
@@ -188,10 +181,12 @@ void TerminalPicture::placeCursor(const Console& console, const Pending& cells) 
     return;
   }
   // One row only: curses then never scrolls, which could use sc and rc itself.
+  // Curses leaves its cursor after the last cell it wrote.
+  int endColumn = std::min(cells.lastColumn + 1, screenColumns - 1);
   send(saveCursor_);
-  move(endRow, endColumn);
+  move(cells.lastRow, endColumn);
   refresh();
   send(restoreCursor_);
-  believeCursorMoved(endRow, endColumn, row, column);
+  believeCursorMoved(cells.lastRow, endColumn, row, column);
   move(row, column);
 }

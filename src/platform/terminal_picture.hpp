@@ -9,19 +9,17 @@
 // What the terminal shows of the console's grid, brought up to date through
 // curses with as few bytes as an idle screen allows:
 // - only cells that changed since they were last drawn are handed to curses;
-// - the one colour that a running clock changes in becomes curses' default
-//   pair, which costs no colour bytes and no reset after a refresh;
+// - the colours of the screen's running clock become curses' default pair,
+//   which costs no colour bytes and no reset after a refresh;
 // - an update that leaves a visible cursor where it was saves the cursor and
 //   restores it (terminfo sc, rc) instead of moving it back, and curses is
 //   told where the cursor then is;
-// - a hidden cursor stays where the update left it.
+// - a hidden cursor waits just after the clock.
 class TerminalPicture {
  public:
   // After curses' colours are started.
   void setUp();
-  // `clockRunning` for the waits of a screen that redraws a running clock
-  // between polls: only those teach the default pair.
-  void show(const Console& console, bool windowTooSmall, bool clockRunning);
+  void show(const Console& console, bool windowTooSmall);
   // Everything is drawn again at the next show (after a resize).
   void forget();
 
@@ -31,15 +29,12 @@ class TerminalPicture {
     int firstRow = -1;
     int lastRow = -1;
     int lastColumn = -1;  // of the last pending cell, in the last row
-    bool oneColour = true;
-    std::uint8_t foreground = 0;
-    std::uint8_t background = 0;
   };
 
   short pairOf(int foreground, int background) const;
   void useDefaultColours(int foreground, int background);
   Pending pending(const Console& console, int visibleRows) const;
-  bool teachesDefault(const Pending& cells) const;
+  void teachClockColours(const Console& console);
   void handOver(const Console& console, int visibleRows);
   void drawCell(int terminalRow, int column, const Cell& shown);
   void placeCursor(const Console& console, const Pending& cells);

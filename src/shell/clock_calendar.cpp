@@ -38,6 +38,7 @@ void drawLocalTime(Ui& ui) {
 
 void askTimeZone(Ui& ui) {
   drawTimeZoneQuestion(ui);
+  const RunningClock clock(ui.console(), 10, 24, 8);  // the local time
   for (;;) {
     drawLocalTime(ui);
     Key key = upperCased(ui.pollKeyUntilNextSecond());

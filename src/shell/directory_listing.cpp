@@ -155,15 +155,15 @@ std::string listingHeader(std::string_view sortedListing, std::string_view place
   }
 }
 
-DirectoryListing findCurrentDrive(Ui& ui) {
+CurrentDrive findCurrentDrive() {
   const char* const place = "findCurrentDrive";
-  DirectoryListing listings;
+  CurrentDrive current;
+  DirectoryListing& listings = current.listings;
   listings.listing = directoryListing("*.");
   listings.sorted = sortedListing(listings.listing);
   std::string header = listingHeader(listings.sorted, place);
-  ui.state.returnFlag = 0;
-  ui.state.driveLetter = fitted(header.substr(std::min<std::size_t>(13, header.size())), 2);
-  return listings;
+  current.letter = fitted(header.substr(std::min<std::size_t>(13, header.size())), 2);
+  return current;
 }
 
 void leaveListingFiles(const DirectoryListing& listings, std::string_view place) {

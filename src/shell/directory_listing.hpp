@@ -34,10 +34,15 @@ struct DirectoryListing {
   std::string sorted;
 };
 
-// The set-up form of the stored contest list: sets driveLetter to the
-// current drive ("C:") from the listing's header and clears returnFlag.
-// Writes nothing on the screen nor on the disk; gives the listings it read.
-DirectoryListing findCurrentDrive(Ui& ui);
+struct CurrentDrive {
+  std::string letter;  // "C:"
+  DirectoryListing listings;
+};
+
+// The set-up form of the stored contest list: the current drive ("C:") from
+// the listing's header, and the listings it read. Writes nothing on the
+// screen nor on the disk.
+CurrentDrive findCurrentDrive();
 
 // Leaves the listings in the current directory as "DIR.DAT" and "DIR1.DAT",
 // each written whole.

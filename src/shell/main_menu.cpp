@@ -46,6 +46,7 @@ Next showMainMenu(Ui& ui, int) {
   ui.drawFrame();
   ui.locate(2, 26);
   ui.printText("T R A F I L O G");
+  const RunningClock clock(ui.console(), 20, 5, 8);
   for (;;) {
     drawMenu(ui);
     Key key;

@@ -40,13 +40,12 @@ struct ContestState {
   BestQso maxQso;
   int restoreBlocked = 0;
   int dupeFlag = 0;
-  int enterAtOnce = 0;  // the index goes straight to QSO entry
   // Entry n-1 is the call of contact n, 10 characters.
   std::array<std::string, workedCallsCapacity> workedCalls;
 
   // The contact in hand
-  std::string qsoCall;  // 10 characters
-  std::string qsoTime;  // 4
+  std::string qsoCall;         // 10 characters
+  std::string qsoTime;         // 4
   std::string qsoRstSent;      // 6
   std::string qsoRstReceived;  // 6
   // The locator slot: the own locator during set-up, then the other

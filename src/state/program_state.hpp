@@ -38,8 +38,6 @@ struct ProgramState {
   std::string companionFileName;
   ContestTotalsTexts da1;
   int utcOffsetHours = 0;
-  std::string blankLine;
-  int returnFlag = 0;
 
   // Open files
   RecordFile contestLog{qsoRecordLength};

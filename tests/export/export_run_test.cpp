@@ -212,6 +212,8 @@ TEST(ExportRun, HelpExplainsEveryOption) {
                              "edi",
                              "adif",
                              "cabrillo",
+                             "report",
+                             "NOME.HTML",
                              ".DA1",
                              ".DA2",
                              "1,3 GHz",

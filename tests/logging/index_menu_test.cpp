@@ -83,12 +83,15 @@ TEST(ShowIndex, KeysLeadToTheirScreens) {
   }
 }
 
-TEST(ShowIndex, EnterAtOnceGoesStraightToEntry) {
+// After a stored contact the index draws its statistics and goes on to the
+// entry without waiting for a key; entered anew it waits for one.
+TEST(ShowIndex, NextContactGoesStraightToEntry) {
   LoggingSession session;
   setUpThenIndex(session);
-  session.state.contest.enterAtOnce = 1;
-  EXPECT_EQ(showIndexFrom(session, IndexStage::statsFrame).screen, Screen::qsoEntry);
-  EXPECT_EQ(session.state.contest.enterAtOnce, 0);
+  EXPECT_EQ(showIndexFrom(session, IndexStage::nextContact).screen, Screen::qsoEntry);
+  EXPECT_EQ(session.console.row(16, 3, 3), "\xC9");
+  EXPECT_NE(session.console.row(17).find("Qrb totale :"), std::string::npos);
+  EXPECT_THROW(showIndexFrom(session, IndexStage::statsFrame), ScriptExhausted);
 }
 
 // Contacts of an earlier session must not be overwritten from record 1 on.

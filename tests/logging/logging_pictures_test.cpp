@@ -105,6 +105,41 @@ TEST(LoggingPicture, SetUpAtTheDriveQuestion) {
 ╚══════════════════════════════════════════════════════════════════════════════╝
 
 )"));
+  // The headings, the date bar, the answers' prompts in light red over the
+  // proposals in white, and the chosen band.
+  EXPECT_TRUE(coloursAre(session.console, R"(
+
+
+
+
+   ggggggggggggggggggg
+
+
+
+
+
+         ddddddddddddddddddddddddddddddrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+
+                 e ww
+                 e ww
+                 e wwww
+
+                     bbbbbbb
+
+
+
+
+
+
+
+
+)",
+                         {{'g', {0, 2}},
+                          {'d', {31, 9}},
+                          {'r', {15, 4}},
+                          {'e', {12, 0}},
+                          {'w', {15, 0}},
+                          {'b', {15, 1}}}));
 }
 
 TEST(LoggingPicture, IndexOfAFreshContest) {
@@ -521,4 +556,40 @@ TEST(LoggingPicture, RestoreOfFourContacts) {
 
 )",
                          {{'p', {31, 1}}}));
+}
+
+// On a floppy drive the restore asks for the disk before it reads anything.
+TEST(LoggingPicture, RestoreAsksForTheFloppy) {
+  StoredContest contest;
+  contest.state.driveLetter = "a";
+  EXPECT_THROW(showIndex(contest.ui, indexAt(IndexStage::header).stage), ScriptExhausted);
+  EXPECT_THROW(restoreData(contest.ui, 0), ScriptExhausted);
+  EXPECT_EQ(contest.state.contest.qsoNumber, 0);
+  EXPECT_TRUE(screenIs(contest.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║             RESTORE DATI             ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                  Inserisci il disco nel drive : A:                           ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                            [ P ] rosegue;                                    ║
+║                                                                              ║
+║                            [Esc]  torna all'indice                           ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
 }

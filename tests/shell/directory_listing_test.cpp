@@ -92,21 +92,14 @@ TEST(DirectoryListing, SortedListingIsDescendingByCharacterCode) {
 // The set-up form reads its listings in memory: a copy beside it in the
 // directory finds no file of its own to trip over. Only the summary dialog
 // leaves them, written whole.
-TEST(DirectoryListing, FindCurrentDriveSetsTheDriveSilentlyAndWritesNothing) {
+TEST(DirectoryListing, FindCurrentDriveGivesTheDriveAndWritesNothing) {
   TempDir dir;
   std::filesystem::create_directory(dir / "contest");
   std::filesystem::current_path(dir / "contest");
   makeFile(dir, "contest/V05'06'8", 37);
-  ScriptedConsole console;
-  FakeClock clock;
-  ProgramState state;
-  state.returnFlag = 1;
-  Ui ui(console, clock, state);
-  std::string before = console.screenText();
-  DirectoryListing listings = findCurrentDrive(ui);
-  EXPECT_EQ(state.driveLetter, "C:");
-  EXPECT_EQ(state.returnFlag, 0);
-  EXPECT_EQ(console.screenText(), before);
+  CurrentDrive current = findCurrentDrive();
+  const DirectoryListing& listings = current.listings;
+  EXPECT_EQ(current.letter, "C:");
   EXPECT_FALSE(fileExists("DIR.DAT"));
   EXPECT_FALSE(fileExists("DIR1.DAT"));
   EXPECT_EQ(listingHeader(listings.sorted, "test"), "Directory of C:\\CONTEST");

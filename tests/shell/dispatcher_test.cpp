@@ -12,7 +12,7 @@ class Dispatcher : public UiFixture, public ::testing::Test {};
 // A chain of screens: start counts its stages up to three, then the menu
 // ends the program.
 Next countingStart(Ui& ui, int stage) {
-  ui.state.returnFlag = stage + 1;
+  ui.state.utcOffsetHours = stage + 1;
   if (stage < 2) return {Screen::start, stage + 1};
   return {Screen::mainMenu};
 }
@@ -40,7 +40,7 @@ const ScreenEntry& exhausted(Screen) {
 
 TEST_F(Dispatcher, RunsScreensUntilTheProgramEnds) {
   EXPECT_EQ(runScreens(ui, chain, {Screen::start}), 0);
-  EXPECT_EQ(state.returnFlag, 3);
+  EXPECT_EQ(state.utcOffsetHours, 3);
   EXPECT_EQ(console.beeps, 0);
 }
 
