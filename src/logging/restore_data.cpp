@@ -24,7 +24,7 @@ Next refuseRestore(Ui& ui) {
   // Seen before it is blanked, without taking a key meant for the index.
   ui.showFor(1000);
   ui.locate(14, 3);
-  ui.printLine(ui.state.blankLine);
+  ui.printLine(Ui::blankLine);
   ui.locate(14, 3);
   return indexAt(IndexStage::quale);
 }
@@ -116,7 +116,7 @@ Next restoreData(Ui& ui, int) {
   ui.printNumber(contest.qsoNumber);
   ui.printLine("  Nominativi in memoria     ");
   ui.locate(20, 3);
-  ui.printLine(state.blankLine);
+  ui.printLine(Ui::blankLine);
   pressKeyPause(ui);
   ui.clearRows(12, 22);
   showQsoData(ui);
