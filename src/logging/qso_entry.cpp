@@ -18,6 +18,9 @@ namespace {
 
 enum class CallOutcome { menu, abandoned, accepted };
 
+// A long entry scrolls up to this column, so a refused one is blanked to it.
+constexpr int entryEnd = 79;
+
 void blankColumns(Ui& ui, int row, int firstColumn, int lastColumn) {
   ui.locate(row, firstColumn);
   ui.printText(std::string(lastColumn - firstColumn + 1, ' '));
@@ -26,7 +29,7 @@ void blankColumns(Ui& ui, int row, int firstColumn, int lastColumn) {
 // An accepted answer is shown as it is stored (930 as 0930), in the colour it
 // was typed in, over whatever was typed.
 void showStoredValue(Ui& ui, int row, int column, const std::string& value, Role typedIn) {
-  blankColumns(ui, row, column, 79);
+  blankColumns(ui, row, column, entryEnd);
   ui.locate(row, column);
   const ScopedColour colour(ui, typedIn);
   ui.printText(value);
@@ -108,7 +111,7 @@ bool askTime(Ui& ui) {
       return true;
     }
     ui.beep();
-    blankColumns(ui, 11, 3, 77);
+    blankColumns(ui, 11, 3, entryEnd);
   }
 }
 
@@ -118,7 +121,7 @@ CallOutcome askCallAndTime(Ui& ui) {
   for (;;) {
     blankColumns(ui, 6, 3, 20);
     blankColumns(ui, 7, 3, 20);
-    blankColumns(ui, 10, 21, 77);
+    blankColumns(ui, 10, 21, entryEnd);
     ui.locate(10, 21);
     ui.printText("Call  ( M = MENU )     ");
     contest.qsoCall.clear();
@@ -162,7 +165,7 @@ std::string askReport(Ui& ui, int row, const char* label, float proposal,
       return *report;
     }
     ui.beep();
-    blankColumns(ui, row, 21, 77);
+    blankColumns(ui, row, 21, entryEnd);
   }
 }
 
@@ -178,7 +181,7 @@ void askLocator(Ui& ui) {
       if (checkLocator(contest.locatorWork) == 0) return;
     }
     ui.beep();
-    blankColumns(ui, 15, 21, 54);
+    blankColumns(ui, 15, 21, entryEnd);
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "logging/logging_session.hpp"
 #include "support/screen_picture.hpp"
 
@@ -164,6 +167,77 @@ TEST(QsoEntryPicture, TypedOverAnswersAtTheConfirmation) {
 ╚══════════════════════════════════════════════════════════════════════════════╝
 
 )"));
+}
+
+// A refused answer that scrolled to the end of its row is blanked to that
+// end: none of its tail stays beside the frame for the next answer.
+TEST(QsoEntryPicture, RefusedLongAnswersLeaveNoTailAtTheEndOfTheirRow) {
+  LoggingSession session;
+  session.typeSetUp();
+  session.console.type("1");
+  const std::string long46 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJ";
+  session.console.line(long46 + ";");
+  session.console.line("I2XYZ");
+  session.console.line("1" + std::string(46, '9'));
+  session.console.line("930");
+  session.console.line("1" + std::string(46, '7'));
+  session.console.enter();
+  session.console.line("1" + std::string(46, '8'));
+  session.console.enter();
+  session.console.line("ZZ99ZZ" + long46);
+  session.console.line("JN53GM");
+  session.run({Screen::setUpContest});
+  EXPECT_EQ(session.console.beeps, 5);
+  EXPECT_TRUE(screenIs(session.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                             C O N T E S T VHF                    per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║             INPUT   QSO              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                     QSO  Nr.      :  1                                       ║
+║                                                                              ║
+║                   Call  ( M = MENU )    ? I2XYZ                              ║
+║                   Ora (xxxx) (C = CALL) ? 0930                               ║
+║                   Azimut         271°     Qrb   161 Km                       ║
+║                   Rst Send     ? 590001                                      ║
+║                   Rst Rec      ? 590000                                      ║
+║                   WW Loc.      ? JN53GM                Ok  [ S/N ]  ?        ║
+║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
+║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║ ║
+║ ║   Qrb medio  : 0                   ║                                     ║ ║
+║ ║   Qrb max    : 0                   ║                                     ║ ║
+║ ║   Qrb ultimo : 0                   ║                                     ║ ║
+║ ║   Qso numero : 0                   ║                                     ║ ║
+║ ║   Qso doppi  : 0                   ║                                     ║ ║
+║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
+// While the question is asked again after a long refused answer, its row
+// holds the label and the proposal only, up to the frame.
+TEST(QsoEntryPicture, ARefusedLongAnswerIsBlankedToTheFrameBeforeTheQuestionAgain) {
+  struct Case {
+    std::vector<std::string> answers;
+    int row;
+  };
+  const std::string tooLarge = "1" + std::string(46, '7');
+  const Case cases[] = {
+      {{tooLarge}, 11},
+      {{"930", tooLarge}, 13},
+      {{"930", "", tooLarge}, 14},
+  };
+  for (const Case& c : cases) {
+    LoggingSession session;
+    startContact(session);
+    for (const std::string& answer : c.answers) session.console.line(answer);
+    session.run({Screen::setUpContest});
+    EXPECT_EQ(session.console.beeps, 1) << c.row;
+    EXPECT_EQ(session.console.row(c.row, 51, 79), std::string(29, ' ')) << c.row;
+  }
 }
 
 TEST(QsoEntryPicture, ThreeHundredTypedCharactersStayInTheCallsRow) {
