@@ -28,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 # libtinfo6) with the versions they need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS man-db)
+# The build keeps its debugging information; the package, as Debian's do, not.
+set(CPACK_STRIP_FILES ON)
 include(CPack)
 
 if(TRAFILOG_TESTS)

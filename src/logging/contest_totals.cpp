@@ -1,5 +1,6 @@
 #include "logging/contest_totals.hpp"
 
+#include "logging/set_up_answers.hpp"
 #include "platform/text_file.hpp"
 #include "records/contest_key.hpp"
 #include "records/number_text.hpp"
@@ -37,6 +38,15 @@ std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName) 
   } catch (const ShortFile&) {
     return std::nullopt;
   }
+}
+
+bool holdsSetUpIdentity(const ContestTotals& totals) {
+  constexpr std::size_t ownCallWidth = 6;
+  const std::string& call = totals.ownCall;
+  const bool soundCall = call.size() != 1 && call.size() <= ownCallWidth && isAcceptableOwnCall(call);
+  return isAcceptableStartYear(totals.year) && isAcceptableStartMonth(totals.month) &&
+         isAcceptableStartDay(totals.day) && soundCall &&
+         isAcceptableOwnLocator(setUpEntry(totals.ownLocator));
 }
 
 bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures) {

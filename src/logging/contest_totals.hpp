@@ -19,6 +19,11 @@ struct LogFigures {
 // The file's nine items, or nothing when it is missing or shorter.
 std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName);
 
+// Whether lines 1 to 5 are answers the set-up would take: a sound start date,
+// an own call that fits its six characters and a valid own locator. A file
+// with other lines is not taken as the contest's identity.
+bool holdsSetUpIdentity(const ContestTotals& totals);
+
 // Whether a whole totals file agrees with the log: line 7 is the record
 // count, line 6 the total and line 9 the largest QRB of the log.
 bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures);

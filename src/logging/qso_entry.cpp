@@ -89,9 +89,9 @@ bool askTime(Ui& ui) {
     }
     if (entry == "C") {
       ui.locate(10, 3);
-      ui.printText(state.blankLine);
+      ui.printText(Ui::blankLine);
       ui.locate(11, 3);
-      ui.printText(state.blankLine);
+      ui.printText(Ui::blankLine);
       ui.beep();
       return false;
     }

@@ -24,7 +24,7 @@ Next refuseRestore(Ui& ui) {
   // Seen before it is blanked, without taking a key meant for the index.
   ui.showFor(1000);
   ui.locate(14, 3);
-  ui.printLine(ui.state.blankLine);
+  ui.printLine(Ui::blankLine);
   ui.locate(14, 3);
   return indexAt(IndexStage::quale);
 }
@@ -71,14 +71,15 @@ std::vector<QsoRecord> rebuildFromLog(ProgramState& state) {
 }
 
 // The best contact is the log's own unless a whole totals file agrees with
-// the log; a missing or short file leaves the identity of the set-up.
+// the log; a missing or short file, or one whose identity lines the set-up
+// would refuse, leaves the identity of the set-up.
 void takeSavedTotals(ProgramState& state, const std::vector<QsoRecord>& records) {
   ContestState& contest = state.contest;
   LogFigures figures = setBestFromRecords(contest, records);
   contest.qrbTotal = figures.qrbTotal;
   state.companionFileName = contestTotalsName(state.contestBaseName);
   std::optional<ContestTotals> totals = readContestTotalsIfWhole(state.companionFileName);
-  if (!totals) return;
+  if (!totals || !holdsSetUpIdentity(*totals)) return;
   takeTotalsIdentity(state, *totals);
   if (totalsAgreeWithLog(*totals, figures)) {
     contest.maxQso.call = totals->bestCallText;
@@ -115,7 +116,7 @@ Next restoreData(Ui& ui, int) {
   ui.printNumber(contest.qsoNumber);
   ui.printLine("  Nominativi in memoria     ");
   ui.locate(20, 3);
-  ui.printLine(state.blankLine);
+  ui.printLine(Ui::blankLine);
   pressKeyPause(ui);
   ui.clearRows(12, 22);
   showQsoData(ui);

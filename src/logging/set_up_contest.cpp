@@ -7,6 +7,7 @@
 #include "logging/contest_log.hpp"
 #include "logging/entry_checks.hpp"
 #include "logging/index_menu.hpp"
+#include "logging/set_up_answers.hpp"
 #include "platform/cp437.hpp"
 #include "records/contest_key.hpp"
 #include "records/number_text.hpp"
@@ -26,17 +27,15 @@ void blankRow(Ui& ui, int row) {
   ui.printText(std::string(77, ' '));
 }
 
-// Upper-cased; an entry shorter than two characters counts as empty.
 std::string askUpperCased(Ui& ui, int row, const char* prompt) {
   ui.locate(row, 3);
-  std::string entry = upperCased(ui.readLine(prompt));
-  return entry.size() < 2 ? std::string{} : entry;
+  return setUpEntry(ui.readLine(prompt));
 }
 
 void askOwnCall(Ui& ui) {
   for (;;) {
     std::string entry = askUpperCased(ui, 7, "NOMINATIVO      : ");
-    if (isAcceptableCall(entry)) {
+    if (isAcceptableOwnCall(entry)) {
       ui.state.contest.ownCall = fitted(entry, 6);
       return;
     }
@@ -51,9 +50,7 @@ void askOwnLocator(Ui& ui) {
     std::string entry = askUpperCased(ui, 9, "WW-LOC.         : ");
     contest.ownLocator = entry;
     contest.locatorWork = fitted(entry, 6);
-    // The locator as typed goes into the contest totals file, whose line
-    // reading would split it at a comma and shift every later line.
-    if (checkLocator(contest.locatorWork) == 0 && entry.find(',') == std::string::npos) return;
+    if (isAcceptableOwnLocator(entry)) return;
     ui.beep();
     blankRow(ui, 9);
   }
@@ -72,22 +69,6 @@ std::string askDatePart(Ui& ui, int row, const char* question, const std::string
   return entry.empty() ? today : entry;
 }
 
-bool isDigits(const std::string& text, std::size_t shortest, std::size_t longest) {
-  if (text.size() < shortest || text.size() > longest) return false;
-  for (char c : text) {
-    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return false;
-  }
-  return true;
-}
-
-// The value as a whole number; anything beyond a 16-bit whole number is out
-// of range.
-bool valueWithin(const std::string& text, long lowest, long highest) {
-  long value = roundHalfEven(numberValue(text));
-  if (value < -32768 || value > 32767) return false;
-  return value >= lowest && value <= highest;
-}
-
 // The answers become part of the file name as typed, so only digits pass.
 void askStartDate(Ui& ui, const SystemDate& today, std::string& day, std::string& month,
                   std::string& year) {
@@ -96,11 +77,11 @@ void askStartDate(Ui& ui, const SystemDate& today, std::string& day, std::string
     if (from == fromDay) day = askDatePart(ui, 13, "GIORNO  (gg)  :  ", today.day);
     if (from != fromYear) month = askDatePart(ui, 14, "MESE    (mm)  :  ", today.month);
     year = askDatePart(ui, 15, "ANNO   (aaaa) :  ", today.year);
-    if (!isDigits(day, 1, 2) || !valueWithin(day, 1, 31)) {
+    if (!isAcceptableStartDay(day)) {
       from = fromDay;
-    } else if (!isDigits(month, 1, 2) || !valueWithin(month, 1, 12)) {
+    } else if (!isAcceptableStartMonth(month)) {
       from = fromMonth;
-    } else if (!isDigits(year, 4, 4) || !valueWithin(year, firstContestYear, lastContestYear)) {
+    } else if (!isAcceptableStartYear(year)) {
       from = fromYear;
     } else {
       return;

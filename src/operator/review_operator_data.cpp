@@ -36,7 +36,8 @@ void showCurrentValue(Ui& ui, int row, std::size_t field) {
 }
 
 // An answer of two or more characters replaces the value; a shorter one keeps
-// it. A value holding a comma is refused, as it could not be read back.
+// it. A value holding a comma is refused, as the sheets' files could not read
+// it back: typed, or loaded from a hand-edited file and kept with Enter.
 void reviewField(Ui& ui, std::size_t field) {
   const int row = 5 + static_cast<int>(field);
   std::string& value = *operatorFields(ui.state.operatorData)[field];
@@ -50,9 +51,9 @@ void reviewField(Ui& ui, std::size_t field) {
     ui.setColour(Role::reviewPrompt);
     ui.locate(row, 3);
     std::string answer = ui.readLine(cp437(reviewPrompts[field]));
-    if (isStorableText(answer)) {
-      if (answer.size() > 1) value = answer;
-      value = fitted(value, operatorFieldWidths[field]);
+    const std::string& taken = answer.size() > 1 ? answer : value;
+    if (isStorableText(taken)) {
+      value = fitted(taken, operatorFieldWidths[field]);
       return;
     }
     ui.beep();

@@ -33,7 +33,7 @@ Next askAnotherCopy(Ui& ui, int) {
     if (!state.printer) state.printer = openPrinter(place);
     state.printTarget = state.printer.get();
     ui.locate(6, 3);
-    ui.printLine(state.blankLine);
+    ui.printLine(Ui::blankLine);
     ui.locate(15, 15);
     return {Screen::printLogSheets};
   }

@@ -23,7 +23,7 @@ std::string encodeOperatorFile(const OperatorData& data) {
 }
 
 OperatorData decodeOperatorFile(std::string_view bytes) {
-  std::vector<std::string> items = textItems(bytes);
+  std::vector<std::string> items = wholeLineItems(bytes);
   OperatorData data;
   std::array<std::string*, 10> fields = operatorFields(data);
   if (items.size() < fields.size()) throw ShortFile(items.size(), fields.size());

@@ -15,7 +15,8 @@ std::array<std::string*, 10> operatorFields(OperatorData& data);
 // An operator data file (".PER"): every field filled to its width, so a file
 // is 116 characters and ten CR LF, 136 bytes.
 std::string encodeOperatorFile(const OperatorData& data);
-// The ten items, without their trailing blanks; fewer is a ShortFile.
+// The first ten lines, each one value read from the whole line (see
+// wholeLineItems), without its trailing blanks; fewer is a ShortFile.
 OperatorData decodeOperatorFile(std::string_view bytes);
 
 // A typed name as a file name: upper-cased, its first eight characters and

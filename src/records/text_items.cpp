@@ -30,9 +30,11 @@ std::string quotedItem(std::string_view content, std::size_t& at) {
   return item;
 }
 
-std::string plainItem(std::string_view content, std::size_t& at) {
+std::string plainItem(std::string_view content, std::size_t& at, bool commaEnds = true) {
   std::size_t start = at;
-  while (at < content.size() && content[at] != ',' && !isLineEnd(content[at])) ++at;
+  while (at < content.size() && !(commaEnds && content[at] == ',') && !isLineEnd(content[at])) {
+    ++at;
+  }
   std::string item(content.substr(start, at - start));
   item.erase(item.find_last_not_of(' ') + 1);
   return item;
@@ -53,19 +55,41 @@ std::vector<std::string> textItems(std::string_view content) {
   return items;
 }
 
-std::vector<std::string> lineItems(std::string_view content) {
+namespace {
+
+// The first value of each line, read by the line alone.
+std::vector<std::string> perLine(std::string_view content,
+                                 std::string (*firstValue)(std::string_view line)) {
   content = content.substr(0, content.find(endOfFileMark));
   std::vector<std::string> values;
   std::size_t at = 0;
   while (at < content.size()) {
     std::size_t end = at;
     while (end < content.size() && !isLineEnd(content[end])) ++end;
-    std::vector<std::string> items = textItems(content.substr(at, end - at));
-    values.push_back(items.empty() ? std::string() : items.front());
+    values.push_back(firstValue(content.substr(at, end - at)));
     at = end;
     skipLineEnd(content, at);
   }
   return values;
+}
+
+std::string firstItem(std::string_view line) {
+  std::vector<std::string> items = textItems(line);
+  return items.empty() ? std::string() : items.front();
+}
+
+std::string wholeLineValue(std::string_view line) {
+  std::size_t at = line.find_first_not_of(' ');
+  if (at == std::string_view::npos) return {};
+  return line[at] == '"' ? quotedItem(line, at) : plainItem(line, at, false);
+}
+
+}  // namespace
+
+std::vector<std::string> lineItems(std::string_view content) { return perLine(content, firstItem); }
+
+std::vector<std::string> wholeLineItems(std::string_view content) {
+  return perLine(content, wholeLineValue);
 }
 
 std::string crLfText(const std::vector<std::string>& lines) {

@@ -16,5 +16,11 @@ std::vector<std::string> textItems(std::string_view content);
 // the lines after it.
 std::vector<std::string> lineItems(std::string_view content);
 
+// One value a line, taken from the whole line: the item reading applied to
+// each line alone, except that a comma does not end the value (a quoted
+// value still ends at its closing quote). A hand-edited "Via Roma, 5" stays
+// one value, never shifting the lines after it.
+std::vector<std::string> wholeLineItems(std::string_view content);
+
 // The lines as a text file's bytes, each ended by CR LF.
 std::string crLfText(const std::vector<std::string>& lines);

@@ -195,6 +195,9 @@ void Ui::clearRows(int firstRow, int lastRow) {
   }
 }
 
+static_assert(Ui::blankLine.size() == 75 &&
+              Ui::blankLine.find_first_not_of(' ') == std::string_view::npos);
+
 void Ui::drawFrame() {
   const std::string doubleLine(78, '\xCD');
   clearScreen();
@@ -220,7 +223,6 @@ void Ui::drawFrame() {
   locate(24, 1);
   printText("\xC8" + doubleLine + "\xBC");
   setColour(Role::text);
-  state.blankLine = std::string(75, ' ');
 }
 
 void pressKeyPause(Ui& ui) {

@@ -50,6 +50,9 @@ class Ui {
   void clearScreen();
   void clearRows(int firstRow, int lastRow);
   void drawFrame();
+  // Blanks that clear a row inside the frame from column 3: 75 of them.
+  static constexpr std::string_view blankLine =
+      "                                                                           ";
 
  private:
   void putCharacter(unsigned char character);

@@ -38,7 +38,6 @@ struct ProgramState {
   std::string companionFileName;
   ContestTotalsTexts da1;
   int utcOffsetHours = 0;
-  std::string blankLine;
 
   // Open files
   RecordFile contestLog{qsoRecordLength};

@@ -83,6 +83,25 @@ TEST_F(PrintSummarySheet, APrinterCommandEndsWithEachSheetAndItsFailureStops) {
   EXPECT_EQ(console.beeps, 1) << "one PREMI, after the first sheet";
 }
 
+// The sheet reads the log summary file as the export does, one value a
+// line: a quoted operator name keeps its quoted part, and every later line
+// keeps its own value.
+TEST_F(PrintSummarySheet, AQuotedNameInTheLogSummaryFileChangesThatValueOnly) {
+  writeCompanionFiles();
+  std::string bytes = readWholeFile("V12'06'6.DA2", "test");
+  const std::string name = "MARIO ROSSI             ";
+  bytes.replace(bytes.find(name), name.size(), "\"Radio\" Club Nord");
+  writeWholeFile("V12'06'6.DA2", bytes, "test");
+  state.contestBaseName = "V12'06'6";
+  readLogSummaryFile(state);
+  EXPECT_EQ(state.operatorData.opName, "Radio");
+  EXPECT_EQ(state.summary.squareCountText, "23");
+  EXPECT_EQ(state.printSetup.sheetCall, "I2ABC");
+  EXPECT_EQ(state.operatorData.opStreet, "GARIBALDI 12");
+  EXPECT_EQ(state.operatorData.opCity, "20100 MILANO");
+  EXPECT_EQ(state.printSetup.countries, "7");
+}
+
 TEST_F(PrintSummarySheet, MissingCompanionFileIsTheFatalStop) {
   console.enter();
   try {

@@ -35,7 +35,7 @@ TEST(DrillCopies, TheSecondCopyOfAContestIsRefused) {
 
 namespace {
 
-// From the main menu through the set-up of the contest on `band` to its index;
+// From the main menu through the set-ups of the VHF and the UHF contest;
 // the time zone answered in both copies at once, so that both look for the
 // current drive together.
 void setUpTogether(TmuxSession& first, TmuxSession& second) {
@@ -56,12 +56,7 @@ void setUpTogether(TmuxSession& first, TmuxSession& second) {
 // From the index through "Fine" without contacts back to the main menu.
 void endWork(TmuxSession& session) {
   ASSERT_TRUE(session.waitFor("I N D I C E")) << session.screen();
-  session.type("4");
-  ASSERT_TRUE(session.waitFor("CONFERMI FINE LAVORO")) << session.screen();
-  session.type("S");
-  ASSERT_TRUE(session.waitFor("PREMI UN TASTO:")) << session.screen();
-  session.press("Enter");
-  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(steps::endOfWork(session));
 }
 
 // Both copies list the stored contests together, back to the main menu.

@@ -66,15 +66,8 @@ void logThreeContactsAndEnd(TmuxSession& session) {
   ASSERT_NO_FATAL_FAILURE(steps::logContact(session, 1, "I2AAA", "1400"));
   ASSERT_NO_FATAL_FAILURE(steps::logContact(session, 2, "I3BBB", "1410"));
   ASSERT_NO_FATAL_FAILURE(steps::logContact(session, 3, "I4CCC", "1420"));
-  session.type("M");
-  session.press("Enter");
-  ASSERT_TRUE(session.waitFor("[ ? ] QUALE")) << session.screen();
-  session.type("4");
-  ASSERT_TRUE(session.waitFor("CONFERMI FINE LAVORO")) << session.screen();
-  session.type("S");
-  ASSERT_TRUE(session.waitFor("PREMI UN TASTO:")) << session.screen();
-  session.press("Enter");
-  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(steps::backToIndex(session));
+  ASSERT_NO_FATAL_FAILURE(steps::endOfWork(session));
 }
 
 int runExport(const fs::path& directory) {

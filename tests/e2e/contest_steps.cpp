@@ -89,6 +89,21 @@ void reachOutputMenu(TmuxSession& session) {
   ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE:")) << session.screen();
 }
 
+void backToIndex(TmuxSession& session) {
+  session.type("M");
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("[ ? ] QUALE")) << session.screen();
+}
+
+void endOfWork(TmuxSession& session) {
+  session.type("4");
+  ASSERT_TRUE(session.waitFor("CONFERMI FINE LAVORO")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("PREMI UN TASTO:")) << session.screen();
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+}
+
 void printLogToFile(TmuxSession& session, std::chrono::milliseconds limit) {
   ASSERT_NO_FATAL_FAILURE(reachOutputMenu(session));
   session.type("2");

@@ -33,6 +33,12 @@ void typeContact(TmuxSession& session, const std::string& call, const std::strin
 void logContact(TmuxSession& session, int number, const std::string& call, const std::string& time,
                 const std::string& locator = "JN53GM");
 
+// In QSO entry, at the call: "M" and Enter, back to the index.
+void backToIndex(TmuxSession& session);
+// At the index: "Fine", confirmed, and the key after it; waits for the main
+// menu.
+void endOfWork(TmuxSession& session);
+
 // At the main menu, after "Fine": "STAMPA LOG" of that contest, laser
 // printer, fixed station, single operator, category 1A, no other operators,
 // one country, new operator data; waits for its first question, the name.

@@ -34,15 +34,8 @@ void logThreeContactsAndEnd(TmuxSession& session) {
     ASSERT_TRUE(session.waitFor("Qso numero : " + std::to_string(n) + " ")) << session.screen();
   }
   ASSERT_TRUE(session.waitFor("QSO  Nr.      :  4 ")) << session.screen();
-  session.type("M");
-  session.press("Enter");
-  ASSERT_TRUE(session.waitFor("[ ? ] QUALE")) << session.screen();
-  session.type("4");
-  ASSERT_TRUE(session.waitFor("CONFERMI FINE LAVORO")) << session.screen();
-  session.type("S");
-  ASSERT_TRUE(session.waitFor("PREMI UN TASTO:")) << session.screen();
-  session.press("Enter");
-  ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
+  ASSERT_NO_FATAL_FAILURE(steps::backToIndex(session));
+  ASSERT_NO_FATAL_FAILURE(steps::endOfWork(session));
 }
 
 }  // namespace

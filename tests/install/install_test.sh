@@ -2,7 +2,7 @@
 # Installs the build into a temporary DESTDIR and runs the installed programs
 # from another directory with no terminal; reads both manual pages with man's
 # warnings on; removes the installation again; builds the Debian package and
-# checks its files and dependencies.
+# checks its files and dependencies and that its programs run.
 set -eu
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -68,6 +68,12 @@ done
 dpkg-deb -c "$deb" >"$work/contents.txt"
 for file in "${installed[@]}"; do
   grep -q "\./usr/$file\$" "$work/contents.txt" || fail "package lacks /usr/$file"
+done
+# The package's programs are stripped: they still run.
+dpkg-deb -x "$deb" "$work/unpacked"
+for program in trafilog trafilog-export; do
+  [ "$(env -u TERM setsid -w "$work/unpacked/usr/bin/$program" --version <"$work/install.txt")" = \
+    "$program $version" ] || fail "the packaged $program does not answer --version"
 done
 apt-get install --simulate "$deb" >"$work/apt.txt" 2>&1 ||
   fail "apt-get would not install the package: $(cat "$work/apt.txt")"

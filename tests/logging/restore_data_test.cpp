@@ -6,7 +6,9 @@
 #include "platform/recording_host_calls.hpp"
 #include "logging/contest_totals.hpp"
 #include "logging/index_menu.hpp"
+#include "platform/text_file.hpp"
 #include "records/number_text.hpp"
+#include "records/text_items.hpp"
 #include "stored_contest.hpp"
 
 namespace {
@@ -164,6 +166,65 @@ TEST(RestoreData, WholeAgreeingTotalsGiveIdentityAndSavedBestCall) {
   EXPECT_EQ(c.qrbMax, 300);
   EXPECT_EQ(contest.state.da1.qsoCountText, "2");
   EXPECT_EQ(contest.state.companionFileName, "C:" + logName + ".DA1");
+}
+
+// A totals file whose identity lines the set-up would refuse is taken as a
+// short one: the identity stays as set up, the best contact comes from the
+// log, and the next totals file carries the set-up's identity, not the damage.
+TEST(RestoreData, DamagedIdentityLinesAreNotTaken) {
+  struct Identity {
+    const char* damage;
+    std::vector<std::string> lines;  // year, month, day, call, locator
+  };
+  const std::vector<Identity> damaged = {
+      {"two-digit year", {"08", "06", "05", "IK1XY", "JN45AB"}},
+      {"year before the range", {"1989", "06", "05", "IK1XY", "JN45AB"}},
+      {"letter in the year", {"20O8", "06", "05", "IK1XY", "JN45AB"}},
+      {"month 13", {"2008", "13", "05", "IK1XY", "JN45AB"}},
+      {"month 0", {"2008", "0", "05", "IK1XY", "JN45AB"}},
+      {"day 32", {"2008", "06", "32", "IK1XY", "JN45AB"}},
+      {"empty day", {"2008", "06", "", "IK1XY", "JN45AB"}},
+      {"semicolon in the call", {"2008", "06", "05", "IK1;XY", "JN45AB"}},
+      {"blank in the call", {"2008", "06", "05", "IK1 XY", "JN45AB"}},
+      {"call past six characters", {"2008", "06", "05", "IK1XYZW", "JN45AB"}},
+      {"comma in the call shifts the locator", {"2008", "06", "05", "IK1,XY", "JN45AB"}},
+      {"invalid locator", {"2008", "06", "05", "IK1XY", "ZZ99ZZ"}},
+      {"short locator", {"2008", "06", "05", "IK1XY", "JN4"}},
+      {"empty locator", {"2008", "06", "05", "IK1XY", ""}},
+  };
+  const std::string log =
+      StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
+      StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN54AA", 300);
+  const std::vector<std::string> agreeingTotals = {"400", "2", "I9ZZZ", "300"};
+  auto totalsFile = [&](std::vector<std::string> lines) {
+    lines.insert(lines.end(), agreeingTotals.begin(), agreeingTotals.end());
+    return crLfText(lines);
+  };
+  {
+    StoredContest sound;
+    sound.putLog(log);
+    writeWholeFile(logName + ".DA1", totalsFile({"2007", "6", "5", "IK1XY", "jn45ab"}), "test");
+    restore(sound);
+    EXPECT_EQ(sound.state.contest.ownCall, "IK1XY") << "a sound file is taken";
+    EXPECT_EQ(sound.state.contest.maxQso.call, "I9ZZZ");
+  }
+  for (const Identity& identity : damaged) {
+    SCOPED_TRACE(identity.damage);
+    StoredContest contest;
+    contest.putLog(log);
+    writeWholeFile(logName + ".DA1", totalsFile(identity.lines), "test");
+    restore(contest);
+    const ContestState& c = contest.state.contest;
+    EXPECT_EQ(c.ownCall, "I1AB  ");
+    EXPECT_EQ(c.ownLocator, "JN63GM");
+    EXPECT_EQ(c.startYear, "2008");
+    EXPECT_EQ(c.qsoNumber, 2);
+    EXPECT_EQ(c.maxQso.call, "I2BBB     ") << "the log's best, not the file's";
+    writeContestTotals(contest.state);
+    EXPECT_EQ(contest.fileBytes(logName + ".DA1"),
+              crLfText({"2008", "06", "05", "I1AB  ", "JN63GM", " 400", " 2", "I2BBB     ",
+                        " 300"}));
+  }
 }
 
 // Contacts logged after the last "Fine": the totals file is out of date, so

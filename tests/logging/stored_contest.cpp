@@ -32,7 +32,6 @@ void StoredContest::setUp() {
   contest.nextRstSent = 590001;
   contest.defaultRstReceived = 590000;
   state.driveLetter = "C";
-  state.blankLine = std::string(75, ' ');
   openContestLog(state);
 }
 

@@ -5,6 +5,8 @@
 #include "operator/operator_store.hpp"
 #include "operator/operator_test_support.hpp"
 #include "platform/cp437.hpp"
+#include "platform/text_file.hpp"
+#include "records/text_items.hpp"
 #include "support/screen_picture.hpp"
 
 namespace {
@@ -65,6 +67,30 @@ TEST_F(ReviewOperatorData, TwoCharactersReplaceAValueAndOneKeepsIt) {
   EXPECT_EQ(state.operatorData.watts, "05 ");
   // Only "R" writes: the file is as it was.
   EXPECT_EQ(fileBytes(dir / "ROSSI.PER"), fileBytes(operatorFixture("ROSSI.PER")));
+}
+
+// A value loaded from a hand-edited file with a comma in it cannot be kept:
+// Enter alone (or one character) on its row beeps and asks again, until a
+// value without a comma is typed; the rows after it keep their own values.
+TEST_F(ReviewOperatorData, ALoadedValueWithACommaMustBeRetyped) {
+  writeWholeFile("ROSSI.PER",
+                 crLfText({"Mario Rossi", "Via Roma, 5", "20100 Milano", "MI", "Monte Penice",
+                           "PV", "IC-9700", "GS-35B", "500", "4X17EL"}),
+                 "test");
+  state.operatorData = loadOperatorFile("ROSSI.PER", "test");
+  console.enter();
+  console.enter();
+  console.line("x");
+  console.line("Via Roma 5");
+  for (int row = 7; row <= 14; ++row) console.enter();
+  console.type("N");
+  EXPECT_EQ(reviewOperatorData(ui, 0).screen, Screen::enterOperatorData);
+  EXPECT_EQ(console.beeps, 2);
+  const OperatorData& data = state.operatorData;
+  EXPECT_EQ(data.opStreet, "Via Roma 5      ");
+  EXPECT_EQ(data.opCity, "20100 Milano        ");
+  EXPECT_EQ(data.opProvince, "MI");
+  EXPECT_EQ(data.aerial, "4X17EL  ");
 }
 
 TEST_F(ReviewOperatorData, StoringRewritesTheLoadedFileAndGoesOnToTheDrive) {

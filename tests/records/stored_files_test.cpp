@@ -4,6 +4,7 @@
 #include "records/log_summary_file.hpp"
 #include "records/operator_file.hpp"
 #include "records/short_file.hpp"
+#include "records/text_items.hpp"
 
 namespace {
 
@@ -127,6 +128,25 @@ TEST(OperatorFile, TenFieldsFilledToTheirWidthsAndBackWithoutBlanks) {
   EXPECT_EQ(back.finalTx, "");
   EXPECT_EQ(back.aerial, "4X17EL");
   EXPECT_EQ(shortCount(decodeOperatorFile, bytes.substr(0, 44)), 2);
+}
+
+// A hand-edited line stays one value whatever it holds, so no later field
+// shifts: a comma stays in its value, a quoted line ends at its quote, a
+// line of blanks is an empty value.
+TEST(OperatorFile, EachLineIsOneWholeValue) {
+  const std::string bytes = crLfText({"Mario Rossi", "Via Roma, 5", "  20100 Milano  ", "MI",
+                                      "\"Monte, Penice\" vetta", "PV", "", "GS-35B", "500",
+                                      "4X17EL"});
+  const OperatorData data = decodeOperatorFile(bytes);
+  EXPECT_EQ(data.opStreet, "Via Roma, 5");
+  EXPECT_EQ(data.opCity, "20100 Milano");
+  EXPECT_EQ(data.opProvince, "MI");
+  EXPECT_EQ(data.stationLocation, "Monte, Penice");
+  EXPECT_EQ(data.stationProvince, "PV");
+  EXPECT_EQ(data.equipment, "");
+  EXPECT_EQ(data.aerial, "4X17EL");
+  // Ten values on fewer lines are still too few lines.
+  EXPECT_EQ(shortCount(decodeOperatorFile, "A,B,C,D,E\r\nF,G,H,I,J\r\n"), 2);
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ TEST_F(ScreenLayer, FrameRowsAndColours) {
 
   EXPECT_EQ(console.foreground, 15);
   EXPECT_EQ(console.background, 0);
-  EXPECT_EQ(state.blankLine, std::string(75, ' '));
 }
 
 TEST_F(ScreenLayer, ClearRowsKeepsTheFrameAndColumnTwo) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the contest set-up takes as its answers, shared with the restore,
+// which takes a totals file's identity only when the set-up could have
+// written it.
+
+// Upper-cased; an entry shorter than two characters counts as empty.
+std::string setUpEntry(std::string_view typed);
+
+// The entry (see setUpEntry) as the own call: empty, or only letters, digits
+// and "/"; it is then cut to its six characters.
+bool isAcceptableOwnCall(const std::string& entry);
+// The entry as the own locator: a valid locator in its first six characters,
+// and no comma, which the totals file's line reading would split.
+bool isAcceptableOwnLocator(const std::string& entry);
+
+// The start date as typed: a day of one or two digits, 1 to 31, a month
+// of one or two digits, 1 to 12, a year of four digits in the accepted range.
+bool isAcceptableStartDay(const std::string& day);
+bool isAcceptableStartMonth(const std::string& month);
+bool isAcceptableStartYear(const std::string& year);
