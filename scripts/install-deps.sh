@@ -3,10 +3,9 @@
 # and the ones named as arguments (the spooler check's CUPS filters).
 set -eu
 # librsvg2-bin, libxml2-dev and libpng-dev: the contest report's tests render
-# its map with rsvg-convert and read the XML and the pixels back;
-# libxml2-utils: scripts/report-picture.sh reads the page with xmllint.
+# its map with rsvg-convert and read the XML and the pixels back.
 packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux man-db dpkg-dev file
-  librsvg2-bin libxml2-dev libpng-dev libxml2-utils "$@")
+  librsvg2-bin libxml2-dev libpng-dev "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \

@@ -15,6 +15,7 @@ namespace {
 const char* const style = R"(@page { size: A4 portrait; margin: 10mm; }
 body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 9.5pt; color: #222;
   width: 186mm; margin: 0 auto; }
+@media screen { body { margin: 6mm auto; } }
 h1 { font-size: 15pt; margin: 0 0 1mm; }
 p.sottotitolo { margin: 0 0 3mm; color: #555; }
 h2 { font-size: 10.5pt; margin: 3mm 0 1mm; }

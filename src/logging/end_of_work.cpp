@@ -3,6 +3,7 @@
 #include "logging/contest_totals.hpp"
 #include "logging/index_menu.hpp"
 #include "platform/file_copy.hpp"
+#include "records/contest_key.hpp"
 
 namespace {
 
@@ -55,7 +56,7 @@ Next endOfWork(Ui& ui, int) {
   ui.printText("Con questo programma sono stati registrati Nr. :");
   ui.printNumber(contest.qsoNumber);
   ui.printLine("Qso");
-  copyFile(contest.contestFileName, contest.contestFileName + ".BAK", "endOfWork");
+  copyFile(contest.contestFileName, backupName(contest.contestFileName), "endOfWork");
   // A contest with nothing logged leaves an older totals file as it is.
   if (contest.qrbTotal != 0 || contest.qsoNumber != 0 || contest.qrbMax != 0) {
     writeContestTotals(state);

@@ -31,6 +31,8 @@ std::string logSummaryName(std::string_view logName) { return std::string(logNam
 
 std::string printCopyName(std::string_view logName) { return std::string(logName) + ".CPY"; }
 
+std::string backupName(std::string_view logName) { return std::string(logName) + ".BAK"; }
+
 std::string onDrive(std::string_view driveLetter, std::string_view name) {
   return std::string(driveLetter) + ":" + std::string(name);
 }

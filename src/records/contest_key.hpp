@@ -26,10 +26,12 @@ std::string contestBaseName(const ContestKey& key);
 std::optional<ContestKey> contestKeyOfBaseName(std::string_view name);
 
 // The companion files of a contest log, named after it with or without a
-// drive: the totals file, the log summary file and the print file.
+// drive: the totals file, the log summary file, the print file and the copy
+// left at the end of work.
 std::string contestTotalsName(std::string_view logName);
 std::string logSummaryName(std::string_view logName);
 std::string printCopyName(std::string_view logName);
+std::string backupName(std::string_view logName);
 
 // A file name on a drive: "A:" and the name.
 std::string onDrive(std::string_view driveLetter, std::string_view name);

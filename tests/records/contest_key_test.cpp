@@ -23,6 +23,7 @@ TEST(ContestKey, CompanionNamesFollowTheLogName) {
   EXPECT_EQ(contestTotalsName("A:V05'06'8"), "A:V05'06'8.DA1");
   EXPECT_EQ(logSummaryName("V05'06'8"), "V05'06'8.DA2");
   EXPECT_EQ(printCopyName(onDrive("A", "V05'06'8")), "A:V05'06'8.CPY");
+  EXPECT_EQ(backupName("C:S31'12'9"), "C:S31'12'9.BAK");
 }
 
 TEST(ContestKey, OnlyANameTheSetUpFormsGivesAKeyBack) {
