@@ -326,7 +326,9 @@ std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, i
     std::optional<BenchClock::time_point> inFile, syncReturned;
     auto shown = program.waitFor(
         [&](const TerminalModel& screen) {
-          return screen.cursorRow() == 10 && screen.row(8).find(nextNumber) != std::string::npos;
+          // After the log's last record the question stays at its number.
+          return screen.cursorRow() == 10 && (screen.row(8).find(nextNumber) != std::string::npos ||
+                                              screen.contains("LOG PIENO"));
         },
         "the next contact's call question", stepTimeout,
         [&] {

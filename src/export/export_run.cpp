@@ -128,8 +128,7 @@ std::string formatExtension(const std::string& format) {
   return ".LOG";
 }
 
-fs::path outputFile(const ExportOptions& options, const std::string& extension) {
-  if (options.output) return *options.output;
+fs::path outputBesideTheLog(const ExportOptions& options, const std::string& extension) {
   std::string name = options.baseName + extension;
   return findContestFile(options.directory, name).value_or(fs::path(options.directory) / name);
 }
@@ -161,7 +160,13 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
     if (!out) throw ExportError("impossibile scrivere sullo standard output", inputStatus);
     return;
   }
-  writeOutput(outputFile(options, formatExtension(options.format)), text);
+  if (options.output) {
+    writeOutput(*options.output, text);
+  } else {
+    // A name beside the log was chosen by nobody: whatever was planted there,
+    // a link included, is replaced, never written through.
+    replaceFile(outputBesideTheLog(options, formatExtension(options.format)), text);
+  }
 }
 
 }  // namespace

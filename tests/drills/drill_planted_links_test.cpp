@@ -20,12 +20,10 @@ using steps::logName;
 namespace {
 
 // Every name a contest writes in the drive directory, from the set-up to the
-// summary sheet. The export's output name is left out: a link there is
-// followed to its file by design; only its temporary name is planted.
-const std::vector<std::string> writtenNames = {logName + ".BAK", logName + ".DA1",
-                                               logName + ".DA2", logName + ".CPY",
-                                               "ROSSI.PER",      "DIR.DAT",
-                                               "DIR1.DAT"};
+// summary sheet and the export.
+const std::vector<std::string> writtenNames = {logName + ".BAK", logName + ".DA1", logName + ".DA2",
+                                               logName + ".CPY", "ROSSI.PER",      "DIR.DAT",
+                                               "DIR1.DAT",       logName + ".EDI"};
 
 // Files outside the drive directory that links lead to.
 class Outside {
@@ -72,7 +70,8 @@ void logThreeContactsAndEnd(TmuxSession& session) {
 
 int runExport(const fs::path& directory) {
   std::string command = std::string("'") + TRAFILOG_EXPORT_BINARY + "' edi \"" + logName +
-                        "\" --dir '" + directory.string() + "' >/dev/null 2>&1 </dev/null";
+                        "\" --dir '" + directory.string() + "' >'" +
+                        (directory.parent_path() / "export.txt").string() + "' 2>&1";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -97,7 +96,6 @@ TEST(DrillPlantedLinks, NoLinkAtAWrittenNameIsWrittenThrough) {
       outside.plantLinkToFile(temporary);
     }
   }
-  outside.plantLinkToFile(drive / ("." + logName + ".EDI.tmp"));
   {
     TmuxSession session(drive);
     steps::passPreface(session);
@@ -116,8 +114,7 @@ TEST(DrillPlantedLinks, NoLinkAtAWrittenNameIsWrittenThrough) {
   for (const std::string& name : writtenNames) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(drive / name))) << name;
   }
-  std::cout << "planted links: " << 2 * writtenNames.size() + 1
-            << " links, no outside file written\n";
+  std::cout << "planted links: " << 2 * writtenNames.size() << " links, no outside file written\n";
 }
 
 // A contest log name that is a link out of the drive, or to nowhere, is
@@ -128,9 +125,8 @@ TEST(DrillPlantedLinks, ALinkAtTheContestLogIsRefused) {
     bool dangling;
     const char* text;
   };
-  for (const Case& planted :
-       {Case{"to an outside file", false, "collegamento fuori dal drive"},
-        Case{"to nowhere", true, "collegamento a un file che non c'"}}) {
+  for (const Case& planted : {Case{"to an outside file", false, "collegamento fuori dal drive"},
+                              Case{"to nowhere", true, "collegamento a un file che non c'"}}) {
     SCOPED_TRACE(planted.label);
     TempDir dir;
     fs::path drive = dir / "drive";

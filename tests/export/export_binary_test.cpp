@@ -10,8 +10,9 @@ namespace {
 // The built program's exit status, its standard output in `out.txt` and its
 // messages in `err.txt` of the current directory.
 int runBinary(const std::string& arguments) {
-  std::string command = std::string("'") + TRAFILOG_EXPORT_BINARY + "' " + arguments +
-                        " >out.txt 2>err.txt </dev/null";
+  // Its standard input is an empty pipe, never a terminal.
+  std::string command =
+      std::string("true | '") + TRAFILOG_EXPORT_BINARY + "' " + arguments + " >out.txt 2>err.txt";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

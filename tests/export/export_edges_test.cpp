@@ -77,6 +77,26 @@ TEST(ExportEdges, OutputsThatAreNotRegularFilesAreWrittenIntoAndKept) {
                                       "link.edi", "null", "real.edi"}));
 }
 
+// The name beside the log was chosen by nobody: a link planted there, to a
+// file outside or to nothing, is replaced and never written through.
+TEST(ExportEdges, ALinkPlantedAtTheNameBesideTheLogIsReplaced) {
+  for (const char* target : {"outside.txt", "nothing.txt"}) {
+    TempDir dir;
+    copyFixtureContest(dir);
+    std::filesystem::create_directory(dir / "elsewhere");
+    writeBytes(dir / "elsewhere" / "outside.txt", "keep me");
+    std::filesystem::create_symlink(dir / "elsewhere" / target, dir / "V30'06'8.EDI");
+    std::vector<std::string> arguments = {"edi", "V30'06'8"};
+    arguments.insert(arguments.end(), fixtureOptions.begin(), fixtureOptions.end());
+    ExportResult result = exportWith(arguments);
+    EXPECT_EQ(result.status, 0) << target << ": " << result.err;
+    EXPECT_EQ(fileText(dir / "elsewhere" / "outside.txt"), "keep me") << target;
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere" / "nothing.txt")) << target;
+    EXPECT_EQ(nodeKind(dir / "V30'06'8.EDI"), S_IFREG) << target;
+    EXPECT_EQ(fileText(dir / "V30'06'8.EDI"), expectedEdi) << target;
+  }
+}
+
 // Texts from the contest files that hold a delimiter of the format, and
 // calls with characters no format carries: each written without them, the
 // contact still claimed, each call said on standard error as stored.

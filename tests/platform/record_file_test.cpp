@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +174,9 @@ TEST(RecordFile, APathThatIsNoRegularFileIsRefusedAtOpening) {
   std::filesystem::create_directory(dir / "drive");
   std::filesystem::create_directory(dir / "drive" / "a directory");
   ASSERT_EQ(mkfifo((dir / "drive" / "fifo").c_str(), 0600), 0);
+  // A device of the test's own, the same kind as the null device.
+  ASSERT_EQ(mknod((dir / "drive" / "device").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0)
+      << "no device node can be made here (not root?)";
   struct Case {
     const char* what;
     std::function<void(const std::filesystem::path&)> plant;
@@ -190,7 +194,9 @@ TEST(RecordFile, APathThatIsNoRegularFileIsRefusedAtOpening) {
        },
        "Il log del contest è una FIFO, non un file"},
       {"link to a device",
-       [](const std::filesystem::path& log) { std::filesystem::create_symlink("/dev/full", log); },
+       [&](const std::filesystem::path& log) {
+         std::filesystem::create_symlink(dir / "drive" / "device", log);
+       },
        "Il log del contest è una periferica, non un file"},
       {"dangling link",
        [&](const std::filesystem::path& log) {
