@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "archive/summary_test_support.hpp"
 #include "platform/fatal_stop.hpp"
@@ -180,6 +181,71 @@ TEST_F(PrintSummarySheet, PicturesOfThePrinterPromptAndTheFurtherCopies) {
 ╚══════════════════════════════════════════════════════════════════════════════╝
 
 )"));
+}
+
+// The screen while the sheet goes out. LPT1.PRN taken by a directory stops
+// the print at its first line, with the screen as the print drew it.
+TEST_F(PrintSummarySheet, PictureWhilePrinting) {
+  writeCompanionFiles();
+  std::filesystem::create_directory("LPT1.PRN");
+  ui.drawFrame();
+  console.enter();
+  EXPECT_THROW(printSummarySheet(ui, 0), FatalStop);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                  F O G L I O  R I E P I L O G A T I V O                      ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║        Stampa in corso di esecuzione :                                       ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  EXPECT_TRUE(coloursAre(console, R"(
+
+                   wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww
+
+
+
+
+
+
+
+         wwwwwwwwwwwwwwwwwwwwwwwwwwwwwww
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)",
+                         {{'w', {15, 0}}}));
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ namespace {
 
 class ShellPicture : public UiFixture, public ::testing::Test {};
 
+// The preface's name box and key line, its caption, headings, notes and body.
+const ColourLegend prefaceColours = {
+    {'t', {4, 7}}, {'c', {15, 1}}, {'h', {12, 0}}, {'n', {15, 0}}, {'g', {7, 0}}};
+
 }  // namespace
 
 TEST_F(ShellPicture, MainMenuWhileWaiting) {
@@ -100,6 +104,129 @@ TEST_F(ShellPicture, FirstPrefacePage) {
 ╚══════════════════════════════════════════════════════════════════════════════╝
 
 )"));
+}
+
+// The middle pages: each heading in its colour, each "-IMPORTANTE :" in
+// white, the rest of the body in grey.
+TEST_F(ShellPicture, SecondPrefacePage) {
+  console.enter();
+  EXPECT_THROW(showPreface(ui), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                              TRAFILOG                                        ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                          P R E F A Z I O N E                     per Linux   ║
+║                                                                              ║
+║    Principali caratteristiche di 'SCRIVI LOG' :                              ║
+║  -Gestione automatica dell'ora legale e solare, senza modificare             ║
+║   l'orologio del computer.                                                   ║
+║  -Tutti i dati che servono alla stampa e al foglio riepilogativo sono        ║
+║   raccolti automaticamente nei file del contest: non cancellarli mai.        ║
+║  -I dati dell'operatore si scrivono una volta sola in un file che si         ║
+║   riusa (per esempio uno per ogni banda).                                    ║
+║  -Durante il contest sono sempre visibili le statistiche fino a quel         ║
+║   momento: QRB totale, medio, massimo, ultimo, numero dei QSO e doppi.       ║
+║  -Controllo automatico dei QSO doppi appena si immette il nominativo,        ║
+║   con avviso sonoro e sullo schermo.                                         ║
+║  -Ogni QSO confermato e' scritto subito sul disco.                           ║
+║  -IMPORTANTE :un contest interrotto e ripreso il giorno dopo deve avere      ║
+║   come data quella di INIZIO del contest, per ritrovare i suoi dati.         ║
+║  -A fine lavoro viene fatta automaticamente una copia del file dei           ║
+║   dati del contest, con estensione .BAK.                                     ║
+║          Premi un tasto per proseguire:                                      ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  EXPECT_TRUE(coloursAre(console, R"(
+
+                             tttttttttttt
+
+                         ccccccccccccccccccccccc
+
+     hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+   ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggggggg
+   gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   gggggggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggggggggggggggggggggggggggggggg
+   nnnnnnnnnnnnnggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggggggggggggggggggggg
+         tttttttttttttttttttttttttttttttttt
+
+
+
+)",
+                         prefaceColours));
+}
+
+TEST_F(ShellPicture, ThirdPrefacePage) {
+  console.enter();
+  console.enter();
+  EXPECT_THROW(showPreface(ui), ScriptExhausted);
+  EXPECT_TRUE(screenIs(console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                              TRAFILOG                                        ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                          P R E F A Z I O N E                     per Linux   ║
+║                                                                              ║
+║    Principali caratteristiche di 'STAMPA LOG' :                              ║
+║  -Tutti i valori che servono sono presi dai file del contest, senza          ║
+║   doverli riscrivere.                                                        ║
+║  -Sono chiesti solo pochi dati, cosi' si riducono gli errori di              ║
+║   battitura.                                                                 ║
+║  -Il log puo' andare sulla stampante o in un file di testo con               ║
+║   estensione .CPY, che si puo' modificare con qualunque editor e             ║
+║   stampare in seguito.                                                       ║
+║  -Ogni foglio contiene 40 QSO con il suo punteggio.                          ║
+║  -IMPORTANTE :alla domanda della data si deve dare quella di inizio del      ║
+║   contest, altrimenti i file del contest non vengono trovati.                ║
+║  -IMPORTANTE :gli elenchi dei file e il loro ordinamento sono fatti dal      ║
+║   programma stesso: non serve alcun programma esterno. La stampante e'       ║
+║   il file LPT1.PRN, oppure quella indicata da TRAFILOG_PRINTER.              ║
+║                                                                              ║
+║                                                                              ║
+║          Premi un tasto per proseguire:                                      ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+  EXPECT_TRUE(coloursAre(console, R"(
+
+                             tttttttttttt
+
+                         ccccccccccccccccccccccc
+
+     hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+   gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   gggggggggggggggggggg
+   gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   ggggggggggg
+   ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggg
+   gggggggggggggggggggggggggggggggggggggggggggggggggg
+   nnnnnnnnnnnnnggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   nnnnnnnnnnnnnggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+   gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+
+
+         tttttttttttttttttttttttttttttttttt
+
+
+
+)",
+                         prefaceColours));
 }
 
 TEST_F(ShellPicture, LastPrefacePage) {
