@@ -278,6 +278,7 @@ TEST(QsoEntryPicture, ThreeHundredTypedCharactersStayInTheCallsRow) {
 )"));
 }
 
+// The second call, typed in small letters, shows in capitals as it is kept.
 TEST(QsoEntryPicture, TheDuplicateWarningBeepsWhenItAppears) {
   LoggingSession session;
   session.typeSetUp();
@@ -296,7 +297,7 @@ TEST(QsoEntryPicture, TheDuplicateWarningBeepsWhenItAppears) {
 ║                   ╚══════════════════════════════════════╝                   ║
 ║                     QSO  Nr.      :  2                                       ║
 ║                                                                              ║
-║                   Call  ( M = MENU )    ? i2xyz                              ║
+║                   Call  ( M = MENU )    ? I2XYZ                              ║
 ║                                                                              ║
 ║                    GIA' COLLEGATO : Qso n. 1                                 ║
 ║                                                                              ║
@@ -416,6 +417,55 @@ TEST(QsoEntryPicture, AFullLogSaysSoBeforeACallIsTypedAndFiveDigitsFitTheBox) {
 ║ ║   Qrb max    : 12345               ║                                     ║ ║
 ║ ║   Qrb ultimo : 0                   ║                                     ║ ║
 ║ ║   Qso numero : 600                 ║                                     ║ ║
+║ ║   Qso doppi  : 0                   ║                                     ║ ║
+║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
+// A long call or locator is kept cut to its field's width; at the
+// confirmation the rows show what will be stored, not the scrolled end of
+// what was typed, in the colour it was typed in.
+TEST(QsoEntryPicture, LongAcceptedCallAndLocatorShowAsStoredAtTheConfirmation) {
+  LoggingSession session;
+  session.typeSetUp();
+  session.console.type("1");
+  session.console.line("i2abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ");
+  session.console.line("930");
+  session.console.enter();
+  session.console.enter();
+  session.console.line("JN53GM" + std::string(52, 'X'));
+  session.run({Screen::setUpContest});
+  EXPECT_EQ(session.console.beeps, 0);
+  EXPECT_EQ(session.state.contest.qsoCall, "I2ABCDEFGH");
+  EXPECT_EQ(session.state.contest.locatorWork, "JN53GM");
+  for (int column = 45; column <= 54; ++column)
+    EXPECT_EQ(session.console.colourAt(10, column), std::make_pair(15, 0)) << column;
+  for (int column = 36; column <= 41; ++column)
+    EXPECT_EQ(session.console.colourAt(15, column), std::make_pair(15, 0)) << column;
+  EXPECT_TRUE(screenIs(session.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                             C O N T E S T VHF                    per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║             INPUT   QSO              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                     QSO  Nr.      :  1                                       ║
+║                                                                              ║
+║                   Call  ( M = MENU )    ? I2ABCDEFGH                         ║
+║                   Ora (xxxx) (C = CALL) ? 0930                               ║
+║                   Azimut         271°     Qrb   161 Km                       ║
+║                   Rst Send     ? 590001                                      ║
+║                   Rst Rec      ? 590000                                      ║
+║                   WW Loc.      ? JN53GM                Ok  [ S/N ]  ?        ║
+║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
+║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║ ║
+║ ║   Qrb medio  : 0                   ║                                     ║ ║
+║ ║   Qrb max    : 0                   ║                                     ║ ║
+║ ║   Qrb ultimo : 0                   ║                                     ║ ║
+║ ║   Qso numero : 0                   ║                                     ║ ║
 ║ ║   Qso doppi  : 0                   ║                                     ║ ║
 ║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
 ╚══════════════════════════════════════════════════════════════════════════════╝
