@@ -59,12 +59,16 @@ std::optional<std::string> askField(Ui& ui, int row, std::string_view label,
     ui.locate(row, 21);
     ui.printText(label);
     ui.printLine(stored);
+    // Up to column 79, where a long refused entry may have scrolled.
     ui.locate(row, entryColumn);
-    ui.printText(std::string(30, ' '));
+    ui.printText(std::string(screenColumns - entryColumn, ' '));
     ui.locate(row, entryColumn);
     std::string entry = ui.readLine("");
     if (entry.empty() && !whenEmpty) return std::nullopt;
-    if (auto accepted = accept(entry.empty() ? *whenEmpty : entry)) return accepted;
+    if (auto accepted = accept(entry.empty() ? *whenEmpty : entry)) {
+      if (!entry.empty()) showStoredAnswer(ui, row, entryColumn + 2, *accepted);
+      return accepted;
+    }
     ui.beep();
   }
 }

@@ -27,19 +27,10 @@ void blankColumns(Ui& ui, int row, int firstColumn, int lastColumn) {
   ui.printText(std::string(lastColumn - firstColumn + 1, ' '));
 }
 
-// An accepted answer is shown as it is stored (930 as 0930, a long call cut
-// to ten characters) over whatever was typed or scrolled to the row's end,
-// in the colours in force, those it was typed in.
-void showStoredValue(Ui& ui, int row, int column, std::string_view value) {
-  blankColumns(ui, row, column, entryEnd);
-  ui.locate(row, column);
-  ui.printText(value);
-}
-
-// The same for an answer typed in a colour of its own.
+// An answer typed in a colour of its own is shown as stored in that colour.
 void showStoredValue(Ui& ui, int row, int column, std::string_view value, Role typedIn) {
   const ScopedColour colour(ui, typedIn);
-  showStoredValue(ui, row, column, value);
+  showStoredAnswer(ui, row, column, value);
 }
 
 // The number the next contact gets: the last three digits of nextRstSent.
@@ -147,7 +138,7 @@ CallOutcome askCallAndTime(Ui& ui) {
       continue;
     }
     contest.qsoCall = fitted(entry, 10);
-    showStoredValue(ui, 10, 45, contest.qsoCall);
+    showStoredAnswer(ui, 10, 45, contest.qsoCall);
     contest.qsoNumber = nextContactNumber(contest);
     if (checkDuplicate(ui, roundHalfEven(contest.qsoNumber)) == DuplicateAnswer::abandon) {
       contest.qsoNumber -= 1;
@@ -187,7 +178,7 @@ void askLocator(Ui& ui) {
     if (!entry.empty()) {
       contest.locatorWork = fitted(entry, 6);
       if (checkLocator(contest.locatorWork) == 0) {
-        showStoredValue(ui, 15, 36, contest.locatorWork);
+        showStoredAnswer(ui, 15, 36, contest.locatorWork);
         return;
       }
     }

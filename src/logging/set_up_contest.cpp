@@ -37,6 +37,7 @@ void askOwnCall(Ui& ui) {
     std::string entry = askUpperCased(ui, 7, "NOMINATIVO      : ");
     if (isAcceptableOwnCall(entry)) {
       ui.state.contest.ownCall = fitted(entry, 6);
+      showStoredAnswer(ui, 7, 23, ui.state.contest.ownCall);
       return;
     }
     ui.beep();

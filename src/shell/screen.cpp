@@ -235,6 +235,13 @@ void pressKeyPause(Ui& ui) {
   ui.printLine(std::string(35, ' '));
 }
 
+void showStoredAnswer(Ui& ui, int row, int column, std::string_view value) {
+  ui.locate(row, column);
+  ui.printText(std::string(static_cast<std::size_t>(std::max(0, screenColumns - column)), ' '));
+  ui.locate(row, column);
+  ui.printText(value);
+}
+
 Key waitKeyAmong(Ui& ui, std::string_view keys) {
   for (;;) {
     Key key = ui.waitKey();

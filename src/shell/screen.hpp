@@ -94,6 +94,11 @@ class ScopedColour {
 // The shared pause: "Premi un tasto per proseguire" at row 22 and any key.
 void pressKeyPause(Ui& ui);
 
+// An accepted answer rewritten as it is kept (930 as 0930, a long call cut to
+// its width) from the entry's first column, over what was typed or scrolled:
+// the rest of the row up to column 79 is blanked. In the colours in force.
+void showStoredAnswer(Ui& ui, int row, int column, std::string_view value);
+
 // Waits until one of the single-character keys is pressed (keys in upper
 // case, as waitKey gives them) and returns it; any other key beeps and waits
 // again, with nothing redrawn.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "logging/correct_qso.hpp"
 #include "logging/corrections_menu.hpp"
 #include "logging/end_of_work.hpp"
@@ -47,6 +49,45 @@ TEST(LoggingPicture, SetUpAfterARefusedCallAndLocator) {
 ║  IMMETTI I TUOI DATI                                                         ║
 ║                                                                              ║
 ║ NOMINATIVO      : ? I1ABC                                                    ║
+║                                                                              ║
+║ WW-LOC.         : ? JN63GM                                                   ║
+║                                                                              ║
+║             DATA INIZIO CONTEST :                                            ║
+║                                                                              ║
+║ GIORNO  (gg)  :? 05                                                          ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
+// A long own call is kept as its first six characters in capitals; the
+// row shows that, not the end of what was typed.
+TEST(LoggingPicture, SetUpAfterALongOwnCall) {
+  LoggingSession session;
+  session.console.type("S");
+  session.console.line("i1abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUV");
+  session.console.line("JN63GM");
+  EXPECT_THROW(setUpContest(session.ui, 0), ScriptExhausted);
+  EXPECT_EQ(session.console.beeps, 0);
+  EXPECT_EQ(session.state.contest.ownCall, "I1ABCD");
+  EXPECT_TRUE(screenIs(session.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                              TRAFILOG                                        ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║  IMMETTI I TUOI DATI                                                         ║
+║                                                                              ║
+║ NOMINATIVO      : ? I1ABCD                                                   ║
 ║                                                                              ║
 ║ WW-LOC.         : ? JN63GM                                                   ║
 ║                                                                              ║
@@ -425,6 +466,63 @@ TEST(LoggingPicture, CorrectionOfAStoredContact) {
 
 )",
                          {{'t', {31, 4}}}));
+}
+
+// At the confirmation every answer shows as it will be stored: the time
+// with its leading zero, a long call cut to ten characters (the correction
+// keeps its case), a long locator cut to six; no typed end is left.
+TEST(LoggingPicture, CorrectionAnswersShowAsStoredAtTheConfirmation) {
+  IndexOverFourContacts contest;
+  EXPECT_THROW(correctionsMenu(contest.ui, 0), ScriptExhausted);
+  contest.console.line("3");
+  contest.console.line("930");
+  contest.console.line("i3ccxdefghijklmnopqrstuvwxyz0123456789ABCDEFGH");
+  contest.console.enter();
+  contest.console.enter();
+  contest.console.line("JN53GM" + std::string(40, 'X'));
+  EXPECT_THROW(correctQso(contest.ui, 0), ScriptExhausted);
+  EXPECT_EQ(contest.console.beeps, 0);
+  EXPECT_TRUE(screenIs(contest.console, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
+╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
+║                                                                  per Linux   ║
+║                   ╔══════════════════════════════════════╗                   ║
+║                   ║              CORREZIONI              ║                   ║
+║                   ╚══════════════════════════════════════╝                   ║
+║                     Nr.PROGR.  : ? 3                                         ║
+║                                                                              ║
+║                   Ora   (xxxx)   1220        ? 0930                          ║
+║                   Call           I3CCC       ? i3ccxdefgh                    ║
+║                                                                              ║
+║                   Rst Send       590003      ?                               ║
+║                   Rst Rec        590000      ?                               ║
+║                   WW Loc.        JN53GM      ? JN53GM                        ║
+║                                                                              ║
+║                           QRB     999                                        ║
+║                                                                              ║
+║                    Ok  [ S/N ]   ?                                           ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+)"));
+}
+
+// While a correction's question is asked again after a long refused answer,
+// its row holds the label, the stored value and "? " only, up to the frame.
+TEST(LoggingPicture, ACorrectionsLongRefusedCallLeavesNoTail) {
+  IndexOverFourContacts contest;
+  EXPECT_THROW(correctionsMenu(contest.ui, 0), ScriptExhausted);
+  contest.console.line("3");
+  contest.console.enter();
+  contest.console.line("I3CCXDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGH;");
+  EXPECT_THROW(correctQso(contest.ui, 0), ScriptExhausted);
+  EXPECT_EQ(contest.console.beeps, 1);
+  EXPECT_EQ(contest.console.row(11, 1, 80),
+            "\xBA                   Call           I3CCC       ? " + std::string(30, ' ') + "\xBA");
 }
 
 TEST(LoggingPicture, EndOfWorkQuestion) {
