@@ -35,7 +35,8 @@ std::string setUpEntry(std::string_view typed) {
 bool isAcceptableOwnCall(const std::string& entry) { return isAcceptableCall(entry); }
 
 bool isAcceptableOwnLocator(const std::string& entry) {
-  return checkLocator(fitted(entry, 6)) == 0 && entry.find(',') == std::string::npos;
+  return entry.size() <= 6 && checkLocator(fitted(entry, 6)) == 0 &&
+         entry.find(',') == std::string::npos;
 }
 
 bool isAcceptableStartDay(const std::string& day) {

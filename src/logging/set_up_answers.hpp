@@ -13,8 +13,9 @@ std::string setUpEntry(std::string_view typed);
 // The entry (see setUpEntry) as the own call: empty, or only letters, digits
 // and "/"; it is then cut to its six characters.
 bool isAcceptableOwnCall(const std::string& entry);
-// The entry as the own locator: a valid locator in its first six characters,
-// and no comma, which the totals file's line reading would split.
+// The entry as the own locator: a valid locator of at most six characters
+// (the index header and the totals file have room for no more), and no
+// comma, which the totals file's line reading would split.
 bool isAcceptableOwnLocator(const std::string& entry);
 
 // The start date as typed: a day of one or two digits, 1 to 31, a month

@@ -190,6 +190,7 @@ TEST(RestoreData, DamagedIdentityLinesAreNotTaken) {
       {"comma in the call shifts the locator", {"2008", "06", "05", "IK1,XY", "JN45AB"}},
       {"invalid locator", {"2008", "06", "05", "IK1XY", "ZZ99ZZ"}},
       {"short locator", {"2008", "06", "05", "IK1XY", "JN4"}},
+      {"locator past six characters", {"2008", "06", "05", "IK1XY", "JN45ABJN45AB"}},
       {"empty locator", {"2008", "06", "05", "IK1XY", ""}},
   };
   const std::string log =
