@@ -181,9 +181,3 @@ row "Peak resident memory (VmHWM) of the whole session, read after $contacts con
   "$peak kB; resident then: $(value store resident_anonymous_kb) kB the program's own, $(value store resident_file_kb) kB mapped files and libraries" \
   "< 5 MB (5120 kB)" \
   "$(verdict "$peak" "<" 5120)" "$(command_of store)"
-if command -v tlf >/dev/null; then
-  row "Side by side with tlf" "tlf is installed, but this bench does not yet bring it to its logging screen: not measured" \
-    "-" "not measured" "-"
-else
-  row "Side by side with tlf" "tlf is not installed on this machine: not measured" "-" "not measured" "-"
-fi
