@@ -37,12 +37,7 @@ std::string reason(int error, const fs::path& file) {
 
 // 0, or the errno of the first step that failed.
 int writeSynced(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = hostCalls().write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return written < 0 ? errno : EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+  if (int error = writeAllBytes(descriptor, bytes)) return error;
   return hostCalls().fsync(descriptor) == 0 ? 0 : errno;
 }
 

@@ -46,14 +46,19 @@ void closeQuietly(int descriptor) {
   if (descriptor >= 0) hostCalls().close(descriptor);
 }
 
-void writeAllOrStop(int descriptor, std::string_view bytes, const std::filesystem::path& path,
-                    std::string_view place) {
+int writeAllBytes(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t written = hostCalls().write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) stopForFile(written < 0 ? errno : ENOSPC, path, place);
+    if (written <= 0) return written < 0 ? errno : ENOSPC;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+  return 0;
+}
+
+void writeAllOrStop(int descriptor, std::string_view bytes, const std::filesystem::path& path,
+                    std::string_view place) {
+  if (int error = writeAllBytes(descriptor, bytes)) stopForFile(error, path, place);
 }
 
 void syncDataOrStop(int descriptor, const std::filesystem::path& path, std::string_view place) {

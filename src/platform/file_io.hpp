@@ -11,6 +11,9 @@ int openOrStop(const std::filesystem::path& path, int flags, std::string_view pl
 // Closes without a fatal stop: what was written is already synced.
 void closeQuietly(int descriptor);
 
+// Every byte written, through short writes and signals: 0, or the errno of
+// the write that failed (ENOSPC for one that took nothing).
+int writeAllBytes(int descriptor, std::string_view bytes);
 void writeAllOrStop(int descriptor, std::string_view bytes, const std::filesystem::path& path,
                     std::string_view place);
 void syncDataOrStop(int descriptor, const std::filesystem::path& path, std::string_view place);
