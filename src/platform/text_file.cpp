@@ -20,11 +20,6 @@ std::string readWholeFile(std::string_view dosName, std::string_view place) {
   return readAllOrStop(hostPath(dosName), place);
 }
 
-void deleteFile(std::string_view dosName, std::string_view place) {
-  std::filesystem::path path = hostPath(dosName);
-  if (hostCalls().unlink(path.c_str()) != 0) stopForFile(errno, path, place);
-}
-
 void deleteFileIfPresent(std::string_view dosName, std::string_view place) {
   if (!fileExists(dosName)) return;
   std::filesystem::path path = hostPath(dosName);

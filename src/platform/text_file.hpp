@@ -15,7 +15,6 @@ void writeWholeFile(std::string_view dosName, std::string_view bytes, std::strin
 // "File non trovato".
 std::string readWholeFile(std::string_view dosName, std::string_view place);
 
-void deleteFile(std::string_view dosName, std::string_view place);
 // Deletes the file where it exists: one already gone (another copy of the
 // program may have deleted it a moment ago) is no fault.
 void deleteFileIfPresent(std::string_view dosName, std::string_view place);

@@ -116,7 +116,7 @@ TEST_F(PrintSummarySheet, MissingCompanionFileIsTheFatalStop) {
 
 TEST_F(PrintSummarySheet, MissingLogSummaryFileIsTheFatalStopToo) {
   writeCompanionFiles();
-  deleteFile("V12'06'6.DA2", "test");
+  deleteFileIfPresent("V12'06'6.DA2", "test");
   console.enter();
   EXPECT_THROW(printSummarySheet(ui, 0), FatalStop);
 }

@@ -51,13 +51,13 @@ TEST(TextFile, ExistenceReadingAndDeletion) {
   TempDir dir;
   EXPECT_FALSE(fileExists("V05'06'8.DA2"));
   EXPECT_EQ(fatalTextOf([] { readWholeFile("V05'06'8.DA2", "test"); }), "File non trovato");
-  EXPECT_EQ(fatalTextOf([] { deleteFile("V05'06'8.DA2", "test"); }), "File non trovato");
+  EXPECT_NO_THROW(deleteFileIfPresent("V05'06'8.DA2", "test")) << "one already gone is no fault";
   std::filesystem::create_directory(dir / "DIR.DAT");
   EXPECT_FALSE(fileExists("DIR.DAT")) << "a directory is not a file";
   writeWholeFile("V05'06'8.DA2", "1\r\n2\r\n", "test");
   EXPECT_TRUE(fileExists("v05'06'8.da2"));
   EXPECT_EQ(readWholeFile("V05'06'8.DA2", "test"), "1\r\n2\r\n");
-  deleteFile("V05'06'8.DA2", "test");
+  deleteFileIfPresent("V05'06'8.DA2", "test");
   EXPECT_FALSE(fileExists("V05'06'8.DA2"));
   setenv("TRAFILOG_DRIVE_B", (dir / "missing").c_str(), 1);
   EXPECT_EQ(fatalTextOf([] { readWholeFile("B:X.DA1", "test"); }), "Disco non pronto");
