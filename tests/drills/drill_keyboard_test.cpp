@@ -6,7 +6,6 @@
 
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "e2e/contest_steps.hpp"
 #include "support/file_bytes.hpp"
@@ -44,27 +43,12 @@ std::string callField(const TmuxSession& session) {
   return field.substr(0, field.find_last_not_of(' ') + 1);
 }
 
-// Looks about every 20 ms, for at most 10 s.
-template <typename Condition>
-bool within10Seconds(Condition condition) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
 bool callFieldShows(const TmuxSession& session, const std::string& text) {
-  return within10Seconds([&] { return callField(session) == text; });
-}
-
-bool rowShows(const TmuxSession& session, const std::string& text) {
-  return within10Seconds([&] { return session.screen().find(text) != std::string::npos; });
+  return session.waitUntil([&] { return callField(session) == text; });
 }
 
 bool bellAfter(const TmuxSession& session, int before) {
-  return within10Seconds([&] { return session.bells() > before; });
+  return session.waitUntil([&] { return session.bells() > before; });
 }
 
 }  // namespace
@@ -78,7 +62,7 @@ TEST(DrillKeyboard, LatinOneAGraveIsReadAndKeysWithoutACodeBeep) {
   ASSERT_NO_FATAL_FAILURE(steps::reachNewOperatorData(session));
   session.type("Sant'");
   session.typeBytes("\xE0");
-  ASSERT_TRUE(rowShows(session, "Sant'à")) << session.screen();
+  ASSERT_TRUE(session.waitFor("Sant'à")) << session.screen();
   int bells = session.bells();
   session.typeBytes("\xC0");  // Latin-1 "À": code page 437 has no such letter
   EXPECT_TRUE(bellAfter(session, bells)) << "Latin-1 À refused with a beep";
@@ -86,7 +70,7 @@ TEST(DrillKeyboard, LatinOneAGraveIsReadAndKeysWithoutACodeBeep) {
   session.type("À");
   EXPECT_TRUE(bellAfter(session, bells)) << "UTF-8 À refused with a beep";
   session.type("ngelo à");
-  EXPECT_TRUE(rowShows(session, "Sant'àngelo à")) << session.screen();
+  EXPECT_TRUE(session.waitFor("Sant'àngelo à")) << session.screen();
 }
 
 // A Latin-1 "à" in a call is the letter "à", which a call cannot hold: the
