@@ -43,7 +43,8 @@ std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName) 
 bool holdsSetUpIdentity(const ContestTotals& totals) {
   constexpr std::size_t ownCallWidth = 6;
   const std::string& call = totals.ownCall;
-  const bool soundCall = call.size() != 1 && call.size() <= ownCallWidth && isAcceptableOwnCall(call);
+  const bool soundCall =
+      call.size() != 1 && call.size() <= ownCallWidth && isAcceptableOwnCall(call);
   return isAcceptableStartYear(totals.year) && isAcceptableStartMonth(totals.month) &&
          isAcceptableStartDay(totals.day) && soundCall &&
          isAcceptableOwnLocator(setUpEntry(totals.ownLocator));

@@ -42,8 +42,8 @@ std::string summaryValuesRow(const LogPrintSetup& setup, const SheetPrintState& 
   return " " + doubleBar + fitted(setup.sheetLocator, 6) + " " + thinBar + " " +
          rightJustified(qsoCount, 3) + "  " + thinBar + "   " + rightJustified(run.totalScore, 6) +
          " " + thinBar + "  " + rightJustified(run.maxQrb, 4) + " " + thinBar +
-         fitted(setup.countries, 4) + thinBar + rightJustified(run.squareCount, 3) +
-         " " + doubleBar;
+         fitted(setup.countries, 4) + thinBar + rightJustified(run.squareCount, 3) + " " +
+         doubleBar;
 }
 
 std::string boxEdge(const char* left, const char* right) {
@@ -63,16 +63,16 @@ PrintedLines sheetHeaderLines(const LogPrintSetup& setup, const OperatorData& da
       indent + setup.emphasisOn + setup.sheetBand + blanks(18) + setup.stationKind +
           setup.emphasisOff + "  STATION" + blanks(13) + " CATEGORY: " + setup.emphasisOn +
           setup.sheetCategory,
-      setup.emphasisOff + indent + "NAME: " + e(fitted(data.opName, 24)) + "OPERATOR :" +
-          e(setup.operatorMode),
+      setup.emphasisOff + indent + "NAME: " + e(fitted(data.opName, 24)) +
+          "OPERATOR :" + e(setup.operatorMode),
       indent + "CALL: " + e(setup.sheetCall),
       indent + "Home address: Via " + e(fitted(data.opStreet, 16) + " " + fitted(data.opCity, 20)) +
           " = Prov. " + e(fitted(data.opProvince, 2)),
       indent + "Location of station: " + e(fitted(data.stationLocation, 20)) + "  Prov. " +
           e(fitted(data.stationProvince, 2)) + " =  Loc. " + e(setup.sheetLocator),
-      indent + "Equipment: " + e(fitted(data.equipment, 11)) + " = Final Tx: " +
-          e(fitted(data.finalTx, 10)) + "= W:" + e(fitted(data.watts, 3)) + " = Aerial: " +
-          e(fitted(data.aerial, 8)),
+      indent + "Equipment: " + e(fitted(data.equipment, 11)) +
+          " = Final Tx: " + e(fitted(data.finalTx, 10)) + "= W:" + e(fitted(data.watts, 3)) +
+          " = Aerial: " + e(fitted(data.aerial, 8)),
       indent + "Call of other Operators: " + e(setup.otherOperators),
   };
 }
@@ -104,7 +104,7 @@ std::string blankRowLine() {
 }
 
 PrintedLines sheetFooterLines(const LogPrintSetup& setup, const SheetPrintState& run,
-                            bool withSummary, float qsoCount) {
+                              bool withSummary, float qsoCount) {
   return {
       " \xC8" + repeated(doubleLine, 69) + "\xCB" + repeated(doubleLine, 5) + "\xB9",
       blanks(58) + "Sheet score" + blanks(2) + doubleBar + rightJustified(run.sheetScore, 5) +

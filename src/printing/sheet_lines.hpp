@@ -40,4 +40,4 @@ std::string blankRowLine();
 // run.sheetScore. With `withSummary` the summary box holds the run's
 // figures, `qsoCount` among them; otherwise it is empty.
 PrintedLines sheetFooterLines(const LogPrintSetup& setup, const SheetPrintState& run,
-                            bool withSummary, float qsoCount = 0);
+                              bool withSummary, float qsoCount = 0);

@@ -14,54 +14,54 @@ struct Colours {
 // so one look is changed in one place. Roles that share numbers mark
 // different things and may part ways.
 enum class Role {
-  frame,              // the double-line frame
-  version,            // the version text on the frame, the main menu's banner
-  credit,             // the credit box on the frame
-  text,               // ordinary text and answers; the frame leaves it in force
-  plain,              // the colours at program start, left for what follows
-  menu,               // main menu lines and clock
-  urgentPrompt,       // "SCEGLI L'OPZIONE", "CONFERMI FINE LAVORO"
-  setUpStart,         // in force when the main menu hands over to the set-up
-  keyPause,           // "Premi un tasto" pauses
-  calendarNote,       // the note under the time-zone question
-  attention,          // "IMMISSIONE ORA UTC", "Drive corrente"
-  keyBar,             // white-on-red bars: key prompts, headers, inputs, notices
-  utcClock,           // the running UTC time
-  prefaceTitle,       // the preface's name box and its key line
-  prefaceCaption,     // "P R E F A Z I O N E"
-  prefaceText,        // the preface's body
-  prefaceHeading,     // the preface's headings and closing mark
-  prefaceNote,        // "-IMPORTANTE :"
-  dataHeading,        // "IMMETTI I TUOI DATI"
-  dateHeading,        // "DATA INIZIO CONTEST"
-  entry,              // typed answers in light red, and answers shown back
-  bandChoice,         // the band chosen at the set-up
-  bandTitle,          // the band in the title row
-  box,                // the index's red box and brackets, and what is left for them
-  restoreOffered,     // the index's restore line while a restore is possible
-  restoreBlocked,     // the same line once it is not
-  logNotice,          // the contest log holds earlier contacts, or another copy holds it
-  highlight,          // black on grey: the contact number, results, keys, "TUTTO OK"
-  contestBadge,       // " C O N T E S T " and the band
-  takenTime,          // the clock's time taken for an empty time answer
-  question,           // blinking questions on red, the corrections' titles
-  duplicateWarning,   // "GIA' COLLEGATO"
-  keptDuplicate,      // "Premi ENTER" after a duplicate kept
-  endConfirmArea,     // the area of the end-of-work question
-  panelLabel,         // the contact data panel's labels and contact in hand
-  panelBest,          // the contact data panel's best contact
-  exitChoice,         // "[ M ]  per il menu principale" of the corrections
-  saveName,           // the operator data's file name question
-  saveQuestion,       // the operator data's "TUTTO OK (S/N) ?"
-  reviewPrompt,       // the operator data review's prompts
-  reviewQuestion,     // the operator data review's "TUTTO OK"
-  fileNotice,         // "STAMPA REINDIRIZZATA SU FILE"
-  copiesMenu,         // the further-copies menu
-  printAnswer,        // the print set-up's answers shown back
-  floppyReminder,     // left in force after the floppy reminder
-  vhfContest,         // a VHF contest in the stored list
-  uhfContest,         // a UHF contest in the stored list
-  shfContest,         // a SHF contest in the stored list
+  frame,             // the double-line frame
+  version,           // the version text on the frame, the main menu's banner
+  credit,            // the credit box on the frame
+  text,              // ordinary text and answers; the frame leaves it in force
+  plain,             // the colours at program start, left for what follows
+  menu,              // main menu lines and clock
+  urgentPrompt,      // "SCEGLI L'OPZIONE", "CONFERMI FINE LAVORO"
+  setUpStart,        // in force when the main menu hands over to the set-up
+  keyPause,          // "Premi un tasto" pauses
+  calendarNote,      // the note under the time-zone question
+  attention,         // "IMMISSIONE ORA UTC", "Drive corrente"
+  keyBar,            // white-on-red bars: key prompts, headers, inputs, notices
+  utcClock,          // the running UTC time
+  prefaceTitle,      // the preface's name box and its key line
+  prefaceCaption,    // "P R E F A Z I O N E"
+  prefaceText,       // the preface's body
+  prefaceHeading,    // the preface's headings and closing mark
+  prefaceNote,       // "-IMPORTANTE :"
+  dataHeading,       // "IMMETTI I TUOI DATI"
+  dateHeading,       // "DATA INIZIO CONTEST"
+  entry,             // typed answers in light red, and answers shown back
+  bandChoice,        // the band chosen at the set-up
+  bandTitle,         // the band in the title row
+  box,               // the index's red box and brackets, and what is left for them
+  restoreOffered,    // the index's restore line while a restore is possible
+  restoreBlocked,    // the same line once it is not
+  logNotice,         // the contest log holds earlier contacts, or another copy holds it
+  highlight,         // black on grey: the contact number, results, keys, "TUTTO OK"
+  contestBadge,      // " C O N T E S T " and the band
+  takenTime,         // the clock's time taken for an empty time answer
+  question,          // blinking questions on red, the corrections' titles
+  duplicateWarning,  // "GIA' COLLEGATO"
+  keptDuplicate,     // "Premi ENTER" after a duplicate kept
+  endConfirmArea,    // the area of the end-of-work question
+  panelLabel,        // the contact data panel's labels and contact in hand
+  panelBest,         // the contact data panel's best contact
+  exitChoice,        // "[ M ]  per il menu principale" of the corrections
+  saveName,          // the operator data's file name question
+  saveQuestion,      // the operator data's "TUTTO OK (S/N) ?"
+  reviewPrompt,      // the operator data review's prompts
+  reviewQuestion,    // the operator data review's "TUTTO OK"
+  fileNotice,        // "STAMPA REINDIRIZZATA SU FILE"
+  copiesMenu,        // the further-copies menu
+  printAnswer,       // the print set-up's answers shown back
+  floppyReminder,    // left in force after the floppy reminder
+  vhfContest,        // a VHF contest in the stored list
+  uhfContest,        // a UHF contest in the stored list
+  shfContest,        // a SHF contest in the stored list
 };
 
 struct RoleColours {

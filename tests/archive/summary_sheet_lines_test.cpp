@@ -50,7 +50,7 @@ TEST(SummarySheetLines, AltitudeFillsSevenColumns) {
 TEST(SummarySheetLines, MonthLineFallsBackOnTheDialogsMonthName) {
   struct Case {
     std::string fileMonth, dialogMonth, shown;
-  } cases[] = {{"06", "05", "GIUGNO    "}, {"12", "", "DICEMBRE  "}, {"13", "05", "MAGGIO    "},
+  } cases[] = {{"06", "05", "GIUGNO    "}, {"12", "", "DICEMBRE  "},   {"13", "05", "MAGGIO    "},
                {"00", "03", "MARZO     "}, {"XY", "07", "LUGLIO    "}, {"13", "", "          "},
                {"13", "14", "          "}};
   for (const Case& c : cases) {

@@ -75,8 +75,8 @@ TEST(PrintAndSummaryEndToEnd, LogSheetsThenSummarySheet) {
 }
 
 // The same contest, logged, ended and printed, as an electronic log claiming
-// the stored QRB (--points qrb): its score, squares and longest contact agree with the sheets (3 x 161 km,
-// one square, the first contact at the longest distance).
+// the stored QRB (--points qrb): its score, squares and longest contact agree with the sheets (3 x
+// 161 km, one square, the first contact at the longest distance).
 TEST(PrintAndSummaryEndToEnd, ExportOfTheLoggedContestAgreesWithTheSheets) {
   TempDir dir;
   {

@@ -142,5 +142,6 @@ TEST(ScanRecords, TotalLargestAndItsFirstRecord) {
   EXPECT_EQ(firstOnly.firstMaxRecord, 1);
 
   contest.putLog(StoredContest::recordBytes("1200", "I1A", "590001", "590000", "JN53GM", 0));
-  EXPECT_EQ(scanRecords(contest.state.contestLog, 1).firstMaxRecord, 0) << "duplicates only: no best record";
+  EXPECT_EQ(scanRecords(contest.state.contestLog, 1).firstMaxRecord, 0)
+      << "duplicates only: no best record";
 }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "logging/contest_log.hpp"
-#include "platform/recording_host_calls.hpp"
 #include "logging/contest_totals.hpp"
 #include "logging/index_menu.hpp"
+#include "platform/recording_host_calls.hpp"
 #include "platform/text_file.hpp"
 #include "records/number_text.hpp"
 #include "records/text_items.hpp"
@@ -222,9 +222,8 @@ TEST(RestoreData, DamagedIdentityLinesAreNotTaken) {
     EXPECT_EQ(c.qsoNumber, 2);
     EXPECT_EQ(c.maxQso.call, "I2BBB     ") << "the log's best, not the file's";
     writeContestTotals(contest.state);
-    EXPECT_EQ(contest.fileBytes(logName + ".DA1"),
-              crLfText({"2008", "06", "05", "I1AB  ", "JN63GM", " 400", " 2", "I2BBB     ",
-                        " 300"}));
+    EXPECT_EQ(contest.fileBytes(logName + ".DA1"), crLfText({"2008", "06", "05", "I1AB  ", "JN63GM",
+                                                             " 400", " 2", "I2BBB     ", " 300"}));
   }
 }
 

@@ -50,13 +50,11 @@ TEST(PrinterCommand, ItsExitStatusCountsAndNothingHangsPastTheBound) {
     const char* text;
   } cases[] = {
       {"reads all, ends well", "|dd status=none of=paper", 10, "(no fatal stop)"},
-      {"reads all, exits 3", "|sh -c 'cat >sink; exit 3'", 10,
-       "Errore di I/O su periferica"},
+      {"reads all, exits 3", "|sh -c 'cat >sink; exit 3'", 10, "Errore di I/O su periferica"},
       {"reads all, dies of a signal", "|sh -c 'cat >sink; kill -9 $$'", 10,
        "Errore di I/O su periferica"},
       {"never reads, never ends", "|sleep 60", 1000, "Timeout di periferica"},
-      {"reads all, never ends", "|sh -c 'cat >sink; exec sleep 60'", 10,
-       "Timeout di periferica"},
+      {"reads all, never ends", "|sh -c 'cat >sink; exec sleep 60'", 10, "Timeout di periferica"},
   };
   for (const auto& row : cases) {
     Outcome outcome = printedWith(row.target, row.lines);

@@ -34,10 +34,10 @@ TEST_F(SheetLines, DotMatrixEmphasisCarriesTheCategoryIntoTheNextLine) {
   EXPECT_EQ(lines, fixture("sheets_dot_matrix_3.txt", 0, 9));
   EXPECT_TRUE(
       lines[2].ends_with("\x1b"
-                              "E1A"));
+                         "E1A"));
   EXPECT_TRUE(
       lines[3].starts_with("\x1b"
-                                "F"));
+                           "F"));
 }
 
 TEST_F(SheetLines, FooterWithTheSummaryOfTheRun) {

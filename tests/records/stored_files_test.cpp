@@ -134,9 +134,9 @@ TEST(OperatorFile, TenFieldsFilledToTheirWidthsAndBackWithoutBlanks) {
 // shifts: a comma stays in its value, a quoted line ends at its quote, a
 // line of blanks is an empty value.
 TEST(OperatorFile, EachLineIsOneWholeValue) {
-  const std::string bytes = crLfText({"Mario Rossi", "Via Roma, 5", "  20100 Milano  ", "MI",
-                                      "\"Monte, Penice\" vetta", "PV", "", "GS-35B", "500",
-                                      "4X17EL"});
+  const std::string bytes =
+      crLfText({"Mario Rossi", "Via Roma, 5", "  20100 Milano  ", "MI", "\"Monte, Penice\" vetta",
+                "PV", "", "GS-35B", "500", "4X17EL"});
   const OperatorData data = decodeOperatorFile(bytes);
   EXPECT_EQ(data.opStreet, "Via Roma, 5");
   EXPECT_EQ(data.opCity, "20100 Milano");
