@@ -11,6 +11,7 @@
 #include "records/text_items.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_console.hpp"
+#include "support/stored_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -31,15 +32,13 @@ class PrintSummarySheet : public ::testing::Test {
     answers.altitudeText = "850 m.";
   }
   void writeCompanionFiles() {
-    writeWholeFile(
-        "V12'06'6.DA1",
-        crLfText({"2026", "06", "12", "I2ABC ", "JN45AB", " 456", " 45", "OE5XYZ    ", " 850"}),
-        "test");
+    writeWholeFile("V12'06'6.DA1",
+                   totalsBytes({"2026", "06", "12", "I2ABC", "JN45AB", 456, 45, "OE5XYZ", 850}),
+                   "test");
     writeWholeFile(
         "V12'06'6.DA2",
-        crLfText({"PORTABLE", "I2XYZ I2QQQ", "FT-736R    ", "500", "4X17EL  ",
-                  "MONTE GENEROSO      ", "CO", " 23", "MARIO ROSSI             ", "I2ABC     ",
-                  "GARIBALDI 12    ", "20100 MILANO        ", "MI", "   7"}),
+        summaryBytes({"PORTABLE", "I2XYZ I2QQQ", "FT-736R", "500", "4X17EL", "MONTE GENEROSO", "CO",
+                      " 23", "MARIO ROSSI", "I2ABC", "GARIBALDI 12", "20100 MILANO", "MI", "   7"}),
         "test");
   }
 

@@ -12,6 +12,7 @@
 #include "logging/restore_data.hpp"
 #include "stored_contest.hpp"
 #include "support/screen_picture.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
@@ -19,10 +20,10 @@ namespace {
 // operator sees it before choosing a logging action.
 struct IndexOverFourContacts : StoredContest {
   IndexOverFourContacts() {
-    putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161) +
-           StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN53GM", 0) +
-           StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 999) +
-           StoredContest::recordBytes("1230", "I4DDD", "590004", "590007", "JN53GM", 161));
+    putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 161}) +
+           recordBytes({"1210", "I2BBB", "590002", "590000", "JN53GM", 0}) +
+           recordBytes({"1220", "I3CCC", "590003", "590000", "JN53GM", 999}) +
+           recordBytes({"1230", "I4DDD", "590004", "590007", "JN53GM", 161}));
     console.type(" ");
     restoreData(ui, 0);
     EXPECT_THROW(showIndex(ui, indexAt(IndexStage::header).stage), ScriptExhausted);
@@ -592,10 +593,10 @@ TEST(LoggingPicture, EndOfWorkAnsweredYes) {
 
 TEST(LoggingPicture, RestoreOfFourContacts) {
   StoredContest contest;
-  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161) +
-                 StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN53GM", 0) +
-                 StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 999) +
-                 StoredContest::recordBytes("1230", "I4DDD", "590004", "590007", "JN53GM", 161));
+  contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 161}) +
+                 recordBytes({"1210", "I2BBB", "590002", "590000", "JN53GM", 0}) +
+                 recordBytes({"1220", "I3CCC", "590003", "590000", "JN53GM", 999}) +
+                 recordBytes({"1230", "I4DDD", "590004", "590007", "JN53GM", 161}));
   EXPECT_THROW(showIndex(contest.ui, indexAt(IndexStage::header).stage), ScriptExhausted);
   EXPECT_THROW(restoreData(contest.ui, 0), ScriptExhausted);
   EXPECT_EQ(contest.console.beeps, 1);

@@ -8,6 +8,7 @@
 #include "platform/text_file.hpp"
 #include "records/text_items.hpp"
 #include "support/screen_picture.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
@@ -74,8 +75,8 @@ TEST_F(ReviewOperatorData, TwoCharactersReplaceAValueAndOneKeepsIt) {
 // value without a comma is typed; the rows after it keep their own values.
 TEST_F(ReviewOperatorData, ALoadedValueWithACommaMustBeRetyped) {
   writeWholeFile("ROSSI.PER",
-                 crLfText({"Mario Rossi", "Via Roma, 5", "20100 Milano", "MI", "Monte Penice", "PV",
-                           "IC-9700", "GS-35B", "500", "4X17EL"}),
+                 operatorBytes({"Mario Rossi", "Via Roma, 5", "20100 Milano", "MI", "Monte Penice",
+                                "PV", "IC-9700", "GS-35B", "500", "4X17EL"}),
                  "test");
   state.operatorData = loadOperatorFile("ROSSI.PER", "test");
   console.enter();
