@@ -124,62 +124,54 @@ TEST_F(PrintSummarySheet, PicturesOfThePrinterPromptAndTheFurtherCopies) {
   writeCompanionFiles();
   ui.drawFrame();
   EXPECT_THROW(printSummarySheet(ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                                                                              ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║           ACCENDI LA STAMPANTE E PREMI ENTER :                               ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
 
-)"));
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+           ACCENDI LA STAMPANTE E PREMI ENTER :
+
+)")));
   console.enter();
   EXPECT_THROW(printSummarySheet(ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                  F O G L I O  R I E P I L O G A T I V O                      ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║        PREMI  : M=MENU   S = ALTRA COPIA :                                   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
+                  F O G L I O  R I E P I L O G A T I V O
 
-)"));
+
+
+
+
+
+        PREMI  : M=MENU   S = ALTRA COPIA :
+
+
+
+
+
+
+
+
+
+
+
+
+
+)")));
 }
 
 // The screen while the sheet goes out. LPT1.PRN taken by a directory stops
@@ -190,33 +182,29 @@ TEST_F(PrintSummarySheet, PictureWhilePrinting) {
   ui.drawFrame();
   console.enter();
   EXPECT_THROW(printSummarySheet(ui, 0), FatalStop);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                  F O G L I O  R I E P I L O G A T I V O                      ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║        Stampa in corso di esecuzione :                                       ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
+                  F O G L I O  R I E P I L O G A T I V O
 
-)"));
+
+
+
+
+
+        Stampa in corso di esecuzione :
+
+
+
+
+
+
+
+
+
+
+
+
+
+)")));
   EXPECT_TRUE(coloursAre(console, R"(
 
                    wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww

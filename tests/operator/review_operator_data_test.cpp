@@ -186,33 +186,29 @@ TEST_F(ReviewOperatorData, PictureOfTheKeptValuesAtTheConfirmation) {
   ui.drawFrame();
   keepEveryValue();
   EXPECT_THROW(reviewOperatorData(ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║   VHF                                                                        ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║ Nome  e  Cognome       ? _____________________Mario Rossi                    ║
-║ Via E Nr.              ? ________________Via Roma 12                         ║
-║ CAP. e Città           ? ____________________20100 Milano                    ║
-║ Prov.                  ? __MI                                                ║
-║ Location of station    ? ____________________Monte Penice                    ║
-║ Prov.                  ? __PV                                                ║
-║ Equipment              ? ___________IC-9700                                  ║
-║ Final tx               ? __________GS-35B                                    ║
-║ Watt                   ? ___500                                              ║
-║ Aerial                 ? ________4X17EL                                      ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║      TUTTO OK  (R=SALVA DATI MODIFICATI)      [S/N]    ?                     ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
+   VHF
 
-)"));
+ Nome  e  Cognome       ? _____________________Mario Rossi
+ Via E Nr.              ? ________________Via Roma 12
+ CAP. e Città           ? ____________________20100 Milano
+ Prov.                  ? __MI
+ Location of station    ? ____________________Monte Penice
+ Prov.                  ? __PV
+ Equipment              ? ___________IC-9700
+ Final tx               ? __________GS-35B
+ Watt                   ? ___500
+ Aerial                 ? ________4X17EL
+
+
+
+      TUTTO OK  (R=SALVA DATI MODIFICATI)      [S/N]    ?
+
+
+
+
+
+)")));
 }
 
 }  // namespace

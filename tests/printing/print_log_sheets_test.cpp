@@ -94,33 +94,29 @@ TEST_F(PrintLogSheets, PictureWhilePrinting) {
   writeTotals(15290, 40, 850);
   ui.drawFrame();
   run();
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                                                                              ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                       Stampa in corso di esecuzione                          ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
 
-)"));
+
+
+
+
+
+
+                       Stampa in corso di esecuzione
+
+
+
+
+
+
+
+
+
+
+
+
+
+)")));
 }
 
 TEST_F(PrintLogSheets, FortyOneContactsGoOnASecondSheet) {
