@@ -24,19 +24,19 @@ std::string crLf(std::initializer_list<std::string> lines) {
 
 }  // namespace
 
-std::string recordBytes(const StoredRecord& record) {
+std::string recordBytes(const RecordFields& record) {
   return leftIn(record.time, 4) + leftIn(record.call, 10) + leftIn(record.rstSent, 6) +
          leftIn(record.rstReceived, 6) + leftIn(record.locator, 6) +
          rightIn(std::to_string(record.qrb), 5);
 }
 
-std::string totalsBytes(const StoredTotals& totals) {
+std::string totalsBytes(const TotalsFileFields& totals) {
   return crLf({totals.year, totals.month, totals.day, leftIn(totals.ownCall, 6), totals.ownLocator,
                numberLine(totals.qrbTotal), numberLine(totals.qsoCount),
                leftIn(totals.bestCall, 10), numberLine(totals.qrbBest)});
 }
 
-std::string summaryBytes(const StoredSummary& summary) {
+std::string summaryBytes(const SummaryFileFields& summary) {
   return crLf({leftIn(summary.stationKind, 8), summary.otherOperators,
                leftIn(summary.equipment, 11), summary.watts, leftIn(summary.aerial, 8),
                leftIn(summary.stationLocation, 20), summary.stationProvince, summary.squareCount,
