@@ -57,6 +57,12 @@ std::variant<Handle*, std::string> configured(Handle* handle, std::string_view n
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Hamlib 4.5 drops a few blocks of its own each time a device is opened
+// again after a fault; they are not the program's to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libhamlib.so"; }
+#endif
+
 std::variant<std::shared_ptr<const HamlibLibrary>, std::string> loadHamlib() {
   void* library = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {

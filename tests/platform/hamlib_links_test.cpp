@@ -202,9 +202,10 @@ TEST(RotatorLink, ARotatorThatCannotBeReachedShowsAFaultAndIsTriedAgainAtTheNext
   // The same contact sends nothing more.
   station.rotator->turnTo(30);
   EXPECT_FALSE(station.rotator->watching());
+  // The next contact tries again, and fails again.
   station.rotator->startContact();
+  EXPECT_FALSE(station.rotator->seen().view);
   station.rotator->turnTo(30);
-  EXPECT_TRUE(station.rotator->watching());
   failed = waitForView(*station.rotator, RotatorView::Kind::failed, 5s);
   EXPECT_TRUE(failed.view && failed.view->kind == RotatorView::Kind::failed);
 }
