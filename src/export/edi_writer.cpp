@@ -29,7 +29,7 @@ std::vector<std::pair<const char*, std::string>> headerLines(const ExportHeader&
   std::string longest = ";;0";
   if (log.longest) {
     const ExportedContact& contact = log.contacts[*log.longest];
-    longest = contact.call + ";" + contact.locator + ";" + std::to_string(contact.points);
+    longest = contact.call() + ";" + contact.locator() + ";" + std::to_string(contact.points);
   }
   // The address line holds the postcode in its first six characters.
   std::string city = summary.opCity;
@@ -83,11 +83,12 @@ bool hasFields(std::string_view key) {
 }
 
 std::string contactLine(const ExportedContact& contact) {
-  return dateText6(contact.date) + ";" + contact.time + ";" + contact.call + ";" +
-         std::to_string(ediModeCode(contact.toneSent, contact.toneReceived)) + ";" +
-         contact.rstSent + ";" + contact.serialSent + ";" + contact.rstReceived + ";" +
-         contact.serialReceived + ";;" + contact.locator + ";" + std::to_string(contact.points) +
-         ";;" + (contact.newSquare ? "N" : "") + ";;" + (contact.duplicate ? "D" : "");
+  return dateText6(contact.date) + ";" + contact.time() + ";" + contact.call() + ";" +
+         std::to_string(ediModeCode(contact.toneSent(), contact.toneReceived())) + ";" +
+         contact.rstSent() + ";" + contact.serialSent() + ";" + contact.rstReceived() + ";" +
+         contact.serialReceived() + ";;" + contact.locator() + ";" +
+         std::to_string(contact.points) + ";;" + (contact.newSquare ? "N" : "") + ";;" +
+         (contact.duplicate() ? "D" : "");
 }
 
 }  // namespace

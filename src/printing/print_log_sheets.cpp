@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "logging/contest_log.hpp"
-#include "logging/contest_totals.hpp"
-#include "logging/log_figures.hpp"
+#include "contest/contest_log.hpp"
+#include "contest/contest_totals.hpp"
+#include "contest/log_figures.hpp"
 #include "platform/text_file.hpp"
 #include "printing/line_block.hpp"
 #include "printing/log_summary_file.hpp"
@@ -137,8 +137,7 @@ void printRecord(ProgramState& state, LineBlock& block, long recordNumber,
   run.sheetScore = static_cast<float>(double{run.sheetScore} + qrb);
   run.totalScore = static_cast<float>(double{run.totalScore} + qrb);
   run.maxQrb = std::max(run.maxQrb, qrb);
-  block.add(qsoLine({run.dayNumber, record.time, record.call, record.rstSent, record.rstReceived,
-                     record.locator, run.modeText, noteFor(qrb, run.da1QrbBestText), record.qrb}));
+  block.add(qsoLine(run.dayNumber, record, run.modeText, noteFor(qrb, run.da1QrbBestText)));
   run.lastSerial = numberValue(record.rstSent.substr(3, 3));
 }
 
