@@ -17,4 +17,4 @@ std::filesystem::path hostPath(std::string_view dosName);
 // Whether a typed text can be part of a file name without leaving the
 // drive's directory: no slash, backslash, colon, control character or other
 // character a DOS name cannot hold.
-bool isSafeNamePart(std::string_view text);
+[[nodiscard]] bool isSafeNamePart(std::string_view text);
