@@ -74,6 +74,24 @@ measure late-write "$probe" --preload="$build/bench/liblate_write_preload.so" "$
 measure type-ahead "$probe" --preload="$build/bench/libslow_sync_preload.so" \
   --env=TRAFILOG_BENCH_SYNC_DELAY_MS=20 "$program" "$runs/type-ahead" type-ahead "$check_contacts"
 measure tlf-store "$probe" "$tlf" "$runs/tlf-store" tlf-store "$tlf_qsos"
+
+# The radio through Hamlib: a local rigctld (the dummy radio), then a port
+# where nothing answers. The daemon is stopped by its pid.
+free_port() {
+  local port
+  for port in $(shuf -i 20000-60000 -n 20); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || { echo "$port"; return; }
+  done
+}
+rig_port=$(free_port)
+rigctld -m 1 -T 127.0.0.1 -t "$rig_port" >"$runs/rigctld.log" 2>&1 &
+rigctld_pid=$!
+for _ in $(seq 50); do (exec 3<>"/dev/tcp/127.0.0.1/$rig_port") 2>/dev/null && break; sleep 0.1; done
+measure rig-live "$probe" --env="TRAFILOG_RIG=127.0.0.1:$rig_port" "$program" "$runs/rig-live" store "$slow_contacts"
+kill "$rigctld_pid" 2>/dev/null
+wait "$rigctld_pid" 2>/dev/null
+dead_port=$(free_port)
+measure rig-dead "$probe" --env="TRAFILOG_RIG=127.0.0.1:$dead_port" "$program" "$runs/rig-dead" store "$slow_contacts"
 sizes=()
 for size in 60 300 600; do [ "$size" -le "$contacts" ] && sizes+=("$size"); done
 for size in "${sizes[@]}"; do
@@ -83,8 +101,11 @@ done
 measure report "$probe" "$exporter" "$runs/store" report 20 "V05'06'8"
 measure startup "$probe" "$program" "$runs/startup" startup 50
 measure locator "$build/bench/bench_locator" --benchmark_format=csv
+measure memory "$build/bench/bench_memory" --benchmark_format=csv
 
 locator_ms() { awk -F, -v name="\"$1\"" '$1 == name { printf "%.1f", $3 }' "$runs/locator.out"; }
+# memory_time NAME [COLUMN]: the benchmark's real time (3) or CPU time (4) in its own unit.
+memory_time() { awk -F, -v name="\"$1" -v column="${2:-3}" 'index($1, name) == 1 && (substr($1, length(name) + 1, 1) == "\"" || substr($1, length(name) + 1, 1) == "/") { printf "%.4g", $column; exit }' "$runs/memory.out"; }
 
 # verdict FIGURE OPERATOR LIMIT: "met", "missed" or "not measured".
 verdict() { awk -v x="$1" -v op="$2" -v limit="$3" 'BEGIN {
@@ -241,6 +262,19 @@ row "Slow medium: every fdatasync 20 ms (preloaded), each next contact typed who
   "$ahead of $check_contacts records as typed, in order; $(value type-ahead typed_ahead_during_sync) of $((check_contacts - 1)) typed while the sync ran; \"S\" to the next confirmation question median $(ms "$(value type-ahead typed_ahead_store_median_us)")" \
   "all as typed" "$(verdict "$ahead" "==" "$check_contacts")" "-" "$(command_of type-ahead)"
 
+# With a radio, "S" to the next question within one sync of the figure without.
+plain=$(value store store_median_us)
+one_sync=$(value store-strace floor_key_to_sync_median_us)
+rig_limit=$(awk -v a="$plain" -v b="$one_sync" 'BEGIN { if (a != "" && b != "") printf "%.1f", a + b }')
+for rig in live dead; do
+  run="rig-$rig"
+  [ "$rig" = live ] && what="a local rigctld (Hamlib's dummy radio)" || what="a rigctld that is not there (nothing listens at its port)"
+  median=$(value "$run" store_median_us)
+  row "Store with the radio at $what: \"S\" to the next call question on screen, $slow_contacts contacts" \
+    "median $(ms "$median"), p99 $(ms "$(value "$run" store_p99_us)"); without a radio $(ms "$plain"), one sync $(ms "$one_sync")" \
+    "<= $(ms "$rig_limit") (one sync more)" "$(verdict "$median" "<=" "$rig_limit")" "-" "$(command_of "$run")"
+done
+
 echo_median=$(value store echo_median_us)
 row "Keystroke to its echo on the terminal (call and locator keys of $contacts contacts)" \
   "median $(ms "$echo_median"), p99 $(ms "$(value store echo_p99_us)")" "median < 1 ms" \
@@ -261,6 +295,19 @@ for size in "${sizes[@]}"; do
 done
 row "QRB of a million locator pairs (computeQrb)" "$(locator_ms computeQrbBench) ms" "-" "-" "-" "$(command_of locator)"
 row "Locator to position, a million locators" "$(locator_ms locatorToPositionBench) ms" "-" "-" "-" "$(command_of locator)"
+build_ms=$(memory_time memoryBuildWarm)
+row "Station memory: build over 300 stored logs of 600 contacts and a 50,000-line call-history file, page cache warm" \
+  "$build_ms ms ($(memory_time memoryBuildWarm 4) ms of CPU on the benchmark's thread)" "<= 60 ms" "$(verdict "$build_ms" "<=" 60)" "-" "$(command_of memory)"
+lookup_us=$(memory_time lookupAtCall)
+row "Station memory: lookup at a call (known, similar calls), 60,000 distinct calls" \
+  "$lookup_us us ($(memory_time lookupAtCall 4) us of CPU)" "<= 0.1 ms" "$(verdict "$lookup_us" "<=" 100)" "-" "$(command_of memory)"
+partial_us=$(memory_time partialCheckPerKey)
+row "Station memory: partial check at a key" "$partial_us us" "<= 0.2 ms" \
+  "$(verdict "$partial_us" "<=" 200)" "-" "$(command_of memory)"
+refresh_us=$(memory_time otherBandsRefresh/1)
+row "Station memory: refresh of two other bands' logs (unchanged / changed)" \
+  "$(memory_time otherBandsRefresh/0) us / $refresh_us us" "<= 1 ms" \
+  "$(verdict "$refresh_us" "<=" 1000)" "-" "$(command_of memory)"
 startup=$(value startup startup_median_us)
 row "Start-up to the first preface page drawn, 50 starts" \
   "median $(ms "$startup"), p99 $(ms "$(value startup startup_p99_us)")" "< 20 ms" \
