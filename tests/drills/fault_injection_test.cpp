@@ -15,6 +15,7 @@
 #include "platform/cp437.hpp"
 #include "platform/fatal_stop.hpp"
 #include "platform/host_calls.hpp"
+#include "records/qso_record.hpp"
 
 namespace {
 
@@ -153,8 +154,10 @@ TEST(DamagedFiles, LogCutInARecordIsRestoredToItsWholeRecords) {
   EXPECT_EQ(session.fileBytes(logName), whole + record(4, "I2EEE"));
 }
 
-// Garbage in every field, any length: restore reads it without a crash and
-// the statistics stay numbers; the first new contact comes after the log.
+// Garbage in every field, any length, after a whole contact: restore reads
+// it without a crash, takes the records up to the last whole contact (the
+// garbage after it is named on row 12) and the statistics stay numbers; the
+// first new contact comes after what was taken.
 TEST(DamagedFiles, LogOfRandomBytesIsReadWithoutACrash) {
   std::mt19937 random(7);
   for (int round = 0; round < 40; ++round) {
@@ -162,13 +165,22 @@ TEST(DamagedFiles, LogOfRandomBytesIsReadWithoutACrash) {
     LoggingSession session;
     std::string bytes(random() % 400, '\0');
     for (char& byte : bytes) byte = static_cast<char>(random() % 256);
-    writeFile(session.dir / logName, bytes);
+    writeFile(session.dir / logName, record(1, "I2AAA") + bytes);
     session.typeSetUp();
     session.console.type("3");
-    session.console.enter();
-    EXPECT_EQ(runUntilStop(session), "");
+    EXPECT_EQ(runUntilStop(session), "") << "up to the restore's pause";
     const ContestState& contest = session.state.contest;
-    EXPECT_EQ(contest.qsoNumber, static_cast<float>(bytes.size() / 37));
+    const long stored = static_cast<long>(1 + bytes.size() / 37);
+    ASSERT_GE(contest.qsoNumber, 1.0f);
+    ASSERT_LE(contest.qsoNumber, static_cast<float>(stored));
+    const long taken = static_cast<long>(contest.qsoNumber);
+    EXPECT_TRUE(holdsWholeContact(parseQsoRecord(
+        (record(1, "I2AAA") + bytes).substr(static_cast<std::size_t>(taken - 1) * 37, 37))));
+    if (taken < stored) {
+      EXPECT_NE(session.console.row(12).find("record non interi in fondo al log"),
+                std::string::npos)
+          << session.console.screenText();
+    }
     EXPECT_TRUE(std::isfinite(contest.qrbTotal) && std::isfinite(contest.qrbAverage));
     EXPECT_EQ(contest.nextRstSent, 590001.0f + contest.qsoNumber);
   }
