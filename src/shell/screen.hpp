@@ -5,6 +5,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
+#include "platform/station.hpp"
 #include "shell/colour_roles.hpp"
 #include "state/program_state.hpp"
 
@@ -78,6 +79,8 @@ class Ui {
 
  public:
   ProgramState& state;
+  // The rotator and the radio, when the program was started with them set.
+  Station* station = nullptr;
 };
 
 // Sets a role's colours and, when the scope ends, puts back the colours in
@@ -108,3 +111,8 @@ void showStoredAnswer(Ui& ui, int row, int column, std::string_view value);
 Key waitKeyAmong(Ui& ui, std::string_view keys);
 
 inline constexpr int maxLineLength = 255;
+
+// The frame's texts: the version on row 3 from column 3 (25 characters), the
+// credit on row 4 from column 68 (9 characters).
+inline constexpr std::string_view frameVersionText = " Versione 1.0  dic. 2026 ";
+inline constexpr std::string_view frameCreditText = "per Linux";

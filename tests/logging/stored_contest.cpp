@@ -1,19 +1,13 @@
 #include "stored_contest.hpp"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "contest/contest_log.hpp"
 #include "locator/locator.hpp"
 #include "support/file_bytes.hpp"
-
-namespace {
-
-std::string leftIn(const std::string& text, std::size_t width) {
-  return (text + std::string(width, ' ')).substr(0, width);
-}
-
-}  // namespace
 
 StoredContest::StoredContest() { setUp(); }
 
@@ -32,21 +26,13 @@ void StoredContest::setUp() {
   contest.nextRstSent = 590001;
   contest.defaultRstReceived = 590000;
   state.driveLetter = "C";
-  openContestLog(state);
-}
-
-std::string StoredContest::recordBytes(const std::string& time, const std::string& call,
-                                       const std::string& rstSent, const std::string& rstReceived,
-                                       const std::string& locator, int qrb) {
-  std::string qrbText = std::string(5, ' ') + std::to_string(qrb);
-  return leftIn(time, 4) + leftIn(call, 10) + leftIn(rstSent, 6) + leftIn(rstReceived, 6) +
-         leftIn(locator, 6) + qrbText.substr(qrbText.size() - 5);
+  EXPECT_TRUE(openContestLog(state)) << "another copy holds the log";
 }
 
 void StoredContest::putLog(const std::string& bytes) {
   state.contestLog.close();
   std::ofstream(dir / logName, std::ios::binary | std::ios::trunc) << bytes;
-  openContestLog(state);
+  EXPECT_TRUE(openContestLog(state)) << "another copy holds the log";
 }
 
 std::string StoredContest::fileBytes(const std::string& name) const {
