@@ -10,6 +10,7 @@
 #include "logging/entry_checks.hpp"
 #include "logging/heading_text.hpp"
 #include "logging/index_menu.hpp"
+#include "logging/station_memory_screen.hpp"
 #include "logging/statistics.hpp"
 #include "logging/store_contact.hpp"
 #include "records/number_text.hpp"
@@ -93,6 +94,7 @@ bool askTime(Ui& ui) {
       ui.printText(Ui::blankLine);
       ui.locate(11, 3);
       ui.printText(Ui::blankLine);
+      blankStationRow(ui);
       ui.beep();
       return false;
     }
@@ -125,7 +127,9 @@ CallOutcome askCallAndTime(Ui& ui) {
     contest.qso.call.clear();
     contest.dupeFlag = 0;
     ui.locate(10, 43);
-    std::string entry = upperCased(ui.readLine(""));
+    std::string entry =
+        upperCased(ui.readLine("", [&ui](std::string_view typed) { showCallsHolding(ui, typed); }));
+    blankStationRow(ui);
     if (entry == "M") {
       blankColumns(ui, 8, 3, 72);
       blankColumns(ui, 10, 21, 65);
@@ -144,6 +148,7 @@ CallOutcome askCallAndTime(Ui& ui) {
       contest.qsoNumber -= 1;
       return CallOutcome::abandoned;
     }
+    showStationFacts(ui);
     if (askTime(ui)) return CallOutcome::accepted;
   }
 }
@@ -236,6 +241,7 @@ Next enterQso(Ui& ui, int) {
         askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
     askLocator(ui);
     showHeadingAndQrb(ui);
+    showLocatorWarning(ui);
     if (!confirmed(ui)) {
       contest.qsoNumber -= 1;
       ui.setColour(Role::text);
