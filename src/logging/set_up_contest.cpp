@@ -98,8 +98,8 @@ void askBand(Ui& ui) {
     ui.locate(17, 3);
     ui.printText("GAMMA [Vhf-Uhf-Shf]");
     Key key = ui.waitKey();
-    if (key == "V" || key == "U" || key == "S") {
-      contest.bandName = key == "V" ? "VHF" : key == "U" ? "UHF" : "SHF";
+    if (std::optional<std::string> name = bandNameOfLetter(key)) {
+      contest.bandName = *name;
       break;
     }
     ui.beep();
@@ -136,8 +136,8 @@ void setCounters(ContestState& contest) {
   contest.dupeCount = 0;
   contest.qrbTotal = contest.qrbAverage = contest.qrbMax = contest.qrbLast = 0;
   contest.maxQso = QsoRecord{};
-  contest.restoreBlocked = 0;
-  contest.dupeFlag = 0;
+  contest.restoreBlocked = false;
+  contest.dupeFlag = false;
 }
 
 // Another copy of the program is logging into the same file: nothing is

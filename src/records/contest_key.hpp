@@ -15,6 +15,10 @@ struct ContestKey {
   std::string year;
 };
 
+// The band a letter of the key names: "VHF", "UHF" or "SHF" for "V", "U"
+// or "S"; nothing for any other text.
+std::optional<std::string> bandNameOfLetter(std::string_view letter);
+
 // The contest's base name, the name of its log file: band letter, day,
 // apostrophe, month, apostrophe, the last character of the year
 // ("V05'06'8").
@@ -23,7 +27,7 @@ std::string contestBaseName(const ContestKey& key);
 // The key of a base name the set-up can form for the export's command line:
 // a band letter V, U or S, two digits, apostrophe, two digits, apostrophe,
 // one digit; the year is that last digit. Nothing for any other name.
-std::optional<ContestKey> contestKeyOfBaseName(std::string_view name);
+[[nodiscard]] std::optional<ContestKey> contestKeyOfBaseName(std::string_view name);
 
 // The companion files of a contest log, named after it with or without a
 // drive: the totals file, the log summary file, the print file and the copy
