@@ -9,7 +9,9 @@ namespace {
 // The heading and the QRB from the own locator to a six-character one, as
 // " 315° 367 Km"; nothing for a big square or the own sub-square's heading.
 std::string headingAndDistance(std::string_view ownLocator, std::string_view locator) {
-  if (locator.size() != 6 || checkLocator(locator) != 0 || checkLocator(ownLocator) != 0) return {};
+  if (locator.size() != 6 || checkLocator(locator) != LocatorCheck::valid ||
+      checkLocator(ownLocator) != LocatorCheck::valid)
+    return {};
   std::string text;
   if (std::optional<int> heading = beamHeading(ownLocator, locator)) {
     std::string degrees = headingText(heading);
