@@ -75,9 +75,8 @@ void startContact(Ui& ui) {
   if (full) showLogFull(ui);
 }
 
-// The time, from the clock on Enter; false on "C" (a new call).
-bool askTime(Ui& ui) {
-  ProgramState& state = ui.state;
+// The time, from the clock on Enter; nothing on "C" (a new call).
+std::optional<std::string> askTime(Ui& ui) {
   for (;;) {
     ui.locate(11, 21);
     ui.printText("Ora (xxxx) (C = CALL)");
@@ -96,7 +95,7 @@ bool askTime(Ui& ui) {
       ui.printText(Ui::blankLine);
       blankStationRow(ui);
       ui.beep();
-      return false;
+      return std::nullopt;
     }
     const bool typed = !entry.empty();
     if (!typed) {
@@ -106,9 +105,8 @@ bool askTime(Ui& ui) {
       ui.printText(entry);
     }
     if (auto time = acceptedTimeText(entry)) {
-      state.contest.qso.time = *time;
       if (typed) showStoredValue(ui, 11, 45, *time, Role::entry);
-      return true;
+      return time;
     }
     ui.beep();
     blankColumns(ui, 11, 3, entryEnd);
@@ -144,12 +142,16 @@ CallOutcome askCallAndTime(Ui& ui) {
     contest.qso.call = fitted(entry, 10);
     showStoredAnswer(ui, 10, 45, contest.qso.call);
     contest.qsoNumber = nextContactNumber(contest);
-    if (checkDuplicate(ui, roundHalfEven(contest.qsoNumber)) == DuplicateAnswer::abandon) {
+    if (checkDuplicate(ui, contest.qso.call, roundHalfEven(contest.qsoNumber)) ==
+        DuplicateAnswer::abandon) {
       contest.qsoNumber -= 1;
       return CallOutcome::abandoned;
     }
     showStationFacts(ui);
-    if (askTime(ui)) return CallOutcome::accepted;
+    if (std::optional<std::string> time = askTime(ui)) {
+      contest.qso.time = *time;
+      return CallOutcome::accepted;
+    }
   }
 }
 
@@ -173,18 +175,18 @@ std::string askReport(Ui& ui, int row, const char* label, float proposal,
   }
 }
 
-void askLocator(Ui& ui) {
-  ContestState& contest = ui.state.contest;
+// The other station's locator, padded or cut to six characters.
+std::string askLocator(Ui& ui) {
   for (;;) {
     ui.locate(15, 21);
     ui.printText("WW Loc.        ");
     ui.locate(15, 34);
     std::string entry = ui.readLine("");
     if (!entry.empty()) {
-      contest.qso.locator = fitted(entry, 6);
-      if (checkLocator(contest.qso.locator) == LocatorCheck::valid) {
-        showStoredAnswer(ui, 15, 36, contest.qso.locator);
-        return;
+      std::string locator = fitted(entry, 6);
+      if (checkLocator(locator) == LocatorCheck::valid) {
+        showStoredAnswer(ui, 15, 36, locator);
+        return locator;
       }
     }
     ui.beep();
@@ -239,7 +241,7 @@ Next enterQso(Ui& ui, int) {
     contest.qso.rstSent = askReport(ui, 13, "Rst Send      ", contest.nextRstSent, acceptedRstSent);
     contest.qso.rstReceived =
         askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
-    askLocator(ui);
+    contest.qso.locator = askLocator(ui);
     showHeadingAndQrb(ui);
     showLocatorWarning(ui);
     if (!confirmed(ui)) {
