@@ -167,6 +167,44 @@ TEST(ExportRun, MissingOrDamagedInputsStopWithOneLineAndNoFile) {
   }
 }
 
+// Read exactly: a line too many shifts every later field, so it is refused
+// like a line too few; empty lines at the end, as an editor leaves them,
+// are not a line too many. A log longer than any contest is refused too.
+TEST(ExportRun, CompanionFilesWithLinesTooManyAndLogsTooLongAreDamaged) {
+  const std::string log = fileText(exportFixtures / "contest" / "V30'06'8");
+  std::string tooLong;
+  while (tooLong.size() < 601 * 37) tooLong += log.substr(0, 37);
+  const struct {
+    const char* file;
+    std::string bytes;
+    const char* message;  // none: exported
+  } cases[] = {
+      {"V30'06'8.DA2", fileText(exportFixtures / "damaged" / "summary_extra_line.DA2"),
+       "File V30'06'8.DA2 danneggiato: righe in piu'"},
+      {"V30'06'8.DA2", fileText(exportFixtures / "damaged" / "summary_lone_cr.DA2"),
+       "File V30'06'8.DA2 danneggiato: righe in piu'"},
+      {"V30'06'8.DA1", fileText(exportFixtures / "damaged" / "totals_extra_line.DA1"),
+       "File V30'06'8.DA1 danneggiato: righe in piu'"},
+      {"V30'06'8", tooLong, "601 QSO, un contest ne ha al massimo 600"},
+      {"V30'06'8.DA2", fileText(exportFixtures / "damaged" / "summary_empty_lines_at_end.DA2"),
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message ? c.message : "empty lines at the end");
+    TempDir dir;
+    copyFixtureContest(dir);
+    writeBytes(dir / c.file, c.bytes);
+    ExportResult result = exportWith({"edi", "V30'06'8"});
+    if (c.message == nullptr) {
+      EXPECT_EQ(result.status, 0) << result.err;
+      continue;
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "V30'06'8.EDI"));
+  }
+}
+
 TEST(ExportRun, WrongCommandLinesAreRefused) {
   TempDir dir;
   copyFixtureContest(dir);
