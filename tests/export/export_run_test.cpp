@@ -140,8 +140,13 @@ TEST(ExportRun, MissingOrDamagedInputsStopWithOneLineAndNoFile) {
       {"short totals", "V30'06'8.DA1", "2008\r\n06\r\n30\r\nI1XYZ\r\n", "4 righe invece di 9"},
       {"bad date", "V30'06'8.DA1",
        "2008\r\n06\r\n31\r\nI1XYZ\r\nJN45AB\r\n 1360\r\n 6\r\n9A1DDD\r\n 412\r\n", "data"},
-      {"other date", "V30'06'8.DA1",
+      // One field of the date other than the name's at a time.
+      {"other month", "V30'06'8.DA1",
        "2008\r\n07\r\n30\r\nI1XYZ\r\nJN45AB\r\n 1360\r\n 6\r\n9A1DDD\r\n 412\r\n", "nome"},
+      {"other day", "V30'06'8.DA1",
+       "2008\r\n06\r\n29\r\nI1XYZ\r\nJN45AB\r\n 1360\r\n 6\r\n9A1DDD\r\n 412\r\n", "nome"},
+      {"other year", "V30'06'8.DA1",
+       "2007\r\n06\r\n30\r\nI1XYZ\r\nJN45AB\r\n 1360\r\n 6\r\n9A1DDD\r\n 412\r\n", "nome"},
       {"short summary", "V30'06'8.DA2", "FIXED   \r\n  ###\r\n", "2 righe invece di 14"},
   };
   for (const Case& c : cases) {

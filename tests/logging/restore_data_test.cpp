@@ -171,6 +171,24 @@ TEST(RestoreData, ALongerTotalsFileOrLogIsNamedInOneRow) {
   EXPECT_EQ(longer.console.row(12, 22, 50), "Letti i primi 600 QSO del log");
 }
 
+// A call of six characters fills the set-up's field: it is a whole call.
+TEST(RestoreData, ASixCharacterOwnCallIsTakenFromTheTotals) {
+  StoredContest contest;
+  contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}));
+  ContestState& c = contest.state.contest;
+  c.qsoNumber = 1;
+  c.qrbTotal = 100;
+  c.qrbMax = 100;
+  c.maxQso.call = "I1AAA     ";
+  c.ownCall = "IK2XYZ";
+  writeContestTotals(contest.state);
+  contest.state = ProgramState{};
+  contest.setUp();
+  restore(contest);
+  EXPECT_EQ(c.ownCall, "IK2XYZ");
+  EXPECT_EQ(c.maxQso.call, "I1AAA");
+}
+
 TEST(RestoreData, WholeAgreeingTotalsGiveIdentityAndSavedBestCall) {
   StoredContest contest;
   contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}) +
