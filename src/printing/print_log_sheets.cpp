@@ -70,7 +70,7 @@ Next damagedLogStop(Ui& ui, long long byteLength) {
   ui.locate(11, 29);
   ui.printLine("ERRORE NEL FILE " + ui.state.contestBaseName);
   ui.waitKey();
-  return {Screen::exitProgram};
+  return {Screen::exitProgram, 1};  // an end like the other fatal stops
 }
 
 // The best QRB the notes compare with: the totals file's when it is whole and
