@@ -7,6 +7,7 @@
 #include "contest/contest_log.hpp"
 #include "contest/log_figures.hpp"
 #include "locator/locator.hpp"
+#include "logging/frequency_log.hpp"
 #include "logging/duplicate_check.hpp"
 #include "logging/entry_checks.hpp"
 #include "logging/index_menu.hpp"
@@ -179,6 +180,7 @@ Next correctQso(Ui& ui, int) {
     ui.printLine(numberText(oldQrb) + " ");
     if (confirmed(ui)) {
       storeCorrection(state, number, corrected, oldQrb);
+      carryFrequency(ui, number, record, corrected);
       pressKeyPause(ui);
       return backToIndex(ui);
     }

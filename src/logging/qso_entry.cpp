@@ -10,6 +10,7 @@
 #include "logging/entry_checks.hpp"
 #include "logging/heading_text.hpp"
 #include "logging/index_menu.hpp"
+#include "logging/station_cells.hpp"
 #include "logging/statistics.hpp"
 #include "logging/store_contact.hpp"
 #include "records/number_text.hpp"
@@ -55,6 +56,7 @@ void startContact(Ui& ui) {
   ContestState& contest = ui.state.contest;
   ui.clearRows(8, 15);
   contest.dupeFlag = 0;
+  startStationContact(ui);
   ui.locate(6, 35);
   ui.printText("INPUT   QSO   ");
   // A full log starts no contact: the number stays the last stored one's.
@@ -74,14 +76,16 @@ void startContact(Ui& ui) {
   if (full) showLogFull(ui);
 }
 
-// The time, from the clock on Enter; false on "C" (a new call).
-bool askTime(Ui& ui) {
+// The time, from the clock on Enter; false on "C" (a new call). The radio
+// cell beside it is shown with each question and after the answer.
+bool askTime(Ui& ui, const std::string& radioCell) {
   ProgramState& state = ui.state;
   for (;;) {
     ui.locate(11, 21);
     ui.printText("Ora (xxxx) (C = CALL)");
     ui.locate(11, 45);
     ui.printText(utcTimeText(ui));
+    showRadioCell(ui, radioCell);
     ui.locate(11, 43);
     std::string entry;
     {
@@ -106,6 +110,7 @@ bool askTime(Ui& ui) {
     if (auto time = acceptedTimeText(entry)) {
       state.contest.qso.time = *time;
       if (typed) showStoredValue(ui, 11, 45, *time, Role::entry);
+      showRadioCell(ui, radioCell);
       return true;
     }
     ui.beep();
@@ -144,7 +149,7 @@ CallOutcome askCallAndTime(Ui& ui) {
       contest.qsoNumber -= 1;
       return CallOutcome::abandoned;
     }
-    if (askTime(ui)) return CallOutcome::accepted;
+    if (askTime(ui, readRadioIntoContact(ui))) return CallOutcome::accepted;
   }
 }
 
@@ -201,12 +206,20 @@ void showHeadingAndQrb(Ui& ui) {
   ui.printText(headingAndQrbLine(beamHeading(contest.ownLocator, contest.qso.locator), qrb));
 }
 
+// "S" or "N"; with a rotator set, "R" turns the antenna to the heading
+// while the question waits, its cell beside the heading.
 bool confirmed(Ui& ui) {
+  const ContestState& contest = ui.state.contest;
   ui.locate(15, 55);
   ui.setColour(Role::question);
   ui.printText("   Ok  [ S/N ]  ?   ");
   ui.setColour(Role::keyBar);
-  return waitKeyAmong(ui, "SN") == "S";
+  std::optional<int> heading = beamHeading(contest.ownLocator, contest.qso.locator);
+  for (;;) {
+    Key key = waitKeyTurning(ui, heading, 12, 58);
+    if (key == "S" || key == "N") return key == "S";
+    ui.beep();
+  }
 }
 
 Next storeCounted(Ui& ui) {
@@ -236,6 +249,8 @@ Next enterQso(Ui& ui, int) {
         askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
     askLocator(ui);
     showHeadingAndQrb(ui);
+    // The operator may have changed band since the call.
+    showRadioCell(ui, readRadioIntoContact(ui));
     if (!confirmed(ui)) {
       contest.qsoNumber -= 1;
       ui.setColour(Role::text);

@@ -62,6 +62,7 @@ enum class Role {
   vhfContest,        // a VHF contest in the stored list
   uhfContest,        // a UHF contest in the stored list
   shfContest,        // a SHF contest in the stored list
+  stationWarning,    // the radio out of band, a rotator or radio that does not answer
 };
 
 struct RoleColours {
@@ -118,6 +119,7 @@ inline constexpr std::array roleTable = {
     RoleColours{Role::vhfContest, {15, 0}},
     RoleColours{Role::uhfContest, {14, 0}},
     RoleColours{Role::shfContest, {13, 0}},
+    RoleColours{Role::stationWarning, {31, 1}},
 };
 
 // The table is indexed by the role, so its rows keep the enumeration's order.
