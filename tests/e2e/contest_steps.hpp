@@ -17,10 +17,11 @@ void typeLine(TmuxSession& session, const std::string& text);
 
 // From the preface to the main menu.
 void passPreface(TmuxSession& session);
-// From the main menu to the index of the contest, the log on `drive`.
-void setUpContest(TmuxSession& session, char drive = 'C');
+// From the main menu to the index of the contest, the log on `drive`, on
+// the band of the letter (V, U or S; the log's name begins with it).
+void setUpContest(TmuxSession& session, char drive = 'C', char band = 'V');
 // From the preface to the index.
-void startContest(TmuxSession& session, char drive = 'C');
+void startContest(TmuxSession& session, char drive = 'C', char band = 'V');
 // At the index: restore; waits for the statistics of `count` contacts.
 void restore(TmuxSession& session, int count);
 
