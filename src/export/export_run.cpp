@@ -110,7 +110,7 @@ std::string formatText(const std::string& format, const ExportHeader& header,
   if (format == "adif") return adifText(header, log);
   if (format == "report") {
     // The map is centred on the own locator, whatever rule the points follow.
-    if (checkLocator(header.ownLocator) != 0) {
+    if (checkLocator(header.ownLocator) != LocatorCheck::valid) {
       throw ExportError(
           contestTotalsName(header.baseName) +
               ": locatore della stazione non valido per la mappa: " + header.ownLocator,
