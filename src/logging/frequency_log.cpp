@@ -18,7 +18,7 @@ std::filesystem::path frequencyPath(const Ui& ui) {
 // The frequencies are an addition to the log: a line that cannot be written
 // costs the contact nothing, so it is not a stop.
 void append(const Ui& ui, const FrequencyLine& line) {
-  appendAndSync(frequencyPath(ui), formatFrequencyLine(line));
+  [[maybe_unused]] int error = appendAndSync(frequencyPath(ui), formatFrequencyLine(line));
 }
 
 }  // namespace
