@@ -6,9 +6,10 @@ include(GNUInstallDirs)
 install(TARGETS trafilog trafilog-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/man/trafilog.1 ${PROJECT_SOURCE_DIR}/man/trafilog-export.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# docs/ beside README.md, so that the README's links and pictures still lead
+# docs/ and CHANGELOG.md beside README.md, so that the README's links and pictures still lead
 # somewhere.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 

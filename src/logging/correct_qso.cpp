@@ -98,13 +98,11 @@ std::optional<std::string> askCall(Ui& ui, const std::string& stored, long numbe
                  return fitted(entry, 10);
                });
   if (!typed) return stored;
-  const std::string call = *typed;
-  const std::string callInHand = contest.qso.call;
-  contest.qso.call = call;
-  DuplicateAnswer answer = checkDuplicate(ui, static_cast<long>(contest.qsoNumber), number);
-  contest.qso.call = callInHand;
-  if (answer == DuplicateAnswer::abandon) return std::nullopt;
-  return call;
+  if (checkDuplicate(ui, *typed, static_cast<long>(contest.qsoNumber), number) ==
+      DuplicateAnswer::abandon) {
+    return std::nullopt;
+  }
+  return typed;
 }
 
 bool confirmed(Ui& ui) {

@@ -76,10 +76,9 @@ void startContact(Ui& ui) {
   if (full) showLogFull(ui);
 }
 
-// The time, from the clock on Enter; false on "C" (a new call). The radio
+// The time, from the clock on Enter; nothing on "C" (a new call). The radio
 // cell beside it is shown with each question and after the answer.
-bool askTime(Ui& ui, const std::string& radioCell) {
-  ProgramState& state = ui.state;
+std::optional<std::string> askTime(Ui& ui, const std::string& radioCell) {
   for (;;) {
     ui.locate(11, 21);
     ui.printText("Ora (xxxx) (C = CALL)");
@@ -98,7 +97,7 @@ bool askTime(Ui& ui, const std::string& radioCell) {
       ui.locate(11, 3);
       ui.printText(Ui::blankLine);
       ui.beep();
-      return false;
+      return std::nullopt;
     }
     const bool typed = !entry.empty();
     if (!typed) {
@@ -108,10 +107,9 @@ bool askTime(Ui& ui, const std::string& radioCell) {
       ui.printText(entry);
     }
     if (auto time = acceptedTimeText(entry)) {
-      state.contest.qso.time = *time;
       if (typed) showStoredValue(ui, 11, 45, *time, Role::entry);
       showRadioCell(ui, radioCell);
-      return true;
+      return time;
     }
     ui.beep();
     blankColumns(ui, 11, 3, entryEnd);
@@ -145,11 +143,15 @@ CallOutcome askCallAndTime(Ui& ui) {
     contest.qso.call = fitted(entry, 10);
     showStoredAnswer(ui, 10, 45, contest.qso.call);
     contest.qsoNumber = nextContactNumber(contest);
-    if (checkDuplicate(ui, roundHalfEven(contest.qsoNumber)) == DuplicateAnswer::abandon) {
+    if (checkDuplicate(ui, contest.qso.call, roundHalfEven(contest.qsoNumber)) ==
+        DuplicateAnswer::abandon) {
       contest.qsoNumber -= 1;
       return CallOutcome::abandoned;
     }
-    if (askTime(ui, readRadioIntoContact(ui))) return CallOutcome::accepted;
+    if (std::optional<std::string> time = askTime(ui, readRadioIntoContact(ui))) {
+      contest.qso.time = *time;
+      return CallOutcome::accepted;
+    }
   }
 }
 
@@ -173,18 +175,18 @@ std::string askReport(Ui& ui, int row, const char* label, float proposal,
   }
 }
 
-void askLocator(Ui& ui) {
-  ContestState& contest = ui.state.contest;
+// The other station's locator, padded or cut to six characters.
+std::string askLocator(Ui& ui) {
   for (;;) {
     ui.locate(15, 21);
     ui.printText("WW Loc.        ");
     ui.locate(15, 34);
     std::string entry = ui.readLine("");
     if (!entry.empty()) {
-      contest.qso.locator = fitted(entry, 6);
-      if (checkLocator(contest.qso.locator) == LocatorCheck::valid) {
-        showStoredAnswer(ui, 15, 36, contest.qso.locator);
-        return;
+      std::string locator = fitted(entry, 6);
+      if (checkLocator(locator) == LocatorCheck::valid) {
+        showStoredAnswer(ui, 15, 36, locator);
+        return locator;
       }
     }
     ui.beep();
@@ -247,7 +249,7 @@ Next enterQso(Ui& ui, int) {
     contest.qso.rstSent = askReport(ui, 13, "Rst Send      ", contest.nextRstSent, acceptedRstSent);
     contest.qso.rstReceived =
         askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
-    askLocator(ui);
+    contest.qso.locator = askLocator(ui);
     showHeadingAndQrb(ui);
     // The operator may have changed band since the call.
     showRadioCell(ui, readRadioIntoContact(ui));

@@ -81,7 +81,7 @@ void takeSavedTotals(ProgramState& state, const std::vector<QsoRecord>& records)
   std::optional<ContestTotals> totals =
       readContestTotalsIfWhole(contestTotalsName(state.contestBaseName));
   if (!totals || !holdsSetUpIdentity(*totals)) return;
-  takeTotalsIdentity(state, *totals);
+  takeTotalsIdentity(contest, *totals);
   if (totalsAgreeWithLog(*totals, figures)) {
     contest.maxQso.call = totals->bestCallText;
     contest.qrbMax = numberValue(totals->qrbBestText);

@@ -18,7 +18,7 @@ prefix=/opt/trafilog
 dest=$work/dest
 root=$dest$prefix
 installed=(bin/trafilog bin/trafilog-export share/man/man1/trafilog.1
-  share/man/man1/trafilog-export.1 share/doc/trafilog/README.md
+  share/man/man1/trafilog-export.1 share/doc/trafilog/README.md share/doc/trafilog/CHANGELOG.md
   share/doc/trafilog/docs/export.md share/doc/trafilog/docs/printer.md
   share/doc/trafilog/docs/report.png)
 
