@@ -121,11 +121,7 @@ void storeCorrection(ProgramState& state, long number, QsoRecord corrected, floa
     contest.dupeCount = contest.dupeCount + 1;
     contest.dupeFlag = false;
   } else {
-    Position other = locatorToPosition(corrected.locator, degToRadValue());
-    contest.otherLongitude = other.longitude;
-    contest.otherLatitude = other.latitude;
-    contest.qrbLast =
-        computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
+    contest.qrbLast = qrbFromOwnStation(contest, corrected.locator);
   }
   corrected.qrb = qrbField(contest.qrbLast);
   contest.qrbTotal = static_cast<float>(double(contest.qrbTotal) - oldQrb);

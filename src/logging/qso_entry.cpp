@@ -56,6 +56,8 @@ void startContact(Ui& ui) {
   ContestState& contest = ui.state.contest;
   ui.clearRows(8, 15);
   contest.dupeFlag = false;
+  contest.qso.frequencyHz.reset();
+  contest.qso.mode.clear();
   startStationContact(ui);
   ui.locate(6, 35);
   ui.printText("INPUT   QSO   ");
@@ -199,11 +201,7 @@ std::string askLocator(Ui& ui) {
 // operator turns the antenna, before the confirmation.
 void showHeadingAndQrb(Ui& ui) {
   const ContestState& contest = ui.state.contest;
-  float qrb = 0;
-  if (!contest.dupeFlag) {
-    Position other = locatorToPosition(contest.qso.locator, degToRadValue());
-    qrb = computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
-  }
+  const float qrb = contest.dupeFlag ? 0 : qrbFromOwnStation(contest, contest.qso.locator);
   ui.locate(12, 21);
   ui.printText(headingAndQrbLine(beamHeading(contest.ownLocator, contest.qso.locator), qrb));
 }
@@ -226,11 +224,7 @@ bool confirmed(Ui& ui) {
 
 Next storeCounted(Ui& ui) {
   ContestState& contest = ui.state.contest;
-  Position other = locatorToPosition(contest.qso.locator, degToRadValue());
-  contest.otherLongitude = other.longitude;
-  contest.otherLatitude = other.latitude;
-  contest.qrbLast = computeQrb(contest.ownLongitude, contest.ownLatitude, contest.otherLongitude,
-                               contest.otherLatitude);
+  contest.qrbLast = qrbFromOwnStation(contest, contest.qso.locator);
   addQrbToTotals(contest);
   showQsoData(ui);
   return storeContact(ui);

@@ -64,8 +64,6 @@ void showRotatorCell(Ui& ui, const std::optional<RotatorView>& view, int row, in
 }  // namespace
 
 void startStationContact(Ui& ui) {
-  ui.state.contest.qso.frequencyHz.reset();
-  ui.state.contest.qso.mode.clear();
   if (ui.station == nullptr) return;
   if (ui.station->radio) ui.station->radio->startContact();
   if (ui.station->rotator) ui.station->rotator->startContact();

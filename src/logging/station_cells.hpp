@@ -10,7 +10,7 @@
 // the radio's bound; without the settings none of this draws or waits.
 
 // A new contact or query: a device that failed in the last one is asked
-// again, and the contact's frequency is forgotten.
+// again.
 void startStationContact(Ui& ui);
 
 // Reads the radio, when one is set, into the contact in hand (the frequency
