@@ -24,6 +24,7 @@ constexpr const char* helpText =
     "                    MODELLO,DISPOSITIVO[,VELOCITA'], poi ;NOME=VALORE\n"
     "                    (frequenze nel file NOME.FRQ, avviso fuori banda)\n"
     "  TRAFILOG_RIG_OFFSET  lo scostamento del transverter in MHz\n"
+    "  TRAFILOG_CALL_HISTORY  un archivio di nominativi (!!Order!!,Call,...,Loc1)\n"
     "\n"
     "  --help     questo aiuto\n"
     "  --version  la versione del programma\n"

@@ -11,6 +11,7 @@
 #include "logging/heading_text.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/station_cells.hpp"
+#include "logging/station_memory_screen.hpp"
 #include "logging/statistics.hpp"
 #include "logging/store_contact.hpp"
 #include "records/number_text.hpp"
@@ -98,6 +99,7 @@ std::optional<std::string> askTime(Ui& ui, const std::string& radioCell) {
       ui.printText(Ui::blankLine);
       ui.locate(11, 3);
       ui.printText(Ui::blankLine);
+      blankStationRow(ui);
       ui.beep();
       return std::nullopt;
     }
@@ -130,7 +132,9 @@ CallOutcome askCallAndTime(Ui& ui) {
     contest.qso.call.clear();
     contest.dupeFlag = false;
     ui.locate(10, 43);
-    std::string entry = upperCased(ui.readLine(""));
+    std::string entry =
+        upperCased(ui.readLine("", [&ui](std::string_view typed) { showCallsHolding(ui, typed); }));
+    blankStationRow(ui);
     if (entry == "M") {
       blankColumns(ui, 8, 3, 72);
       blankColumns(ui, 10, 21, 65);
@@ -150,6 +154,7 @@ CallOutcome askCallAndTime(Ui& ui) {
       contest.qsoNumber -= 1;
       return CallOutcome::abandoned;
     }
+    showStationFacts(ui);
     if (std::optional<std::string> time = askTime(ui, readRadioIntoContact(ui))) {
       contest.qso.time = *time;
       return CallOutcome::accepted;
@@ -245,6 +250,7 @@ Next enterQso(Ui& ui, int) {
         askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
     contest.qso.locator = askLocator(ui);
     showHeadingAndQrb(ui);
+    showLocatorWarning(ui);
     // The operator may have changed band since the call.
     showRadioCell(ui, readRadioIntoContact(ui));
     if (!confirmed(ui)) {
