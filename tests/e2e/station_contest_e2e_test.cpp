@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -123,6 +124,15 @@ TEST(StationContest, TheRadioOutOfBandIsShownAtTheCallAndItsFrequencyReadAgainAt
   ASSERT_TRUE(session.waitFor("QSO  Nr.      :  2 ")) << session.screen();
   EXPECT_EQ(fileBytes(dir / (uhfLog + ".FRQ")), "001;0930;I2XYZ;432200000;USB\r\n");
   EXPECT_EQ(session.bells(), bells + 1);
+  // The end of work leaves the file alone, and the ADIF export carries it.
+  steps::backToIndex(session);
+  ASSERT_NO_FATAL_FAILURE(steps::endOfWork(session));
+  EXPECT_EQ(fileBytes(dir / (uhfLog + ".FRQ")), "001;0930;I2XYZ;432200000;USB\r\n");
+  std::string command = std::string("cd '") + dir.path().string() + "' && '" +
+                        TRAFILOG_EXPORT_BINARY + "' adif \"" + uhfLog + "\" -o - >adif.txt";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_NE(fileBytes(dir / "adif.txt").find("<FREQ:5>432.2 <SUBMODE:3>USB"), std::string::npos)
+      << fileBytes(dir / "adif.txt");
 }
 
 TEST(StationContest, ATransverterOffsetPutsTheRadiosFrequencyInBand) {
@@ -138,6 +148,31 @@ TEST(StationContest, ATransverterOffsetPutsTheRadiosFrequencyInBand) {
   session.type("S");
   ASSERT_TRUE(session.waitFor("QSO  Nr.      :  2 ")) << session.screen();
   EXPECT_EQ(fileBytes(dir / (uhfLog + ".FRQ")), "001;0930;I2XYZ;432300000;USB\r\n");
+}
+
+TEST(StationContest, ACorrectionOfTheCallCarriesTheFrequencyToTheNewCall) {
+  TempDir dir;
+  HamlibDaemon radio("rigctld", dir.path());
+  radio.client({"F", "144300000", "M", "USB", "2400"});
+  TmuxSession session(dir.path(), {{"TRAFILOG_RIG", radio.address()}});
+  ASSERT_NO_FATAL_FAILURE(steps::startContest(session));
+  session.type("1");
+  ASSERT_NO_FATAL_FAILURE(steps::logContact(session, 1, "I2XYZ", "0930"));
+  const std::string frequencies = dir / (steps::logName + ".FRQ");
+  ASSERT_EQ(fileBytes(frequencies), "001;0930;I2XYZ;144300000;USB\r\n");
+  steps::backToIndex(session);
+  session.type("2");
+  ASSERT_TRUE(session.waitFor("per correggere")) << session.screen();
+  session.type("C");
+  ASSERT_TRUE(session.waitFor("Nr.PROGR.")) << session.screen();
+  // The radio has moved on since: the stored frequency is the one carried.
+  radio.client({"F", "145500000", "M", "FM", "0"});
+  session.type("1\r\rI2ABC\r\r\r\r");
+  ASSERT_TRUE(session.waitFor("Ok  [ S/N ]")) << session.screen();
+  session.type("S");
+  ASSERT_TRUE(session.waitFor("Premi un tasto per proseguire")) << session.screen();
+  EXPECT_EQ(fileBytes(frequencies),
+            "001;0930;I2XYZ;144300000;USB\r\n001;0930;I2ABC;144300000;USB\r\n");
 }
 
 // Whole degrees of the dummy rotator's azimuth, as rotctl reads it.
