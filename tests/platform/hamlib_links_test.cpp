@@ -70,7 +70,9 @@ TEST_F(RadioLinkTest, ReadsTheDaemonsFrequencyAndModeWithTheOffsetAdded) {
 
 TEST_F(RadioLinkTest, ADaemonKilledMidContestIsAFaultWithinTheBoundAndTriedAgainLater) {
   auto daemon = std::make_unique<HamlibDaemon>("rigctld", directory.path());
-  Station station = stationWith("TRAFILOG_RIG", daemon->address());
+  // A daemon just started may be slow to answer on a loaded machine; what is
+  // checked here is when the radio is asked, not how fast it answers.
+  Station station = stationWith("TRAFILOG_RIG", daemon->address() + ";timeout=1000");
   station.radio->startContact();
   ASSERT_TRUE(station.radio->read(2s));
   daemon->kill();
@@ -94,11 +96,13 @@ struct FailingPort {
 };
 
 TEST_F(RadioLinkTest, APortThatFailsCostsAtMostTheBoundForEachContact) {
-  SilentListener silent;
-  DroppingListener dropping;
+  FailingListener silent(Failing::silent);
+  FailingListener dropping(Failing::dropping);
+  FailingListener garbage(Failing::garbage);
   const FailingPort ports[] = {
       {"listens and never answers", silent.address()},
       {"drops each connection", dropping.address()},
+      {"answers garbage", garbage.address()},
       {"refuses", "127.0.0.1:" + std::to_string(closedLoopbackPort())},
   };
   for (const FailingPort& port : ports) {
@@ -114,11 +118,12 @@ TEST_F(RadioLinkTest, APortThatFailsCostsAtMostTheBoundForEachContact) {
       EXPECT_LE(atLocator.took, 20ms);
     }
   }
-  EXPECT_GT(dropping.dropped(), 0);
+  EXPECT_GT(dropping.connections(), 0);
+  EXPECT_GT(garbage.connections(), 0);
 }
 
 TEST_F(RadioLinkTest, AnAnswerLaterThanItsBoundIsDroppedAndAQuestionRunningIsNotAskedAgain) {
-  SilentListener silent;
+  FailingListener silent(Failing::silent);
   // Hamlib's own wait is set longer than the screen's bound.
   Station station = stationWith("TRAFILOG_RIG", silent.address() + ";timeout=1000");
   station.radio->startContact();

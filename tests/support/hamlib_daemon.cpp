@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -66,15 +67,28 @@ pid_t start(const std::vector<std::string>& words, const std::filesystem::path& 
 
 HamlibDaemon::HamlibDaemon(const std::string& program, const std::filesystem::path& directory,
                            int port)
-    : program_(program), directory_(directory), port_(port != 0 ? port : closedLoopbackPort()) {
-  pid_ = start({program_, "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)},
-               directory_ / (program_ + ".out"));
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!accepts(port_)) {
-    if (std::chrono::steady_clock::now() > limit || waitpid(pid_, nullptr, WNOHANG) == pid_)
-      throw std::runtime_error(program_ + " did not start");
-    poll(nullptr, 0, 10);
+    : program_(program), directory_(directory) {
+  // A free port can be taken by another test between its choice and the
+  // daemon's bind, so the daemon must answer on it as itself: a reading
+  // ("f", "p") starts with a digit. Another port is tried otherwise.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    port_ = port != 0 ? port : closedLoopbackPort();
+    pid_ = start({program_, "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)},
+                 directory_ / (program_ + ".out"));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!accepts(port_) && std::chrono::steady_clock::now() < limit) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;  // it could not take the port
+        break;
+      }
+      poll(nullptr, 0, 10);
+    }
+    if (pid_ < 0) continue;
+    std::string reading = client({program_ == "rigctld" ? "f" : "p"});
+    if (!reading.empty() && std::isdigit(static_cast<unsigned char>(reading[0]))) return;
+    kill();
   }
+  throw std::runtime_error(program_ + " did not start");
 }
 
 HamlibDaemon::~HamlibDaemon() { kill(); }
@@ -102,47 +116,53 @@ std::string HamlibDaemon::client(const std::vector<std::string>& commands) const
   return text.str();
 }
 
-SilentListener::SilentListener() : socket_(listeningSocket(port_)) {
-  acceptor_ = std::thread([this] {
-    while (!stopping_) {
-      pollfd ready{socket_, POLLIN, 0};
-      if (poll(&ready, 1, 50) <= 0) continue;
-      int connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (connection < 0) continue;
-      taken_.push_back(connection);
-      ++connections_;
-    }
-  });
-}
+FailingListener::FailingListener(Failing how)
+    : how_(how), socket_(listeningSocket(port_)), server_([this] { serve(); }) {}
 
-SilentListener::~SilentListener() {
+FailingListener::~FailingListener() {
   stopping_ = true;
-  acceptor_.join();
-  for (int connection : taken_) close(connection);
+  server_.join();
+  for (int connection : open_) close(connection);
   close(socket_);
 }
-std::string SilentListener::address() const { return loopbackAddress(port_); }
 
-DroppingListener::DroppingListener() : socket_(listeningSocket(port_)) {
-  acceptor_ = std::thread([this] {
-    while (!stopping_) {
-      pollfd ready{socket_, POLLIN, 0};
-      if (poll(&ready, 1, 50) <= 0) continue;
-      int connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (connection < 0) continue;
+std::string FailingListener::address() const { return loopbackAddress(port_); }
+
+void FailingListener::serve() {
+  while (!stopping_) {
+    std::vector<pollfd> ready{{socket_, POLLIN, 0}};
+    // A silent port never reads what it is sent.
+    if (how_ == Failing::garbage) {
+      for (int connection : open_) ready.push_back({connection, POLLIN, 0});
+    }
+    if (poll(ready.data(), ready.size(), 50) <= 0) continue;
+    for (std::size_t at = ready.size() - 1; at >= 1; --at) {
+      if (ready[at].revents != 0) answer(at - 1);
+    }
+    if (ready[0].revents == 0) continue;
+    int connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) continue;
+    ++connections_;
+    if (how_ == Failing::dropping)
       close(connection);
-      ++dropped_;
-    }
-  });
+    else
+      open_.push_back(connection);
+  }
 }
 
-DroppingListener::~DroppingListener() {
-  stopping_ = true;
-  acceptor_.join();
-  close(socket_);
+// Whatever came, a line that is no answer Hamlib knows; a closed connection
+// is let go.
+void FailingListener::answer(std::size_t at) {
+  char buffer[512];
+  ssize_t got = read(open_[at], buffer, sizeof buffer);
+  if (got <= 0) {
+    close(open_[at]);
+    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(at));
+    return;
+  }
+  const char garbage[] = "\x01garbage ~~ 12,x\n";
+  [[maybe_unused]] ssize_t sent = write(open_[at], garbage, sizeof garbage - 1);
 }
-
-std::string DroppingListener::address() const { return loopbackAddress(port_); }
 
 int closedLoopbackPort() {
   int port = 0;
