@@ -212,8 +212,9 @@ ProcessCounters PtyProgram::counters() const {
   ProcessCounters sum;
   int threads = 0;
   for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-    // A thread that ended after the listing (the station memory's build)
-    // has nothing left to count; any other counter that cannot be read stops.
+    // A thread that ended while the list was read (the station memory's
+    // build, a device's worker) has nothing more to count; its figures are
+    // added only when all were read. Any other counter that cannot be read stops.
     try {
       ProcessCounters thread;
       addThread(task.path(), thread);
