@@ -39,10 +39,14 @@ InputState inputState() {
 constexpr int readsAtEndOfInput = 3;
 
 // Box characters and accented letters need a UTF-8 locale; when the one
-// given is not, the terminal is taken to be UTF-8 all the same.
+// given is not, the terminal is taken to be UTF-8 all the same. Numbers
+// keep the point whatever the language: Hamlib sets LC_NUMERIC to "C" from
+// its worker threads at every open and puts back a name it has freed unless
+// it finds "C" there already.
 void chooseLocale() {
   std::setlocale(LC_ALL, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace
