@@ -2,7 +2,7 @@
 
 namespace {
 
-const std::string usage = "Uso: trafilog [--help | --version]\n";
+const std::string usage = "Uso: trafilog [-h | --help | --version]\n";
 
 constexpr const char* helpText =
     "\n"
@@ -18,8 +18,8 @@ constexpr const char* helpText =
     "  TRAFILOG_PRINTER_TIMEOUT  i secondi senza risposta della stampante prima\n"
     "                    di \"Timeout di periferica\" (predefiniti: 30)\n"
     "\n"
-    "  --help     questo aiuto\n"
-    "  --version  la versione del programma\n"
+    "  -h, --help  questo aiuto\n"
+    "  --version   la versione del programma\n"
     "\n"
     "Il log elettronico (EDI, ADIF, Cabrillo) si scrive con trafilog-export.\n";
 
@@ -28,7 +28,8 @@ constexpr const char* helpText =
 std::optional<CommandLineAnswer> commandLineAnswer(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return std::nullopt;
   if (arguments.size() > 1) return CommandLineAnswer{2, "", "trafilog: troppi argomenti\n" + usage};
-  if (arguments[0] == "--help") return CommandLineAnswer{0, usage + helpText, ""};
+  if (arguments[0] == "--help" || arguments[0] == "-h")
+    return CommandLineAnswer{0, usage + helpText, ""};
   if (arguments[0] == "--version")
     return CommandLineAnswer{0, "trafilog " TRAFILOG_VERSION "\n", ""};
   return CommandLineAnswer{2, "", "trafilog: argomento non valido: " + arguments[0] + "\n" + usage};
