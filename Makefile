@@ -10,7 +10,7 @@ PREFIX    ?= /usr/local
 DESTDIR   ?=
 
 .PHONY: all build run test test-plain test-san bench deps clean install uninstall package \
-	check-spooler
+	check-package check-spooler
 
 all: build
 
@@ -30,10 +30,19 @@ install: build
 uninstall: build
 	DESTDIR="$(DESTDIR)" scripts/uninstall.sh $(BUILD) "$(PREFIX)"
 
-package: build
-	cd $(BUILD) && cpack -G DEB -B package >/dev/null
+# The package's Maintainer field is the one who builds it; make passes a
+# command-line variable to the recipe's environment, quotes and all.
+package:
+	@[ -n "$$MAINTAINER" ] || { echo 'make package: MAINTAINER="Name <address>" is needed, the package'"'"'s maintainer'; exit 2; }
+	@$(MAKE) --no-print-directory build
+	cd $(BUILD) && TRAFILOG_MAINTAINER="$$MAINTAINER" cpack -G DEB -B package >/dev/null
+	rm -f trafilog_*.deb
 	cp $(BUILD)/package/trafilog_*.deb .
 	@ls trafilog_*.deb
+
+# The package through Debian's checker (installs lintian when missing).
+check-package: package
+	@scripts/check-package.sh
 
 # The README's spooler command lines through CUPS's text filter (installs
 # cups-filters and poppler-utils when missing).

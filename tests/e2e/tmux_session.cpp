@@ -85,9 +85,11 @@ TmuxSession::TmuxSession(const std::filesystem::path& workingDirectory,
 }
 
 TmuxSession::~TmuxSession() {
-  std::system(("env -u TMUX tmux -L " + shellQuoted(socket_) + " kill-server >" +
-               shellQuoted((scratch_ / "kill-server.txt").string()) + " 2>&1")
-                  .c_str());
+  // The server may be gone already, with the session's last window.
+  [[maybe_unused]] int status =
+      std::system(("env -u TMUX tmux -L " + shellQuoted(socket_) + " kill-server >" +
+                   shellQuoted((scratch_ / "kill-server.txt").string()) + " 2>&1")
+                      .c_str());
   std::error_code ignored;
   std::filesystem::remove_all(scratch_, ignored);
 }
