@@ -1,5 +1,6 @@
 # make run: build and start the program; make test: build and pass every test,
-# then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# then again under AddressSanitizer and UndefinedBehaviorSanitizer, and check
+# the sources' layout.
 # make install / make uninstall: the programs, manual pages and documentation
 # under $(DESTDIR)$(PREFIX); make package: the Debian package trafilog_*.deb.
 BUILD     := build
@@ -9,8 +10,8 @@ JOBS      := $(shell nproc 2>/dev/null || echo 2)
 PREFIX    ?= /usr/local
 DESTDIR   ?=
 
-.PHONY: all build run test test-plain test-san bench deps clean install uninstall package \
-	check-package check-spooler
+.PHONY: all build run test test-plain test-san check-format bench deps clean install uninstall \
+	package check-package check-spooler
 
 all: build
 
@@ -49,7 +50,12 @@ check-package: package
 check-spooler:
 	@scripts/check-spooler.sh
 
-test: test-plain test-san
+test: test-plain test-san check-format
+
+# Every C++ source holds .clang-format (Debian's clang-format 14; with another
+# version the check says so and is skipped).
+check-format: deps
+	@scripts/check-format.sh
 
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600

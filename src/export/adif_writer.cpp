@@ -21,37 +21,37 @@ std::string serialNumber(const std::string& digits) {
 
 // A mixed contact takes the mode of the report sent: a tone digit means CW.
 std::string modeOf(const ExportedContact& contact) {
-  return contact.toneSent == '0' ? "SSB" : "CW";
+  return contact.toneSent() == '0' ? "SSB" : "CW";
 }
 
 // The stored QRB, but 0 in the own sub-square, where the log stores 1 as a
 // scoring mark rather than a distance.
 long distanceOf(const ExportHeader& header, const ExportedContact& contact) {
-  return upperCased(contact.locator) == upperCased(header.ownLocator) ? 0 : contact.qrb;
+  return upperCased(contact.locator()) == upperCased(header.ownLocator) ? 0 : contact.qrb();
 }
 
 std::string record(const ExportHeader& header, const ExportedContact& contact) {
   std::string fields[] = {
-      field("CALL", contact.call),
+      field("CALL", contact.call()),
       field("QSO_DATE", dateText8(contact.date)),
-      field("TIME_ON", contact.time),
+      field("TIME_ON", contact.time()),
       field("BAND", header.band.adifName),
       field("MODE", modeOf(contact)),
-      field("RST_SENT", contact.rstSent),
-      field("RST_RCVD", contact.rstReceived),
-      field("STX", serialNumber(contact.serialSent)),
-      field("SRX", serialNumber(contact.serialReceived)),
-      field("GRIDSQUARE", contact.locator),
+      field("RST_SENT", contact.rstSent()),
+      field("RST_RCVD", contact.rstReceived()),
+      field("STX", serialNumber(contact.serialSent())),
+      field("SRX", serialNumber(contact.serialReceived())),
+      field("GRIDSQUARE", contact.locator()),
       field("MY_GRIDSQUARE", header.ownLocator),
       field("STATION_CALLSIGN", header.ownCall),
       // A kept duplicate is stored with QRB 0, which is no distance.
-      contact.duplicate ? field("COMMENT", duplicateComment)
-                        : field("DISTANCE", std::to_string(distanceOf(header, contact))),
+      contact.duplicate() ? field("COMMENT", duplicateComment)
+                          : field("DISTANCE", std::to_string(distanceOf(header, contact))),
   };
   std::string text;
   for (const std::string& one : fields) text += one + " ";
   // The antenna heading; none for the own sub-square and its antipode.
-  if (std::optional<int> heading = beamHeading(header.ownLocator, contact.locator)) {
+  if (std::optional<int> heading = beamHeading(header.ownLocator, contact.locator())) {
     text += field("ANT_AZ", std::to_string(*heading)) + " ";
   }
   return text + "<EOR>" + lineEnd;

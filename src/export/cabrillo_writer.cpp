@@ -17,7 +17,7 @@ std::string column(const std::string& value, std::size_t width, bool rightAligne
   return rightAligned ? blanks + value : value + blanks;
 }
 
-bool isTelegraphy(const ExportedContact& contact) { return contact.toneSent != '0'; }
+bool isTelegraphy(const ExportedContact& contact) { return contact.toneSent() != '0'; }
 
 std::string categoryMode(const ExportedLog& log) {
   bool telegraphy = false, telephony = false;
@@ -85,20 +85,20 @@ std::string headerText(const ExportHeader& header, const ExportedLog& log) {
 
 // The columns that docs/export.md lists, counted from the Q of "QSO:".
 std::string contactLine(const ExportHeader& header, const ExportedContact& contact) {
-  std::string line = contact.duplicate ? "X-QSO:" : "QSO:";
+  std::string line = contact.duplicate() ? "X-QSO:" : "QSO:";
   std::string fields[] = {
       column(header.band.cabrilloFrequency, 5, true),
       isTelegraphy(contact) ? "CW" : "PH",
       isoDate(contact.date),
-      contact.time,
+      contact.time(),
       column(header.ownCall, 13),
-      column(contact.rstSent, 3, true),
-      column(contact.serialSent, 4),
+      column(contact.rstSent(), 3, true),
+      column(contact.serialSent(), 4),
       column(header.ownLocator, 6),
-      column(contact.call, 13),
-      column(contact.rstReceived, 3, true),
-      column(contact.serialReceived, 4),
-      contact.locator,
+      column(contact.call(), 13),
+      column(contact.rstReceived(), 3, true),
+      column(contact.serialReceived(), 4),
+      contact.locator(),
   };
   for (const std::string& field : fields) line += " " + field;
   return asciiFolded(line) + lineEnd;

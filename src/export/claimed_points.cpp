@@ -14,7 +14,7 @@ void claimPoints(ExportedLog& log, std::string_view ownLocator, PointsRule rule)
                       inputStatus);
   }
   for (ExportedContact& contact : log.contacts) {
-    contact.points = contact.duplicate ? 0 : handbookPoints(ownLocator, contact.locator);
+    contact.points = contact.duplicate() ? 0 : handbookPoints(ownLocator, contact.locator());
   }
   addUpPoints(log);
 }

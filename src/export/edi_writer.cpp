@@ -26,8 +26,8 @@ std::string otherOperators(const LogSummary& summary) {
 // whole kilometres, as the robots measure it, whatever rule the points follow;
 // the stored QRB when the own locator gives no position.
 long odxDistance(const ExportHeader& header, const ExportedContact& contact) {
-  if (checkLocator(header.ownLocator) != 0) return contact.qrb;
-  return handbookPoints(header.ownLocator, contact.locator) - 1;
+  if (checkLocator(header.ownLocator) != 0) return contact.qrb();
+  return handbookPoints(header.ownLocator, contact.locator()) - 1;
 }
 
 // Call, locator and distance of the first valid contact of the largest
@@ -36,7 +36,7 @@ std::string claimedOdx(const ExportHeader& header, const ExportedLog& log) {
   const ExportedContact* best = nullptr;
   long bestDistance = 0;
   for (const ExportedContact& contact : log.contacts) {
-    if (contact.duplicate) continue;
+    if (contact.duplicate()) continue;
     long distance = odxDistance(header, contact);
     if (!best || distance > bestDistance) {
       best = &contact;
@@ -44,7 +44,7 @@ std::string claimedOdx(const ExportHeader& header, const ExportedLog& log) {
     }
   }
   if (!best) return ";;0";
-  return best->call + ";" + best->locator + ";" + std::to_string(bestDistance);
+  return best->call() + ";" + best->locator() + ";" + std::to_string(bestDistance);
 }
 
 // Key and value of each header line, in the order of the format.
@@ -115,11 +115,12 @@ std::string pointsRemark(PointsRule rule) {
 }
 
 std::string contactLine(const ExportedContact& contact) {
-  return dateText6(contact.date) + ";" + contact.time + ";" + contact.call + ";" +
-         std::to_string(ediModeCode(contact.toneSent, contact.toneReceived)) + ";" +
-         contact.rstSent + ";" + contact.serialSent + ";" + contact.rstReceived + ";" +
-         contact.serialReceived + ";;" + contact.locator + ";" + std::to_string(contact.points) +
-         ";;" + (contact.newSquare ? "N" : "") + ";;" + (contact.duplicate ? "D" : "");
+  return dateText6(contact.date) + ";" + contact.time() + ";" + contact.call() + ";" +
+         std::to_string(ediModeCode(contact.toneSent(), contact.toneReceived())) + ";" +
+         contact.rstSent() + ";" + contact.serialSent() + ";" + contact.rstReceived() + ";" +
+         contact.serialReceived() + ";;" + contact.locator() + ";" +
+         std::to_string(contact.points) + ";;" + (contact.newSquare ? "N" : "") + ";;" +
+         (contact.duplicate() ? "D" : "");
 }
 
 }  // namespace

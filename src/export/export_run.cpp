@@ -99,9 +99,9 @@ void reportFoldedCalls(const ExportedLog& log, const StoredTotals& totals, std::
         << "\" scritto come " << callFolded(ownCall) << "\n";
   }
   for (const ExportedContact& contact : log.contacts) {
-    if (contact.call == contact.storedCall) continue;
-    err << "trafilog-export: QSO " << contact.serialSent << ": nominativo \""
-        << utf8OfCp437(contact.storedCall) << "\" scritto come " << contact.call << "\n";
+    if (contact.call() == contact.storedCall()) continue;
+    err << "trafilog-export: QSO " << contact.serialSent() << ": nominativo \""
+        << utf8OfCp437(contact.storedCall()) << "\" scritto come " << contact.call() << "\n";
   }
 }
 

@@ -24,26 +24,19 @@ std::string fourDigits(long value) {
   return text;
 }
 
-ExportedContact contactOf(const QsoRecord& record, CalendarDate date) {
-  ExportedContact contact;
-  contact.date = date;
-  contact.time = fourDigits(roundHalfEven(numberValue(record.time)));
-  contact.storedCall = withoutTrailingBlanks(record.call);
-  contact.call = callFolded(contact.storedCall);
-  contact.toneSent = record.rstSent[2];
-  contact.toneReceived = record.rstReceived[2];
-  contact.rstSent = rstOf(record.rstSent);
-  contact.serialSent = record.rstSent.substr(3, 3);
-  contact.rstReceived = rstOf(record.rstReceived);
-  contact.serialReceived = record.rstReceived.substr(3, 3);
-  contact.locator = withoutTrailingBlanks(record.locator);
-  contact.qrb = roundHalfEven(numberValue(record.qrb));
-  contact.points = contact.qrb;
-  contact.duplicate = contact.qrb == 0;
-  return contact;
-}
-
 }  // namespace
+
+std::string ExportedContact::time() const {
+  return fourDigits(roundHalfEven(numberValue(qso.time)));
+}
+std::string ExportedContact::storedCall() const { return withoutTrailingBlanks(qso.call); }
+std::string ExportedContact::call() const { return callFolded(storedCall()); }
+std::string ExportedContact::rstSent() const { return rstOf(qso.rstSent); }
+std::string ExportedContact::serialSent() const { return qso.rstSent.substr(3, 3); }
+std::string ExportedContact::rstReceived() const { return rstOf(qso.rstReceived); }
+std::string ExportedContact::serialReceived() const { return qso.rstReceived.substr(3, 3); }
+std::string ExportedContact::locator() const { return withoutTrailingBlanks(qso.locator); }
+long ExportedContact::qrb() const { return roundHalfEven(numberValue(qso.qrb)); }
 
 ExportedLog exportedLog(const std::vector<QsoRecord>& records, CalendarDate startDate) {
   ExportedLog log;
@@ -58,9 +51,10 @@ ExportedLog exportedLog(const std::vector<QsoRecord>& records, CalendarDate star
       log.endDate = nextDay(log.endDate);
       referenceTime = 0;
     }
-    ExportedContact contact = contactOf(records[at], log.endDate);
-    contact.newSquare = squares.insert(contact.locator.substr(0, 4)).second;
-    if (!contact.duplicate) ++log.validContacts;
+    ExportedContact contact{.qso = records[at], .date = log.endDate};
+    contact.points = contact.qrb();
+    contact.newSquare = squares.insert(contact.locator().substr(0, 4)).second;
+    if (!contact.duplicate()) ++log.validContacts;
     log.contacts.push_back(contact);
   }
   log.squares = static_cast<long>(squares.size());

@@ -7,23 +7,27 @@
 #include "export/calendar_date.hpp"
 #include "records/qso_record.hpp"
 
-// One stored contact as the electronic logs need it.
+// One stored contact as the electronic logs see it: the contact, the day it
+// falls on and what the log claims for it. The texts the files carry are
+// taken from the contact.
 struct ExportedContact {
+  QsoRecord qso;
   CalendarDate date;
-  std::string time;        // HHMM
-  std::string storedCall;  // as stored (code page 437), without its filling blanks
-  std::string call;        // as the electronic logs carry it: callFolded
-  char toneSent = '0';
-  char toneReceived = '0';
-  std::string rstSent;     // 59, or 599 with the tone digit
-  std::string serialSent;  // three digits
-  std::string rstReceived;
-  std::string serialReceived;
-  std::string locator;
-  long qrb = 0;            // the stored QRB in kilometres
   long points = 0;         // claimed: the stored QRB until claimPoints
   bool newSquare = false;  // first contact in its big square
-  bool duplicate = false;  // kept duplicate: stored with QRB 0
+
+  std::string time() const;        // HHMM
+  std::string storedCall() const;  // as stored (code page 437), without its filling blanks
+  std::string call() const;        // as the electronic logs carry it: callFolded
+  char toneSent() const { return qso.rstSent[2]; }
+  char toneReceived() const { return qso.rstReceived[2]; }
+  std::string rstSent() const;     // 59, or 599 with the tone digit
+  std::string serialSent() const;  // three digits
+  std::string rstReceived() const;
+  std::string serialReceived() const;
+  std::string locator() const;                   // without its filling blanks
+  long qrb() const;                              // the stored QRB in kilometres
+  bool duplicate() const { return qrb() == 0; }  // kept duplicate: stored with QRB 0
 };
 
 struct ExportedLog {

@@ -17,7 +17,7 @@ int daysAfter(CalendarDate first, CalendarDate date) {
   return days;
 }
 
-int hourOf(const ExportedContact& contact) { return std::stoi(contact.time.substr(0, 2)); }
+int hourOf(const ExportedContact& contact) { return std::stoi(contact.time().substr(0, 2)); }
 
 std::string twoDigits(int value) {
   char text[8];
@@ -129,7 +129,7 @@ std::vector<HourCount> contactsPerHour(const ExportedLog& log) {
 
 std::vector<DistanceBand> distanceBands(const ExportedLog& log) {
   long most = 0;
-  for (const ExportedContact& contact : log.contacts) most = std::max(most, contact.qrb);
+  for (const ExportedContact& contact : log.contacts) most = std::max(most, contact.qrb());
   long width = 25;
   for (long step : {25L, 50L, 100L, 200L, 250L, 500L, 1000L, 2000L, 2500L, 5000L}) {
     width = step;
@@ -139,7 +139,7 @@ std::vector<DistanceBand> distanceBands(const ExportedLog& log) {
   if (log.validContacts == 0) return bands;
   for (long from = 0; from <= most; from += width) bands.push_back({from, from + width, 0});
   for (const ExportedContact& contact : log.contacts) {
-    if (!contact.duplicate) ++bands[contact.qrb / width].contacts;
+    if (!contact.duplicate()) ++bands[contact.qrb() / width].contacts;
   }
   return bands;
 }

@@ -49,7 +49,7 @@ std::vector<double> ringsFor(double scale) {
 double farthestKilometres(const MapView& view, const ExportedLog& log) {
   double farthest = 0;
   for (const ExportedContact& contact : log.contacts) {
-    MapPoint p = view.at(subSquareCentre(contact.locator));
+    MapPoint p = view.at(subSquareCentre(contact.locator()));
     farthest = std::max(farthest, std::hypot(p.east, p.north));
   }
   return farthest;
@@ -155,13 +155,13 @@ std::string stationDots(const MapView& view, const ExportedLog& log) {
   std::set<std::pair<std::string, std::string>> drawn;
   std::string text;
   for (const ExportedContact& contact : log.contacts) {
-    if (!drawn.insert({contact.storedCall, contact.locator}).second) continue;
-    MapPoint p = view.at(subSquareCentre(contact.locator));
-    text += "<circle class=\"station\" data-call=\"" + markup(contact.storedCall) +
-            "\" data-locator=\"" + contact.locator + "\" cx=\"" + svgNumber(view.x(p)) +
+    if (!drawn.insert({contact.storedCall(), contact.locator()}).second) continue;
+    MapPoint p = view.at(subSquareCentre(contact.locator()));
+    text += "<circle class=\"station\" data-call=\"" + markup(contact.storedCall()) +
+            "\" data-locator=\"" + contact.locator() + "\" cx=\"" + svgNumber(view.x(p)) +
             "\" cy=\"" + svgNumber(view.y(p)) +
             "\" r=\"3.5\" fill=\"#e6550d\" stroke=\"#ffffff\" stroke-width=\"0.8\"><title>" +
-            markup(contact.storedCall) + " " + contact.locator + "</title></circle>\n";
+            markup(contact.storedCall()) + " " + contact.locator() + "</title></circle>\n";
   }
   return text;
 }
@@ -170,16 +170,16 @@ std::string bestMark(const MapView& view, const ExportedLog& log) {
   std::optional<std::size_t> farthest = farthestContact(log);
   if (!farthest) return "";
   const ExportedContact& best = log.contacts[*farthest];
-  MapPoint p = view.at(subSquareCentre(best.locator));
+  MapPoint p = view.at(subSquareCentre(best.locator()));
   double x = view.x(p), y = view.y(p);
   bool leftSide = x > middle + 120;
-  return "<g class=\"best\" data-call=\"" + markup(best.storedCall) + "\">\n<circle cx=\"" +
+  return "<g class=\"best\" data-call=\"" + markup(best.storedCall()) + "\">\n<circle cx=\"" +
          svgNumber(x) + "\" cy=\"" + svgNumber(y) +
          "\" r=\"8\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2\"/>\n<text x=\"" +
          svgNumber(leftSide ? x - 11 : x + 11) + "\" y=\"" + svgNumber(y - 9) +
          "\" font-size=\"12\" font-weight=\"bold\" fill=\"#c00000\" text-anchor=\"" +
-         (leftSide ? "end" : "start") + "\">" + markup(best.storedCall) + " " +
-         std::to_string(best.qrb) + " km</text>\n</g>\n";
+         (leftSide ? "end" : "start") + "\">" + markup(best.storedCall()) + " " +
+         std::to_string(best.qrb()) + " km</text>\n</g>\n";
 }
 
 std::string ownMark(const ExportHeader& header) {
@@ -231,7 +231,7 @@ std::string reportMapSvg(const ExportHeader& header, const ExportedLog& log) {
   // The farthest station lies a little inside the edge.
   view.scale = viewRadius / std::max(farthest * 1.12, 110.0);
   std::map<std::string, long> worked;
-  for (const ExportedContact& contact : log.contacts) ++worked[contact.locator.substr(0, 4)];
+  for (const ExportedContact& contact : log.contacts) ++worked[contact.locator().substr(0, 4)];
   std::string size = svgNumber(reportMapSize);
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"mappa\" viewBox=\"0 0 " + size + " " +
          size + "\" width=\"112mm\" height=\"112mm\" data-scale=\"" + std::to_string(view.scale) +

@@ -39,9 +39,9 @@ std::string bestText(const ExportedLog& log) {
   std::optional<std::size_t> farthest = farthestContact(log);
   if (!farthest) return "nessuno";
   const ExportedContact& best = log.contacts[*farthest];
-  return markup(best.storedCall) + " " + best.locator + ", " + std::to_string(best.qrb) + " km (" +
-         dateText(best.date).substr(0, 5) + " " + best.time.substr(0, 2) + ":" +
-         best.time.substr(2) + " UTC)";
+  return markup(best.storedCall()) + " " + best.locator() + ", " + std::to_string(best.qrb()) +
+         " km (" + dateText(best.date).substr(0, 5) + " " + best.time().substr(0, 2) + ":" +
+         best.time().substr(2) + " UTC)";
 }
 
 // Label and value of each row; values already in markup.

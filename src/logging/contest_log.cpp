@@ -30,13 +30,7 @@ QsoRecord readQsoRecord(ProgramState& state, long recordNumber) {
   return parseQsoRecord(state.contestLog.read(recordNumber, "readQsoRecord"));
 }
 
-void takeInHand(ContestState& contest, const QsoRecord& record) {
-  contest.qsoCall = record.call;
-  contest.qsoTime = record.time;
-  contest.qsoRstSent = record.rstSent;
-  contest.qsoRstReceived = record.rstReceived;
-  contest.locatorWork = record.locator;
-}
+void takeInHand(ContestState& contest, const QsoRecord& record) { contest.qso = record; }
 
 long contestRecordCount(ProgramState& state) {
   return static_cast<long>(contestLogByteLength(state) / qsoRecordLength);

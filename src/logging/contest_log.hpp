@@ -6,7 +6,7 @@
 #include "records/qso_record.hpp"
 #include "state/program_state.hpp"
 
-// The record's call, time, reports and locator become the QSO in hand.
+// The record becomes the QSO in hand.
 void takeInHand(ContestState& contest, const QsoRecord& record);
 
 // Opens contest.contestFileName for reading and writing by record, creating

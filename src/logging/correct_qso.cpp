@@ -98,10 +98,10 @@ std::optional<std::string> askCall(Ui& ui, const std::string& stored, long numbe
                });
   if (!typed) return stored;
   const std::string call = *typed;
-  const std::string callInHand = contest.qsoCall;
-  contest.qsoCall = call;
+  const std::string callInHand = contest.qso.call;
+  contest.qso.call = call;
   DuplicateAnswer answer = checkDuplicate(ui, static_cast<long>(contest.qsoNumber), number);
-  contest.qsoCall = callInHand;
+  contest.qso.call = callInHand;
   if (answer == DuplicateAnswer::abandon) return std::nullopt;
   return call;
 }
@@ -128,7 +128,7 @@ void storeCorrection(ProgramState& state, long number, QsoRecord corrected, floa
     contest.qrbLast =
         computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
   }
-  corrected.qrb = lastCharacters(numberText(contest.qrbLast), 5);
+  corrected.qrb = qrbField(contest.qrbLast);
   contest.qrbTotal = static_cast<float>(double(contest.qrbTotal) - oldQrb);
   if (oldQrb == 0) contest.dupeCount = contest.dupeCount - 1;
   addQrbToTotals(contest);

@@ -24,7 +24,7 @@ DuplicateAnswer checkDuplicate(Ui& ui, long lastRecord, long skipRecord) {
   ContestState& contest = ui.state.contest;
   long last = std::min<long>(lastRecord, workedCallsCapacity);
   for (long i = 1; i <= last; ++i) {
-    if (i == skipRecord || contest.workedCalls[i - 1] != contest.qsoCall) continue;
+    if (i == skipRecord || contest.workedCalls[i - 1] != contest.qso.call) continue;
     contest.dupeFlag = 1;
     showMatch(ui, i);
     if (waitKeyAmong(ui, "SN") == "N") {

@@ -138,7 +138,7 @@ Next waitForChoice(Ui& ui) {
   const RunningClock clock(ui.console(), 9, 8, 5);
   for (;;) {
     showUtcClock(ui);
-    Key key = ui.pollKeyUntilNextSecond();
+    Key key = ui.pollKeyUntilNextMinute();  // the clock shows no seconds
     if (key.empty()) continue;
     float value = numberValue(key);
     if (value == 1 && holdsUnrestoredContacts(ui)) {

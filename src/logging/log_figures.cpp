@@ -39,10 +39,9 @@ LogFigures scanRecords(RecordFile& file, long recordCount) {
 LogFigures setBestFromRecords(ContestState& contest, const std::vector<QsoRecord>& records) {
   LogFigures figures = figuresOf(records);
   contest.qrbMax = figures.qrbMax;
-  contest.maxQso = BestQso{};
+  contest.maxQso = QsoRecord{};
   if (figures.firstMaxRecord > 0) {
-    const QsoRecord& best = records[static_cast<std::size_t>(figures.firstMaxRecord - 1)];
-    contest.maxQso = BestQso{best.call, best.time, best.rstSent, best.rstReceived, best.locator};
+    contest.maxQso = records[static_cast<std::size_t>(figures.firstMaxRecord - 1)];
   }
   return figures;
 }

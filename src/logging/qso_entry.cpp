@@ -104,7 +104,7 @@ bool askTime(Ui& ui) {
       ui.printText(entry);
     }
     if (auto time = acceptedTimeText(entry)) {
-      state.contest.qsoTime = *time;
+      state.contest.qso.time = *time;
       if (typed) showStoredValue(ui, 11, 45, *time, Role::entry);
       return true;
     }
@@ -122,7 +122,7 @@ CallOutcome askCallAndTime(Ui& ui) {
     blankColumns(ui, 10, 21, entryEnd);
     ui.locate(10, 21);
     ui.printText("Call  ( M = MENU )     ");
-    contest.qsoCall.clear();
+    contest.qso.call.clear();
     contest.dupeFlag = 0;
     ui.locate(10, 43);
     std::string entry = upperCased(ui.readLine(""));
@@ -137,8 +137,8 @@ CallOutcome askCallAndTime(Ui& ui) {
       ui.beep();
       continue;
     }
-    contest.qsoCall = fitted(entry, 10);
-    showStoredAnswer(ui, 10, 45, contest.qsoCall);
+    contest.qso.call = fitted(entry, 10);
+    showStoredAnswer(ui, 10, 45, contest.qso.call);
     contest.qsoNumber = nextContactNumber(contest);
     if (checkDuplicate(ui, roundHalfEven(contest.qsoNumber)) == DuplicateAnswer::abandon) {
       contest.qsoNumber -= 1;
@@ -176,9 +176,9 @@ void askLocator(Ui& ui) {
     ui.locate(15, 34);
     std::string entry = ui.readLine("");
     if (!entry.empty()) {
-      contest.locatorWork = fitted(entry, 6);
-      if (checkLocator(contest.locatorWork) == 0) {
-        showStoredAnswer(ui, 15, 36, contest.locatorWork);
+      contest.qso.locator = fitted(entry, 6);
+      if (checkLocator(contest.qso.locator) == 0) {
+        showStoredAnswer(ui, 15, 36, contest.qso.locator);
         return;
       }
     }
@@ -194,11 +194,11 @@ void showHeadingAndQrb(Ui& ui) {
   const ContestState& contest = ui.state.contest;
   float qrb = 0;
   if (contest.dupeFlag != 1) {
-    Position other = locatorToPosition(contest.locatorWork, degToRadValue());
+    Position other = locatorToPosition(contest.qso.locator, degToRadValue());
     qrb = computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
   }
   ui.locate(12, 21);
-  ui.printText(headingAndQrbLine(beamHeading(contest.ownLocator, contest.locatorWork), qrb));
+  ui.printText(headingAndQrbLine(beamHeading(contest.ownLocator, contest.qso.locator), qrb));
 }
 
 bool confirmed(Ui& ui) {
@@ -211,7 +211,7 @@ bool confirmed(Ui& ui) {
 
 Next storeCounted(Ui& ui) {
   ContestState& contest = ui.state.contest;
-  Position other = locatorToPosition(contest.locatorWork, degToRadValue());
+  Position other = locatorToPosition(contest.qso.locator, degToRadValue());
   contest.otherLongitude = other.longitude;
   contest.otherLatitude = other.latitude;
   contest.qrbLast = computeQrb(contest.ownLongitude, contest.ownLatitude, contest.otherLongitude,
@@ -231,8 +231,8 @@ Next enterQso(Ui& ui, int) {
     if (outcome == CallOutcome::menu) return indexAt(IndexStage::items);
     if (outcome == CallOutcome::abandoned) continue;
     contest.restoreBlocked = 1;
-    contest.qsoRstSent = askReport(ui, 13, "Rst Send      ", contest.nextRstSent, acceptedRstSent);
-    contest.qsoRstReceived =
+    contest.qso.rstSent = askReport(ui, 13, "Rst Send      ", contest.nextRstSent, acceptedRstSent);
+    contest.qso.rstReceived =
         askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
     askLocator(ui);
     showHeadingAndQrb(ui);

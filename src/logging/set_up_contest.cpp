@@ -50,7 +50,6 @@ void askOwnLocator(Ui& ui) {
   for (;;) {
     std::string entry = askUpperCased(ui, 9, "WW-LOC.         : ");
     contest.ownLocator = entry;
-    contest.locatorWork = fitted(entry, 6);
     if (isAcceptableOwnLocator(entry)) return;
     ui.beep();
     blankRow(ui, 9);
@@ -135,7 +134,7 @@ void setCounters(ContestState& contest) {
   contest.qsoNumber = 0;
   contest.dupeCount = 0;
   contest.qrbTotal = contest.qrbAverage = contest.qrbMax = contest.qrbLast = 0;
-  contest.maxQso = BestQso{};
+  contest.maxQso = QsoRecord{};
   contest.restoreBlocked = 0;
   contest.dupeFlag = 0;
 }
@@ -198,8 +197,9 @@ Next setUpContest(Ui& ui, int) {
       contestBaseName({contest.bandName.substr(0, 1), contest.startDay, contest.startMonth, year}));
   setCounters(contest);
 
-  checkLocator(contest.locatorWork);
-  Position own = locatorToPosition(contest.locatorWork, degToRadValue());
+  const std::string ownLocatorField = fitted(contest.ownLocator, 6);
+  Position own = locatorToPosition(ownLocatorField, degToRadValue());
+  contest.qso.locator = ownLocatorField;
   contest.ownLongitude = own.longitude;
   contest.ownLatitude = own.latitude;
   if (!openContestLog(state)) return refuseHeldLog(ui);

@@ -11,8 +11,8 @@ void addQrbToTotals(ContestState& contest) {
       counted > 0 ? static_cast<float>(std::floor(double{contest.qrbTotal} / counted)) : 0.0F;
   if (contest.qrbMax < contest.qrbLast) {
     contest.qrbMax = contest.qrbLast;
-    contest.maxQso = BestQso{contest.qsoCall, contest.qsoTime, contest.qsoRstSent,
-                             contest.qsoRstReceived, contest.locatorWork};
+    contest.maxQso = contest.qso;
+    contest.maxQso.qrb = qrbField(contest.qrbLast);
   }
 }
 
@@ -24,11 +24,11 @@ void showQsoData(Ui& ui) {
     const std::string& best;
   };
   const PanelRow rows[] = {
-      {"Call      :", contest.qsoCall, contest.maxQso.call},
-      {"UTC       :", contest.qsoTime, contest.maxQso.time},
-      {"Rst send  :", contest.qsoRstSent, contest.maxQso.rstSent},
-      {"Rst rec   :", contest.qsoRstReceived, contest.maxQso.rstReceived},
-      {"WW-locator:", contest.locatorWork, contest.maxQso.locator},
+      {"Call      :", contest.qso.call, contest.maxQso.call},
+      {"UTC       :", contest.qso.time, contest.maxQso.time},
+      {"Rst send  :", contest.qso.rstSent, contest.maxQso.rstSent},
+      {"Rst rec   :", contest.qso.rstReceived, contest.maxQso.rstReceived},
+      {"WW-locator:", contest.qso.locator, contest.maxQso.locator},
   };
   int row = 18;
   for (const PanelRow& panelRow : rows) {

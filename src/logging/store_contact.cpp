@@ -11,14 +11,12 @@ namespace {
 
 void writeContact(ProgramState& state) {
   ContestState& contest = state.contest;
-  std::string qrbText = lastCharacters(numberText(contest.qrbLast), 5);
-  QsoRecord record{contest.qsoTime,        contest.qsoCall,     contest.qsoRstSent,
-                   contest.qsoRstReceived, contest.locatorWork, qrbText};
+  contest.qso.qrb = qrbField(contest.qrbLast);
   long number = roundHalfEven(contest.qsoNumber);
   if (number >= 1 && number <= workedCallsCapacity)
-    contest.workedCalls[number - 1] = contest.qsoCall;
+    contest.workedCalls[number - 1] = contest.qso.call;
   contest.nextRstSent += 1;
-  writeQsoRecord(state, number, record);
+  writeQsoRecord(state, number, contest.qso);
 }
 
 Next showNextContact(Ui& ui) {

@@ -33,9 +33,19 @@ std::string SystemClock::timeText() {
   return text;
 }
 
-int SystemClock::millisecondsToNextSecond() {
+namespace {
+
+// One millisecond past the change, so that the time read then is the new one.
+int millisecondsToNext(std::chrono::milliseconds period) {
   using namespace std::chrono;
-  auto sinceEpoch = system_clock::now().time_since_epoch();
-  auto intoSecond = duration_cast<milliseconds>(sinceEpoch) % seconds(1);
-  return static_cast<int>(1000 - intoSecond.count()) + 1;
+  auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+  return static_cast<int>((period - sinceEpoch % period).count()) + 1;
 }
+
+}  // namespace
+
+int SystemClock::millisecondsToNextSecond() { return millisecondsToNext(std::chrono::seconds(1)); }
+
+// Local minutes start on whole minutes of the epoch: every time zone in use
+// is a whole number of minutes away from UTC.
+int SystemClock::millisecondsToNextMinute() { return millisecondsToNext(std::chrono::minutes(1)); }

@@ -11,6 +11,8 @@ class Clock {
   // Milliseconds until the displayed time changes, so a screen with a
   // running clock can sleep until then instead of spinning.
   virtual int millisecondsToNextSecond() = 0;
+  // The same for a clock of hours and minutes.
+  virtual int millisecondsToNextMinute() = 0;
 };
 
 class SystemClock final : public Clock {
@@ -18,4 +20,5 @@ class SystemClock final : public Clock {
   std::string dateText() override;
   std::string timeText() override;
   int millisecondsToNextSecond() override;
+  int millisecondsToNextMinute() override;
 };

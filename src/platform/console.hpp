@@ -53,6 +53,10 @@ class Console {
   // Shows the grid and waits for a key for at most the given time; a negative
   // time waits without limit. Returns an empty key on timeout.
   virtual Key waitKeyFor(int milliseconds) = 0;
+  // The same, for a screen that shows the time: the wait also ends, with an
+  // empty key, as soon as the system clock is set, so that a clock drawn
+  // once a minute follows a step of the time at once.
+  virtual Key waitKeyForClock(int milliseconds) { return waitKeyFor(milliseconds); }
   // Shows the grid and holds it for the given time; keys typed meanwhile
   // stay waiting.
   virtual void showFor(int milliseconds) = 0;

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/timerfd.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <thread>
 
@@ -127,9 +129,13 @@ TerminalConsole::TerminalConsole() {
   // its output: a refresh went out in dozens of writes instead of one.
   endwin();
   refresh();
+  clockTimer_ = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
 }
 
-TerminalConsole::~TerminalConsole() { endwin(); }
+TerminalConsole::~TerminalConsole() {
+  endwin();
+  if (clockTimer_ >= 0) close(clockTimer_);
+}
 
 bool TerminalConsole::windowTooSmall() const { return LINES < minimumRows || COLS < screenColumns; }
 
@@ -165,7 +171,34 @@ Key TerminalConsole::nextTypedKey() {
   return {};
 }
 
-Key TerminalConsole::waitKeyFor(int milliseconds) {
+// An absolute time on the system clock, cancelled when the clock is set.
+bool TerminalConsole::armClockTimer(int milliseconds) {
+  if (clockTimer_ < 0 || milliseconds < 0) return false;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  long long nanoseconds = now.tv_nsec + 1000000LL * milliseconds;
+  itimerspec ring{};
+  ring.it_value.tv_sec = now.tv_sec + static_cast<time_t>(nanoseconds / 1000000000LL);
+  ring.it_value.tv_nsec = static_cast<long>(nanoseconds % 1000000000LL);
+  return timerfd_settime(clockTimer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &ring,
+                         nullptr) == 0;
+}
+
+// Sleeps until a key comes or the clock's timer rings, for at most the given
+// time; true when it rang (its time came, or the clock was set).
+bool TerminalConsole::clockTimerRang(int milliseconds) {
+  pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {clockTimer_, POLLIN, 0}};
+  if (poll(waits, 2, milliseconds) <= 0 || !(waits[1].revents & POLLIN)) return false;
+  std::uint64_t expirations = 0;
+  ssize_t ignored = read(clockTimer_, &expirations, sizeof expirations);  // ECANCELED after a set
+  (void)ignored;
+  return true;
+}
+
+// With endAtClockStep, curses only looks for input (a key it holds already
+// included) and the sleep is a poll of the keyboard and the clock's timer.
+Key TerminalConsole::waitKey(int milliseconds, bool endAtClockStep) {
+  endAtClockStep = endAtClockStep && armClockTimer(milliseconds);
   using std::chrono::steady_clock;
   const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
   int emptyReads = 0;
@@ -178,7 +211,7 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
           std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now());
       wait = left.count() > 0 ? static_cast<int>(left.count()) : 0;
     }
-    timeout(wait);
+    timeout(endAtClockStep ? 0 : wait);
     errno = 0;
     int code = getch();
     bool waitOver = milliseconds >= 0 && steady_clock::now() >= deadline;
@@ -190,7 +223,7 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
         emptyReads = endedEarly && input == InputState::waiting ? emptyReads + 1 : 0;
         if (emptyReads >= readsAtEndOfInput) giveTerminalBackAndExit(1);
       }
-      if (waitOver) return {};
+      if (waitOver || (endAtClockStep && clockTimerRang(wait))) return {};
       continue;
     }
     if (code == KEY_RESIZE) {
@@ -207,6 +240,10 @@ Key TerminalConsole::waitKeyFor(int milliseconds) {
     if (waitOver) return {};
   }
 }
+
+Key TerminalConsole::waitKeyFor(int milliseconds) { return waitKey(milliseconds, false); }
+
+Key TerminalConsole::waitKeyForClock(int milliseconds) { return waitKey(milliseconds, true); }
 
 Key TerminalConsole::pollKey() { return waitKeyFor(0); }
 

@@ -23,6 +23,7 @@ class TerminalConsole final : public Console {
 
   Key pollKey() override;
   Key waitKeyFor(int milliseconds) override;
+  Key waitKeyForClock(int milliseconds) override;
   void showFor(int milliseconds) override;
   void beep() override;
 
@@ -31,8 +32,14 @@ class TerminalConsole final : public Console {
   void present();
   void readCharacter(int firstByte);
   Key nextTypedKey();
+  Key waitKey(int milliseconds, bool endAtClockStep);
+  bool armClockTimer(int milliseconds);
+  bool clockTimerRang(int milliseconds);
 
   TerminalPicture picture_;
   KeyboardBytes keyboardBytes_;
   std::u32string typed_;  // characters read but not yet handed on
+  // A timer on the system clock that rings at the end of a clock's wait and
+  // at once when the clock is set; -1 where the system has none.
+  int clockTimer_ = -1;
 };

@@ -137,8 +137,7 @@ void printRecord(ProgramState& state, LineBlock& block, long recordNumber,
   run.sheetScore = static_cast<float>(double{run.sheetScore} + qrb);
   run.totalScore = static_cast<float>(double{run.totalScore} + qrb);
   run.maxQrb = std::max(run.maxQrb, qrb);
-  block.add(qsoLine({run.dayNumber, record.time, record.call, record.rstSent, record.rstReceived,
-                     record.locator, run.modeText, noteFor(qrb, run.da1QrbBestText), record.qrb}));
+  block.add(qsoLine(run.dayNumber, record, run.modeText, noteFor(qrb, run.da1QrbBestText)));
   run.lastSerial = numberValue(record.rstSent.substr(3, 3));
 }
 

@@ -87,14 +87,15 @@ PrintedLines columnTitleLines() {
   };
 }
 
-std::string qsoLine(const QsoLineValues& values) {
-  const std::string time = fitted(values.time, 4);
-  return " " + doubleBar + rightJustified(static_cast<float>(values.day), 2) + thinBar + " " +
+std::string qsoLine(int day, const QsoRecord& contact, const std::string& modeText,
+                    const std::string& note) {
+  const std::string time = fitted(contact.time, 4);
+  return " " + doubleBar + rightJustified(static_cast<float>(day), 2) + thinBar + " " +
          time.substr(0, 2) + "." + time.substr(2, 2) + " " + thinBar + "  " +
-         fitted(values.call, 10) + " " + thinBar + "  " + splitReport(values.rstSent) + " " +
-         thinBar + "  " + splitReport(values.rstReceived) + " " + thinBar + "  " +
-         fitted(values.locator, 6) + " " + thinBar + " " + fitted(values.modeText, 7) + thinBar +
-         fitted(values.note, 5) + thinBar + fitted(values.qrb, 5) + doubleBar;
+         fitted(contact.call, 10) + " " + thinBar + "  " + splitReport(contact.rstSent) + " " +
+         thinBar + "  " + splitReport(contact.rstReceived) + " " + thinBar + "  " +
+         fitted(contact.locator, 6) + " " + thinBar + " " + fitted(modeText, 7) + thinBar +
+         fitted(note, 5) + thinBar + fitted(contact.qrb, 5) + doubleBar;
 }
 
 std::string blankRowLine() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "records/operator_data.hpp"
+#include "records/qso_record.hpp"
 #include "state/log_print_setup.hpp"
 #include "state/sheet_print_state.hpp"
 
@@ -18,20 +19,10 @@ PrintedLines sheetHeaderLines(const LogPrintSetup& setup, const OperatorData& da
 // The three title lines that open the framed QSO table.
 PrintedLines columnTitleLines();
 
-// What one line of the QSO table shows, prepared by the print run.
-struct QsoLineValues {
-  int day = 0;
-  std::string time;         // 4, hhmm
-  std::string call;         // 10
-  std::string rstSent;      // 6
-  std::string rstReceived;  // 6
-  std::string locator;      // 6
-  std::string modeText;     // 7
-  std::string note;         // 5
-  std::string qrb;          // 5, right-justified
-};
-
-std::string qsoLine(const QsoLineValues& values);
+// One line of the QSO table: the contact's stored fields on the day of the
+// month `day`, with the print run's mode text (7) and note (5).
+std::string qsoLine(int day, const QsoRecord& contact, const std::string& modeText,
+                    const std::string& note);
 
 // An empty row of the QSO table.
 std::string blankRowLine();

@@ -32,3 +32,5 @@ QsoRecord parseQsoRecord(std::string_view bytes) {
   record.qrb = take(qrbWidth);
   return record;
 }
+
+std::string qrbField(float qrb) { return lastCharacters(numberText(qrb), qrbWidth); }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 inline constexpr int qsoRecordLength = 37;
 
-// One contact as stored: 37 bytes, no separators. Text fields are
-// left-justified and blank-padded, the QRB right-justified.
+// One contact: what its 37-byte record stores, and what the record has no
+// room for. The stored fields hold their record texts: left-justified and
+// blank-padded, the QRB right-justified. The program passes this one value
+// from the entry to the log, the sheets and the electronic logs.
 struct QsoRecord {
   std::string time;         // 4
   std::string call;         // 10
@@ -14,11 +17,17 @@ struct QsoRecord {
   std::string rstReceived;  // 6
   std::string locator;      // 6
   std::string qrb;          // 5
+  // Not stored in the record: empty until something sets them.
+  std::optional<long long> frequencyHz{};
+  std::string mode{};  // as the radio names it
 };
 
-// The 37 bytes of a record: each field fitted to its width. Reports are
-// given as their six characters (the last six of numberText); the QRB as
-// numberText of the value or as its five characters.
+// The 37 bytes of a whole contact: each stored field fitted to its width.
+// Reports are given as their six characters (the last six of numberText);
+// the QRB as numberText of the value or as its five characters.
 std::string formatQsoRecord(const QsoRecord& record);
-// The six fields of 37 bytes, with their filling blanks.
+// The six stored fields of 37 bytes, with their filling blanks; the others
+// empty.
 QsoRecord parseQsoRecord(std::string_view bytes);
+// A QRB as the record's five characters.
+std::string qrbField(float qrb);

@@ -175,6 +175,10 @@ Key Ui::pollKey() { return console_.pollKey(); }
 
 Key Ui::pollKeyUntilNextSecond() { return console_.waitKeyFor(clock_.millisecondsToNextSecond()); }
 
+Key Ui::pollKeyUntilNextMinute() {
+  return console_.waitKeyForClock(clock_.millisecondsToNextMinute());
+}
+
 void Ui::beep() { console_.beep(); }
 
 void Ui::showFor(int milliseconds) { console_.showFor(milliseconds); }

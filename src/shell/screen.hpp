@@ -43,6 +43,9 @@ class Ui {
   // Waits for a key until the clock's next second, for screens that redraw
   // a running clock between polls; an empty key when the second passed.
   Key pollKeyUntilNextSecond();
+  // The same for a clock of hours and minutes, until the next minute or a
+  // step of the system clock.
+  Key pollKeyUntilNextMinute();
   void beep();
   // Shows the screen as it stands for a while, reading no key.
   void showFor(int milliseconds);

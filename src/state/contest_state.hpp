@@ -3,14 +3,7 @@
 #include <array>
 #include <string>
 
-// The contact with the largest QRB, its fields copied as texts.
-struct BestQso {
-  std::string call;         // 10 characters
-  std::string time;         // 4
-  std::string rstSent;      // 6
-  std::string rstReceived;  // 6
-  std::string locator;      // 6
-};
+#include "records/qso_record.hpp"
 
 inline constexpr int workedCallsCapacity = 600;
 
@@ -37,20 +30,16 @@ struct ContestState {
   float qrbAverage = 0;
   float qrbMax = 0;
   float qrbLast = 0;
-  BestQso maxQso;
+  QsoRecord maxQso;  // the contact with the largest QRB
   int restoreBlocked = 0;
   int dupeFlag = 0;
   // Entry n-1 is the call of contact n, 10 characters.
   std::array<std::string, workedCallsCapacity> workedCalls;
 
-  // The contact in hand
-  std::string qsoCall;         // 10 characters
-  std::string qsoTime;         // 4
-  std::string qsoRstSent;      // 6
-  std::string qsoRstReceived;  // 6
-  // The locator slot: the own locator during set-up, then the other
-  // station's; 6 characters.
-  std::string locatorWork;
+  // The contact in hand: the one being entered, else the last one stored.
+  // Until the first contact its locator is the own locator, as the contact
+  // panel shows it.
+  QsoRecord qso;
   float otherLongitude = 0;  // radians
   float otherLatitude = 0;
 };

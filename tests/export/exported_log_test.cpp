@@ -80,11 +80,11 @@ TEST(ExportedModes, ToneDigitsGiveTheModeCodeAndTheReports) {
         record("1200", "I1AAA     ", c.sent, c.received, "JN45AA", "  100")};
     ExportedLog log = exportedLog(records, {2008, 6, 12});
     const ExportedContact& contact = log.contacts[0];
-    EXPECT_EQ(ediModeCode(contact.toneSent, contact.toneReceived), c.mode) << c.sent;
-    EXPECT_EQ(contact.rstSent, c.rstSent);
-    EXPECT_EQ(contact.rstReceived, c.rstReceived);
-    EXPECT_EQ(contact.serialSent, std::string(c.sent).substr(3));
-    EXPECT_EQ(contact.serialReceived, std::string(c.received).substr(3));
+    EXPECT_EQ(ediModeCode(contact.toneSent(), contact.toneReceived()), c.mode) << c.sent;
+    EXPECT_EQ(contact.rstSent(), c.rstSent);
+    EXPECT_EQ(contact.rstReceived(), c.rstReceived);
+    EXPECT_EQ(contact.serialSent(), std::string(c.sent).substr(3));
+    EXPECT_EQ(contact.serialReceived(), std::string(c.received).substr(3));
   }
 }
 
@@ -105,7 +105,7 @@ TEST(ExportedFigures, DuplicatesSquaresAndTheLongestContact) {
   bool newSquares[] = {true, false, false, true, true};
   for (std::size_t at = 0; at < records.size(); ++at) {
     EXPECT_EQ(log.contacts[at].newSquare, newSquares[at]) << at;
-    EXPECT_EQ(log.contacts[at].duplicate, at == 2) << at;
+    EXPECT_EQ(log.contacts[at].duplicate(), at == 2) << at;
   }
-  EXPECT_EQ(log.contacts[0].call, "I1AAA");
+  EXPECT_EQ(log.contacts[0].call(), "I1AAA");
 }

@@ -49,8 +49,8 @@ TEST(CorrectQso, EnterEverywhereRewritesOnlyTheQrb) {
   EXPECT_EQ(c.qrbTotal, 161 * 3);
   EXPECT_EQ(c.qrbLast, 161);
   EXPECT_EQ(c.qsoNumber, 4) << "a correction never changes the count";
-  EXPECT_EQ(c.qsoCall, "I4DDD     ") << "the last QSO is the QSO in hand again";
-  EXPECT_EQ(c.qsoRstReceived, "590007");
+  EXPECT_EQ(c.qso.call, "I4DDD     ") << "the last QSO is the QSO in hand again";
+  EXPECT_EQ(c.qso.rstReceived, "590007");
   EXPECT_EQ(contest.console.beeps, 0);
   EXPECT_EQ(contest.fileBytes(logName).size(), 4u * 37);
 }
@@ -97,7 +97,7 @@ TEST(CorrectQso, NewCallThatIsADuplicateAnsweredN) {
   const ContestState& c = contest.state.contest;
   EXPECT_EQ(c.qrbTotal, copy.qrbTotal);
   EXPECT_EQ(c.dupeCount, copy.dupeCount);
-  EXPECT_EQ(c.qsoCall, copy.qsoCall);
+  EXPECT_EQ(c.qso.call, copy.qso.call);
   EXPECT_EQ(c.dupeFlag, 0);
 }
 
@@ -203,8 +203,8 @@ TEST(QrbQuery, ShowsTheDistanceAndLeavesTheQsoInHand) {
   EXPECT_EQ(contest.console.beeps, 3);
   const ContestState& c = contest.state.contest;
   EXPECT_EQ(c.qrbLast, before.qrbLast);
-  EXPECT_EQ(c.qsoCall, before.qsoCall);
-  EXPECT_EQ(c.locatorWork, before.locatorWork);
+  EXPECT_EQ(c.qso.call, before.qso.call);
+  EXPECT_EQ(c.qso.locator, before.qso.locator);
   EXPECT_EQ(c.qrbTotal, before.qrbTotal);
   EXPECT_EQ(contest.console.row(18, 54, 63), "I4DDD     ") << "the panel shows the QSO in hand";
 }

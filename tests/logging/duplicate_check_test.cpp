@@ -106,7 +106,7 @@ TEST(CheckDuplicate, CorrectionPassesOverItsOwnRecord) {
   ContestState& contest = session.state.contest;
   contest.workedCalls[0] = "I2XYZ     ";
   contest.workedCalls[1] = "I3ABC     ";
-  contest.qsoCall = "I2XYZ     ";
+  contest.qso.call = "I2XYZ     ";
   EXPECT_EQ(checkDuplicate(session.ui, 2, 1), DuplicateAnswer::goOn);
   EXPECT_EQ(contest.dupeFlag, 0);
   session.console.type("N");

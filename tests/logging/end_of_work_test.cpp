@@ -149,16 +149,16 @@ TEST(EndOfWork, SecondEndAfterRestoreAndMoreContacts) {
   EXPECT_EQ(a.qsoNumber, 2);
   EXPECT_EQ(a.maxQso.call, "I1AAA");
   a.qsoNumber = 3;
-  a.qsoCall = "I1CCC     ";
-  a.qsoTime = "1300";
-  a.qsoRstSent = "590003";
-  a.qsoRstReceived = "590000";
-  a.locatorWork = "JN75CP";
+  a.qso.call = "I1CCC     ";
+  a.qso.time = "1300";
+  a.qso.rstSent = "590003";
+  a.qso.rstReceived = "590000";
+  a.qso.locator = "JN75CP";
   a.qrbLast = 200;
   addQrbToTotals(a);
   writeQsoRecord(
       contest.state, 3,
-      QsoRecord{a.qsoTime, a.qsoCall, a.qsoRstSent, a.qsoRstReceived, a.locatorWork, "  200"});
+      QsoRecord{a.qso.time, a.qso.call, a.qso.rstSent, a.qso.rstReceived, a.qso.locator, "  200"});
   contest.console.type("S ");
   endOfWork(contest.ui, 0);
   EXPECT_EQ(contest.fileBytes(logName + ".DA1"),

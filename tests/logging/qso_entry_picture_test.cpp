@@ -438,8 +438,8 @@ TEST(QsoEntryPicture, LongAcceptedCallAndLocatorShowAsStoredAtTheConfirmation) {
   session.console.line("JN53GM" + std::string(52, 'X'));
   session.run({Screen::setUpContest});
   EXPECT_EQ(session.console.beeps, 0);
-  EXPECT_EQ(session.state.contest.qsoCall, "I2ABCDEFGH");
-  EXPECT_EQ(session.state.contest.locatorWork, "JN53GM");
+  EXPECT_EQ(session.state.contest.qso.call, "I2ABCDEFGH");
+  EXPECT_EQ(session.state.contest.qso.locator, "JN53GM");
   for (int column = 45; column <= 54; ++column)
     EXPECT_EQ(session.console.colourAt(10, column), std::make_pair(15, 0)) << column;
   for (int column = 36; column <= 41; ++column)

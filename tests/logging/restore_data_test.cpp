@@ -73,10 +73,10 @@ TEST(RestoreData, FortyFiveRecordsWithTwoDuplicates) {
   EXPECT_EQ(c.workedCalls[9], "I10AA     ");
   EXPECT_EQ(c.workedCalls[44], "I45AA     ");
   EXPECT_EQ(c.workedCalls[45], "");
-  EXPECT_EQ(c.qsoCall, "I45AA     ");
-  EXPECT_EQ(c.qsoTime, "1045");
-  EXPECT_EQ(c.qsoRstSent, "590045");
-  EXPECT_EQ(c.locatorWork, "JN53GM");
+  EXPECT_EQ(c.qso.call, "I45AA     ");
+  EXPECT_EQ(c.qso.time, "1045");
+  EXPECT_EQ(c.qso.rstSent, "590045");
+  EXPECT_EQ(c.qso.locator, "JN53GM");
   EXPECT_EQ(contest.state.contestBaseName, "C:" + logName);
 
   contest.console.type("");
@@ -143,7 +143,7 @@ TEST(RestoreData, CrashWithoutTotalsFile) {
   EXPECT_EQ(c.maxQso.rstSent, "590002");
   EXPECT_EQ(c.maxQso.rstReceived, "590003");
   EXPECT_EQ(c.maxQso.locator, "JN54AA");
-  EXPECT_EQ(c.qsoCall, "I4DDD     ");
+  EXPECT_EQ(c.qso.call, "I4DDD     ");
 }
 
 TEST(RestoreData, WholeAgreeingTotalsGiveIdentityAndSavedBestCall) {
@@ -283,7 +283,7 @@ TEST(RestoreData, DamagedLogRestoredUpToItsLastWholeRecord) {
   restore(contest);
   EXPECT_EQ(contest.state.contest.qsoNumber, 10);
   EXPECT_EQ(contest.state.contest.dupeCount, 1);
-  EXPECT_EQ(contest.state.contest.qsoCall, "I10AA     ");
+  EXPECT_EQ(contest.state.contest.qso.call, "I10AA     ");
   EXPECT_EQ(contest.state.contest.nextRstSent, 590011);
   EXPECT_EQ(contest.fileBytes(logName), bytes) << "restore changes nothing on disk";
 }

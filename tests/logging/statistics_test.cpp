@@ -9,11 +9,11 @@ namespace {
 // One contact in hand folded into the totals, as QSO entry does it.
 void confirm(ContestState& contest, const std::string& call, float qrb, bool kept = false) {
   contest.qsoNumber += 1;
-  contest.qsoCall = call;
-  contest.qsoTime = "1200";
-  contest.qsoRstSent = "59000" + std::to_string(static_cast<int>(contest.qsoNumber));
-  contest.qsoRstReceived = "590000";
-  contest.locatorWork = "JN53GM";
+  contest.qso.call = call;
+  contest.qso.time = "1200";
+  contest.qso.rstSent = "59000" + std::to_string(static_cast<int>(contest.qsoNumber));
+  contest.qso.rstReceived = "590000";
+  contest.qso.locator = "JN53GM";
   if (kept) {
     contest.dupeCount += 1;
     contest.qrbLast = 0;

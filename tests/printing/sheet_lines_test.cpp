@@ -82,22 +82,27 @@ TEST_F(SheetLines, FooterNumbersAreRightJustifiedAndCut) {
 
 TEST_F(SheetLines, QsoLineFields) {
   struct Case {
-    QsoLineValues values;
+    int day;
+    QsoRecord contact;
+    std::string modeText;
+    std::string note;
     std::string expected;
   };
   const Case cases[] = {
-      {{5, "0745", "OE5XYZ", "590017", "599123", "JN78AB", "  SSB  ", " MAX.", "  850"},
+      {5, QsoRecord{"0745", "OE5XYZ", "590017", "599123", "JN78AB", "  850"}, "  SSB  ", " MAX.",
        " \xBA 5\xB3 07.45 \xB3  OE5XYZ     \xB3  59 017 \xB3  599123 \xB3  JN78AB \xB3   SSB  "
        "\xB3 MAX.\xB3  850\xBA"},
-      {{31, "2359", "I1ABCDEFGH", "579600", "570001", "JN45AB", " CW/SSB", "DOPP.", "    0"},
+      {31, QsoRecord{"2359", "I1ABCDEFGH", "579600", "570001", "JN45AB", "    0"}, " CW/SSB",
+       "DOPP.",
        " \xBA"
        "31\xB3 23.59 \xB3  I1ABCDEFGH \xB3  579600 \xB3  57 001 \xB3  JN45AB \xB3  CW/SSB"
        "\xB3"
        "DOPP.\xB3    0\xBA"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(qsoLine(c.values), c.expected);
-    EXPECT_EQ(qsoLine(c.values).size(), 78u);
+    const std::string line = qsoLine(c.day, c.contact, c.modeText, c.note);
+    EXPECT_EQ(line, c.expected);
+    EXPECT_EQ(line.size(), 78u);
   }
 }
 

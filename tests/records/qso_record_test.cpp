@@ -44,6 +44,18 @@ TEST(QsoRecordLayout, ParsingKeepsTheFillingBlanks) {
   EXPECT_EQ(record.qrb, "    7");
   EXPECT_EQ(numberValue(record.qrb), 7.0f);
   EXPECT_EQ(formatQsoRecord(record), "0930I2X       590001590000JN45KK    7");
+  EXPECT_FALSE(record.frequencyHz.has_value());
+  EXPECT_EQ(record.mode, "");
+}
+
+// The record has no room for the radio's frequency and mode: a contact that
+// carries them is stored as the same 37 bytes.
+TEST(QsoRecordLayout, ValuesBeyondTheRecordAreNotStored) {
+  QsoRecord record = contact("I2X", 7);
+  const std::string bytes = formatQsoRecord(record);
+  record.frequencyHz = 144300000;
+  record.mode = "USB";
+  EXPECT_EQ(formatQsoRecord(record), bytes);
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ inline const Key f1 = std::string("\0;", 2);
 
 // A clock that shows a set date and time; `advance` moves the time on (the
 // date stays). With `tickOnEveryWait` each wait for the next second moves it
-// one second on, as a real wait that runs out would.
+// one second on, and each wait for the next minute a minute, as a real wait
+// that runs out would.
 class FakeClock : public Clock {
  public:
   FakeClock(std::string date = "06-05-2026", std::string time = "14:30:00")
@@ -81,6 +82,10 @@ class FakeClock : public Clock {
   int millisecondsToNextSecond() override {
     if (tickOnEveryWait) advance(1);
     return 1000;
+  }
+  int millisecondsToNextMinute() override {
+    if (tickOnEveryWait) advance(60);
+    return 60000;
   }
 
   bool tickOnEveryWait = false;
