@@ -5,8 +5,10 @@ set -eu
 # clang-format: make test checks the sources' layout with it.
 # librsvg2-bin, libxml2-dev and libpng-dev: the contest report's tests render
 # its map with rsvg-convert and read the XML and the pixels back.
+# libhamlib-dev: the rotator and radio, loaded at run time only when set;
+# libhamlib-utils: the tests' rotctld, rigctld, rotctl and rigctl.
 packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux man-db dpkg-dev file
-  clang-format librsvg2-bin libxml2-dev libpng-dev "$@")
+  clang-format librsvg2-bin libxml2-dev libpng-dev libhamlib-dev libhamlib-utils "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \

@@ -2,10 +2,12 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "app/command_line.hpp"
 #include "app/screen_table.hpp"
 #include "platform/clock.hpp"
+#include "platform/station.hpp"
 #include "platform/terminal_check.hpp"
 #include "platform/terminal_console.hpp"
 
@@ -14,6 +16,11 @@ int main(int argc, char** argv) {
     std::fputs(answer->standardOutput.c_str(), stdout);
     std::fputs(answer->standardError.c_str(), stderr);
     return answer->status;
+  }
+  auto station = stationFromEnvironment();
+  if (auto* problem = std::get_if<std::string>(&station)) {
+    std::fprintf(stderr, "trafilog: %s\n", problem->c_str());
+    return 2;
   }
   if (std::optional<std::string> problem = unusableTerminalText()) {
     std::fprintf(stderr, "%s\n", problem->c_str());
@@ -24,6 +31,7 @@ int main(int argc, char** argv) {
     SystemClock clock;
     ProgramState state;
     Ui ui(console, clock, state);
+    ui.station = &std::get<Station>(station);
     return runScreens(ui, screenEntry, {Screen::start});
   } catch (const std::exception& error) {
     // The console is gone by now, so the terminal is back and the text shows.

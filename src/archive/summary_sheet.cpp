@@ -1,7 +1,7 @@
 #include "archive/summary_sheet.hpp"
 
 #include "archive/summary_sheet_lines.hpp"
-#include "logging/contest_totals.hpp"
+#include "contest/contest_totals.hpp"
 #include "platform/printer.hpp"
 #include "records/contest_key.hpp"
 #include "records/log_summary_file.hpp"
@@ -15,8 +15,7 @@ void loadCompanionFiles(ProgramState& state) {
   const SummaryAnswers& answers = state.summary;
   state.contestBaseName = contestBaseName(
       {answers.rangeLetter, answers.summaryDay, answers.summaryMonth, answers.summaryYear});
-  state.companionFileName = contestTotalsName(state.contestBaseName);
-  readContestTotals(state, false);
+  readContestTotals(state, contestTotalsName(state.contestBaseName));
   readLogSummaryFile(state);
 }
 

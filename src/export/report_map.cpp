@@ -22,18 +22,23 @@ constexpr int shadeCount = 5;
 struct MapView {
   GeoPoint centre;
   double scale = 1;  // map units a kilometre
+  AzimuthalProjection projection = AzimuthalProjection(centre);
   double x(MapPoint point) const { return middle + point.east * scale; }
   double y(MapPoint point) const { return middle - point.north * scale; }
-  MapPoint at(GeoPoint point) const { return azimuthalEquidistant(centre, point); }
+  MapPoint at(GeoPoint point) const { return projection.at(point); }
+  // The corners of the map are the farthest it shows.
+  double reachKilometres() const { return std::sqrt(2.0) * middle / scale; }
   bool shows(GeoPoint point) const {
     MapPoint p = at(point);
     return std::abs(x(p) - middle) <= middle && std::abs(y(p) - middle) <= middle;
   }
 };
 
-std::string pointText(const MapView& view, GeoPoint point) {
+void appendPoint(std::string& text, const MapView& view, GeoPoint point) {
   MapPoint p = view.at(point);
-  return svgNumber(view.x(p)) + " " + svgNumber(view.y(p));
+  appendSvgNumber(text, view.x(p));
+  text += ' ';
+  appendSvgNumber(text, view.y(p));
 }
 
 // The rings that lie wholly on the map, which the farthest station sizes:
@@ -63,7 +68,8 @@ int shadeLevel(long contacts, long most) {
 std::string cellOutline(const MapView& view, const GridCell& cell) {
   std::string path;
   for (const GeoPoint& corner : cellOutlinePoints(cell)) {
-    path += (path.empty() ? "M" : " L") + pointText(view, corner);
+    path += path.empty() ? "M" : " L";
+    appendPoint(path, view, corner);
   }
   return path + " Z";
 }
@@ -130,7 +136,8 @@ std::string cellNames(const MapView& view, const std::vector<GridCell>& cells,
 }
 
 std::string squarePaths(const MapView& view, const std::map<std::string, long>& worked) {
-  std::vector<GridCell> cells = gridInView([&](GeoPoint p) { return view.shows(p); });
+  std::vector<GridCell> cells =
+      gridInView([&](GeoPoint p) { return view.shows(p); }, {view.centre, view.reachKilometres()});
   return gridPaths(view, cells, worked) + workedPaths(view, worked) +
          cellNames(view, cells, worked);
 }

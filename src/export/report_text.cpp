@@ -1,5 +1,7 @@
 #include "export/report_text.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -32,10 +34,30 @@ std::string markup(std::string_view cp437Text) {
   return text;
 }
 
+// Tenths as a whole number: what "%.1f" writes for k / 10, without the cost
+// of a floating-point conversion. No "-0.0": the same place always reads the
+// same.
+void appendSvgNumber(std::string& text, double value) {
+  double tenths = std::round(value * 10);
+  char digits[32];
+  if (!(std::abs(tenths) < 1e15)) {  // no place on a map: printf's text
+    char wide[400];
+    int length = std::snprintf(wide, sizeof wide, "%.1f", tenths / 10);
+    text.append(wide, static_cast<std::size_t>(std::clamp(length, 0, int{sizeof wide} - 1)));
+    return;
+  }
+  auto whole = static_cast<long long>(tenths);
+  if (whole < 0) text += '-';
+  unsigned long long magnitude = whole < 0 ? 0ULL - static_cast<unsigned long long>(whole)
+                                           : static_cast<unsigned long long>(whole);
+  char* end = std::to_chars(digits, digits + sizeof digits, magnitude / 10).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + magnitude % 10);
+  text.append(digits, end);
+}
+
 std::string svgNumber(double value) {
-  char text[32];
-  // No "-0.0": the same place always reads the same.
-  double rounded = std::round(value * 10) / 10;
-  std::snprintf(text, sizeof text, "%.1f", rounded == 0 ? 0.0 : rounded);
+  std::string text;
+  appendSvgNumber(text, value);
   return text;
 }

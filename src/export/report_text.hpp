@@ -9,3 +9,5 @@ std::string markup(std::string_view cp437Text);
 
 // A coordinate or length with one decimal, as SVG takes it.
 std::string svgNumber(double value);
+// The same, added to the end of a text.
+void appendSvgNumber(std::string& text, double value);

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr double radians = std::numbers::pi / 180;
-constexpr double mapEarthRadius = 6371.0;
 
 }  // namespace
 
@@ -23,16 +22,28 @@ MapPoint directionTowards(GeoPoint from, GeoPoint to) {
           std::cos(lat0) * std::sin(lat) - std::sin(lat0) * std::cos(lat) * std::cos(apart)};
 }
 
-MapPoint azimuthalEquidistant(GeoPoint centre, GeoPoint point) {
-  double lat0 = centre.latitude * radians, lat = point.latitude * radians;
-  double apart = (point.longitude - centre.longitude) * radians;
-  double cosine = std::sin(lat0) * std::sin(lat) + std::cos(lat0) * std::cos(lat) * std::cos(apart);
-  MapPoint direction = directionTowards(centre, point);
+AzimuthalProjection::AzimuthalProjection(GeoPoint centre)
+    : centre_(centre),
+      sineLatitude_(std::sin(centre.latitude * radians)),
+      cosineLatitude_(std::cos(centre.latitude * radians)) {}
+
+// directionTowards' terms, each sine and cosine taken once.
+MapPoint AzimuthalProjection::at(GeoPoint point) const {
+  double lat = point.latitude * radians;
+  double apart = (point.longitude - centre_.longitude) * radians;
+  double sineLat = std::sin(lat), cosineLat = std::cos(lat), cosineApart = std::cos(apart);
+  double cosine = sineLatitude_ * sineLat + cosineLatitude_ * cosineLat * cosineApart;
+  MapPoint direction{cosineLat * std::sin(apart),
+                     cosineLatitude_ * sineLat - sineLatitude_ * cosineLat * cosineApart};
   double sine = std::hypot(direction.east, direction.north);
   // The angle from both its sine and cosine stays exact near 0 and near pi.
   double angle = std::atan2(sine, cosine);
   // The antipode is the whole outer circle; the map puts it due south.
-  if (sine < 1e-12) return {0, angle > 1 ? -angle * mapEarthRadius : 0};
-  double scale = angle * mapEarthRadius / sine;
+  if (sine < 1e-12) return {0, angle > 1 ? -angle * mapEarthRadiusKilometres : 0};
+  double scale = angle * mapEarthRadiusKilometres / sine;
   return {direction.east * scale, direction.north * scale};
+}
+
+MapPoint azimuthalEquidistant(GeoPoint centre, GeoPoint point) {
+  return AzimuthalProjection(centre).at(point);
 }

@@ -24,6 +24,21 @@ struct MapPoint {
 // the same point and for the antipode.
 MapPoint directionTowards(GeoPoint from, GeoPoint to);
 
+inline constexpr double mapEarthRadiusKilometres = 6371.0;
+
 // The azimuthal equidistant projection centred on `centre`, on a sphere of
-// radius 6371 km: a point d km away at bearing b lands at d sin b, d cos b.
+// radius mapEarthRadiusKilometres: a point d km away at bearing b lands at d sin b, d cos b.
 MapPoint azimuthalEquidistant(GeoPoint centre, GeoPoint point);
+
+// The same projection for many points around one centre, with the centre's
+// sine and cosine worked out once; the figures are azimuthalEquidistant's.
+class AzimuthalProjection {
+ public:
+  explicit AzimuthalProjection(GeoPoint centre);
+  MapPoint at(GeoPoint point) const;
+
+ private:
+  GeoPoint centre_;
+  double sineLatitude_;
+  double cosineLatitude_;
+};

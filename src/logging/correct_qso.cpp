@@ -4,12 +4,12 @@
 #include <functional>
 #include <optional>
 
+#include "contest/contest_log.hpp"
+#include "contest/log_figures.hpp"
 #include "locator/locator.hpp"
-#include "logging/contest_log.hpp"
 #include "logging/duplicate_check.hpp"
 #include "logging/entry_checks.hpp"
 #include "logging/index_menu.hpp"
-#include "logging/log_figures.hpp"
 #include "logging/statistics.hpp"
 #include "records/number_text.hpp"
 

@@ -1,6 +1,6 @@
 #include "logging/end_of_work.hpp"
 
-#include "logging/contest_totals.hpp"
+#include "contest/contest_totals.hpp"
 #include "logging/index_menu.hpp"
 #include "platform/file_copy.hpp"
 #include "records/contest_key.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "logging/contest_log.hpp"
+#include "contest/contest_log.hpp"
 #include "platform/cp437.hpp"
 #include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"

@@ -4,10 +4,11 @@
 #include <cctype>
 #include <vector>
 
-#include "logging/contest_log.hpp"
-#include "logging/contest_totals.hpp"
+#include "contest/contest_log.hpp"
+#include "contest/contest_totals.hpp"
+#include "contest/log_figures.hpp"
 #include "logging/index_menu.hpp"
-#include "logging/log_figures.hpp"
+#include "logging/set_up_answers.hpp"
 #include "logging/statistics.hpp"
 #include "records/contest_key.hpp"
 #include "records/number_text.hpp"
@@ -77,8 +78,8 @@ void takeSavedTotals(ProgramState& state, const std::vector<QsoRecord>& records)
   ContestState& contest = state.contest;
   LogFigures figures = setBestFromRecords(contest, records);
   contest.qrbTotal = figures.qrbTotal;
-  state.companionFileName = contestTotalsName(state.contestBaseName);
-  std::optional<ContestTotals> totals = readContestTotalsIfWhole(state.companionFileName);
+  std::optional<ContestTotals> totals =
+      readContestTotalsIfWhole(contestTotalsName(state.contestBaseName));
   if (!totals || !holdsSetUpIdentity(*totals)) return;
   takeTotalsIdentity(state, *totals);
   if (totalsAgreeWithLog(*totals, figures)) {

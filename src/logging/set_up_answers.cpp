@@ -50,3 +50,13 @@ bool isAcceptableStartMonth(const std::string& month) {
 bool isAcceptableStartYear(const std::string& year) {
   return isDigits(year, 4, 4) && valueWithin(year, firstContestYear, lastContestYear);
 }
+
+bool holdsSetUpIdentity(const ContestTotals& totals) {
+  constexpr std::size_t ownCallWidth = 6;
+  const std::string& call = totals.ownCall;
+  const bool soundCall =
+      call.size() != 1 && call.size() <= ownCallWidth && isAcceptableOwnCall(call);
+  return isAcceptableStartYear(totals.year) && isAcceptableStartMonth(totals.month) &&
+         isAcceptableStartDay(totals.day) && soundCall &&
+         isAcceptableOwnLocator(setUpEntry(totals.ownLocator));
+}

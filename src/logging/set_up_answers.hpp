@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/contest_totals_file.hpp"
+
 // What the contest set-up takes as its answers, shared with the restore,
 // which takes a totals file's identity only when the set-up could have
 // written it.
@@ -23,3 +25,8 @@ bool isAcceptableOwnLocator(const std::string& entry);
 bool isAcceptableStartDay(const std::string& day);
 bool isAcceptableStartMonth(const std::string& month);
 bool isAcceptableStartYear(const std::string& year);
+
+// Whether lines 1 to 5 of a totals file are answers the set-up would take: a
+// sound start date, an own call that fits its six characters and a valid own
+// locator. A file with other lines is not taken as the contest's identity.
+bool holdsSetUpIdentity(const ContestTotals& totals);

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "contest/contest_log.hpp"
 #include "locator/locator.hpp"
-#include "logging/contest_log.hpp"
 #include "logging/entry_checks.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/set_up_answers.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "logging/contest_log.hpp"
+#include "contest/contest_log.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/statistics.hpp"
 #include "records/number_text.hpp"

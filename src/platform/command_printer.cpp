@@ -14,6 +14,7 @@
 #include "platform/host_calls.hpp"
 #include "platform/host_error.hpp"
 #include "platform/printer_bound.hpp"
+#include "platform/printer_output.hpp"
 #include "platform/printer_process.hpp"
 
 namespace {
@@ -33,6 +34,7 @@ class CommandPrinter final : public LineSink {
     if (running_.id < 0) return;
     closeQuietly(std::exchange(running_.input, -1));
     if (!awaitPrinterProcess(running_.id, printerBound())) killPrinterProcess(running_.id);
+    output_.finish();
   }
 
   void writeLine(std::string_view line) override {
@@ -41,25 +43,33 @@ class CommandPrinter final : public LineSink {
     if (error != 0) stopWith(error == EPIPE ? EIO : error);
   }
 
+  // A command that ended well but left bytes unread in its pipe did not
+  // print them.
   void close(std::string_view place) override {
     if (running_.id < 0) return;
+    std::size_t unread = 0;
+    if (!awaitReadOrEnded(running_, printerBound(), unread)) stopWith(ETIMEDOUT);
     closeQuietly(std::exchange(running_.input, -1));
     std::optional<int> status = awaitPrinterProcess(running_.id, printerBound());
     if (!status) stopWith(ETIMEDOUT);
     running_ = {};
-    if (!endedWell(*status)) stopForDevice(EIO, place);
+    output_.finish();
+    if (!endedWell(*status) || unread > 0) stopForDevice(EIO, place);
   }
 
  private:
   void start() {
     std::vector<std::string> words = commandWords(command_);
     if (words.empty()) throw FatalStop(unavailableText, place_);
-    int output = openOutputFile();
+    int error = output_.start(openOutputFile(), printerOutputBound);
     // A command that stops reading must give a write error, not end the program.
     signal(SIGPIPE, SIG_IGN);
-    int error = startPrinterProcess(std::move(words), output, running_);
-    closeQuietly(output);
-    if (error != 0) throw FatalStop(unavailableText, place_);
+    if (error == 0) error = startPrinterProcess(std::move(words), output_.commandEnd(), running_);
+    output_.closeCommandEnd();
+    if (error != 0) {
+      output_.finish();
+      throw FatalStop(unavailableText, place_);
+    }
   }
 
   // A link planted at LPT1.ERR is not written through, and a FIFO there
@@ -78,12 +88,14 @@ class CommandPrinter final : public LineSink {
   [[noreturn]] void stopWith(int error) {
     closeQuietly(std::exchange(running_.input, -1));
     killPrinterProcess(std::exchange(running_.id, -1));
+    output_.finish();
     stopForDevice(error, place_);
   }
 
   std::string command_;
   std::string place_;
   PrinterProcess running_;
+  PrinterOutput output_;
 };
 
 }  // namespace

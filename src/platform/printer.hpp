@@ -26,7 +26,7 @@ class LineSink {
 // opened or started before the first line; a printer that takes no bytes for
 // the bound of TRAFILOG_PRINTER_TIMEOUT ends in "Timeout di periferica". A
 // command is split into words at blanks (quotes group words) and run
-// without a shell, its output appended to LPT1.ERR.
+// without a shell, its output appended to LPT1.ERR (64 KiB a print run).
 std::unique_ptr<LineSink> openPrinter(std::string_view place);
 
 // A print file on a data drive, created or emptied; it is filled under a

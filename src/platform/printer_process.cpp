@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +77,12 @@ bool endedWithin(pid_t id, std::chrono::milliseconds bound) {
   return ended;
 }
 
+std::size_t bytesInPipe(int descriptor) {
+  int count = 0;
+  if (ioctl(descriptor, FIONREAD, &count) != 0 || count < 0) return 0;
+  return static_cast<std::size_t>(count);
+}
+
 }  // namespace
 
 int startPrinterProcess(std::vector<std::string> words, int output, PrinterProcess& started) {
@@ -115,4 +122,22 @@ void killPrinterProcess(pid_t id) {
   kill(-id, SIGKILL);
   kill(id, SIGKILL);
   reaped(id, 0);
+}
+
+bool awaitReadOrEnded(const PrinterProcess& process, std::chrono::milliseconds bound,
+                      std::size_t& unread) {
+  auto lastTaken = std::chrono::steady_clock::now();
+  std::size_t left = bytesInPipe(process.input);
+  while (left > 0) {
+    if (endedWithin(process.id, exitLook)) {
+      unread = bytesInPipe(process.input);
+      return true;
+    }
+    std::size_t now = bytesInPipe(process.input);
+    if (now < left) lastTaken = std::chrono::steady_clock::now();
+    if (std::chrono::steady_clock::now() - lastTaken >= bound) return false;
+    left = now;
+  }
+  unread = 0;
+  return true;
 }

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ int startPrinterProcess(std::vector<std::string> words, int output, PrinterProce
 // The wait status once the process has ended, or nothing when the bound
 // passed first.
 std::optional<int> awaitPrinterProcess(pid_t id, std::chrono::milliseconds bound);
+
+// Waits until the command has read every byte sent (true, `unread` 0) or
+// has ended with `unread` bytes left in its pipe (true); false when it did
+// neither and took no byte for the bound.
+bool awaitReadOrEnded(const PrinterProcess& process, std::chrono::milliseconds bound,
+                      std::size_t& unread);
 
 // Ends the command's whole process group and reaps it.
 void killPrinterProcess(pid_t id);

@@ -4,19 +4,17 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/timerfd.h>
-#include <term.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <clocale>
-#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <thread>
 
 #include "platform/terminal_mapping.hpp"
+#include "platform/terminal_signals.hpp"
 
 namespace {
 
@@ -25,66 +23,6 @@ constexpr int escapeDelayMilliseconds = 25;
 // How long the rest of a UTF-8 sequence may take before its bytes are read
 // as Latin-1.
 constexpr int sequenceDelayMilliseconds = 25;
-
-// What a signal handler needs to give the terminal back. A handler can reach
-// nothing else, so these are the platform's only file-scope variables; they
-// are set once at start-up, before any handler is installed.
-termios savedTerminalModes;
-bool terminalModesSaved = false;
-char restoreSequence[256];
-std::size_t restoreSequenceLength = 0;
-
-void appendCapability(const char* name) {
-  char* text = tigetstr(const_cast<char*>(name));
-  if (text == nullptr || text == reinterpret_cast<char*>(-1)) return;
-  std::size_t length = std::strlen(text);
-  if (restoreSequenceLength + length > sizeof restoreSequence) return;
-  std::memcpy(restoreSequence + restoreSequenceLength, text, length);
-  restoreSequenceLength += length;
-}
-
-// Only async-signal-safe calls: it may run in the middle of any curses call.
-void giveTerminalBack() {
-  if (terminalModesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminalModes);
-  if (restoreSequenceLength > 0) {
-    ssize_t ignored = write(STDOUT_FILENO, restoreSequence, restoreSequenceLength);
-    (void)ignored;
-  }
-}
-
-void giveTerminalBackAndExit(int status) {
-  giveTerminalBack();
-  _exit(status);
-}
-
-void onEndingSignal(int signalNumber) { giveTerminalBackAndExit(128 + signalNumber); }
-
-// A crash still dies of its own signal (for a core file and the status a
-// parent sees), but not with the terminal left raw: the default action comes
-// once the handler returns.
-void onCrashSignal(int signalNumber) {
-  giveTerminalBack();
-  signal(signalNumber, SIG_DFL);
-  raise(signalNumber);
-}
-
-// A signal ignored by whoever started the program (nohup) stays ignored.
-void installEndingSignals() {
-  struct sigaction action {};
-  action.sa_handler = onEndingSignal;
-  sigemptyset(&action.sa_mask);
-  for (int signalNumber : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
-    struct sigaction previous {};
-    sigaction(signalNumber, nullptr, &previous);
-    if (previous.sa_handler != SIG_IGN) sigaction(signalNumber, &action, nullptr);
-  }
-  action.sa_handler = onCrashSignal;
-  for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-    sigaction(signalNumber, &action, nullptr);
-  // A file-size limit then fails the write with EFBIG, which stops like a
-  // full disk, instead of killing the program in the middle of a record.
-  signal(SIGXFSZ, SIG_IGN);
-}
 
 enum class InputState { hungUp, waiting, quiet };
 
@@ -111,7 +49,7 @@ void chooseLocale() {
 
 TerminalConsole::TerminalConsole() {
   chooseLocale();
-  terminalModesSaved = tcgetattr(STDIN_FILENO, &savedTerminalModes) == 0;
+  saveTerminalModes();
   initscr();
   raw();  // Ctrl-C, Ctrl-Z and the like are keys; signals from outside still end the program
   noecho();
@@ -123,8 +61,8 @@ TerminalConsole::TerminalConsole() {
   set_escdelay(escapeDelayMilliseconds);
   start_color();
   picture_.setUp();
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
-  installEndingSignals();
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) addRestoreCapability(name);
+  installTerminalSignals();
   // Until curses has been through endwin and back, every cursor move flushes
   // its output: a refresh went out in dozens of writes instead of one.
   endwin();
@@ -204,6 +142,7 @@ Key TerminalConsole::waitKey(int milliseconds, bool endAtClockStep) {
   int emptyReads = 0;
   for (;;) {
     if (Key key = nextTypedKey(); !key.empty()) return key;
+    if (takeResumedFromStop()) redrawAfterStop();
     present();
     int wait = -1;
     if (milliseconds >= 0) {
@@ -239,6 +178,14 @@ Key TerminalConsole::waitKey(int milliseconds, bool endAtClockStep) {
     }
     if (waitOver) return {};
   }
+}
+
+// Back from a stop: curses takes the terminal again at the next refresh,
+// which draws every cell anew.
+void TerminalConsole::redrawAfterStop() {
+  endwin();
+  picture_.forget();
+  clear();
 }
 
 Key TerminalConsole::waitKeyFor(int milliseconds) { return waitKey(milliseconds, false); }

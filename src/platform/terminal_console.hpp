@@ -8,12 +8,9 @@
 //
 // The 80x25 grid is shown at the top left of the window. A window of 24 rows
 // shows rows 1-24, or rows 2-25 while the cursor is on row 25; a smaller one
-// shows a message until it grows; TerminalPicture draws it. SIGTERM, SIGHUP,
-// SIGINT and SIGQUIT give the terminal back and end the program with status
-// 128 + signal; a terminal that went away ends it with status 1. A crash
-// signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) gives the terminal back
-// before the program dies of it; SIGXFSZ is ignored, so a file-size limit
-// fails the write instead.
+// shows a message until it grows; TerminalPicture draws it. Signals give the
+// terminal back as terminal_signals.hpp says; a terminal that went away ends
+// the program with status 1.
 class TerminalConsole final : public Console {
  public:
   TerminalConsole();
@@ -30,6 +27,7 @@ class TerminalConsole final : public Console {
  private:
   bool windowTooSmall() const;
   void present();
+  void redrawAfterStop();
   void readCharacter(int firstByte);
   Key nextTypedKey();
   Key waitKey(int milliseconds, bool endAtClockStep);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "logging/contest_log.hpp"
-#include "logging/contest_totals.hpp"
-#include "logging/log_figures.hpp"
+#include "contest/contest_log.hpp"
+#include "contest/contest_totals.hpp"
+#include "contest/log_figures.hpp"
 #include "platform/text_file.hpp"
 #include "printing/line_block.hpp"
 #include "printing/log_summary_file.hpp"

@@ -5,6 +5,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
+#include "platform/station.hpp"
 #include "shell/colour_roles.hpp"
 #include "state/program_state.hpp"
 
@@ -78,6 +79,8 @@ class Ui {
 
  public:
   ProgramState& state;
+  // The rotator and the radio, when the program was started with them set.
+  Station* station = nullptr;
 };
 
 // Sets a role's colours and, when the scope ends, puts back the colours in

@@ -35,7 +35,6 @@ struct ProgramState {
   // Shared by several functions
   std::string driveLetter;  // "C:" as found, then the chosen letter
   std::string contestBaseName;
-  std::string companionFileName;
   ContestTotalsTexts da1;
   int utcOffsetHours = 0;
 

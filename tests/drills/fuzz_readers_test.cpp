@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "logging/contest_log.hpp"
+#include "contest/contest_log.hpp"
 #include "records/number_text.hpp"
 #include "records/text_items.hpp"
 #include "shell/line_entry.hpp"

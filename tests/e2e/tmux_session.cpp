@@ -59,16 +59,38 @@ TmuxSession::TmuxSession(const std::filesystem::path& workingDirectory,
                                                shellQuoted((scratch_ / "bells").string()) +
                                                "\\\"\"\n";
   // The wrapper keeps the terminal modes before and after the program, its
-  // process id and its exit status, so a test can see that the terminal was
-  // given back.
-  std::ofstream(scratch_ / "run.sh") << "cd \"$1\" || exit 99\n"
-                                        "stty -g >\"$2/modes-before\"\n"
-                                        "sh -c \"$4\"'\n echo $$ >\"$0/pid\"; exec \"$1\"' "
-                                        "\"$2\" \"$3\"\n"
-                                        "code=$?\n"
-                                        "stty -g >\"$2/modes-after\"\n"
-                                        "echo $code >\"$2/status.tmp\"\n"
-                                        "mv \"$2/status.tmp\" \"$2/status\"\n";
+  // process id, its exit status and the signal it died of, so a test can see
+  // that the terminal was given back. As a shell with job control does, it
+  // runs the program as the terminal's foreground process group with
+  // SIGTTIN and SIGTTOU at their defaults (tmux leaves them ignored), so that
+  // a stop signal stops it; perl, as a shell gives 128 + signal both for a
+  // death by a signal and for that exit status.
+  std::ofstream(scratch_ / "run.pl") << R"(use POSIX ();
+$SIG{TTOU} = 'IGNORE';
+my $record = shift @ARGV;
+my $child = fork();
+if ($child == 0) {
+  POSIX::setpgid(0, 0);
+  POSIX::tcsetpgrp(0, POSIX::getpid());
+  $SIG{TTIN} = $SIG{TTOU} = 'DEFAULT';
+  exec @ARGV or POSIX::_exit(127);
+}
+POSIX::setpgid($child, $child);
+waitpid($child, 0);
+my $status = $?;
+POSIX::tcsetpgrp(0, POSIX::getpgrp());
+if (open(my $out, '>', $record)) { print $out ($status & 127), "\n"; }
+exit($status & 127 ? 128 + ($status & 127) : $status >> 8);
+)";
+  std::ofstream(scratch_ / "run.sh")
+      << "cd \"$1\" || exit 99\n"
+         "stty -g >\"$2/modes-before\"\n"
+         "perl \"$2/run.pl\" \"$2/signal\" sh -c \"$4\"'\n echo $$ >\"$0/pid\"; exec \"$1\"' "
+         "\"$2\" \"$3\"\n"
+         "code=$?\n"
+         "stty -g >\"$2/modes-after\"\n"
+         "echo $code >\"$2/status.tmp\"\n"
+         "mv \"$2/status.tmp\" \"$2/status\"\n";
   // tmux sets TERM itself after the session's variables.
   auto term = environment.find("TERM");
   std::string wrapper =
@@ -164,9 +186,26 @@ std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds limit) con
 }
 
 bool TmuxSession::terminalModesRestored() const {
-  std::string before = fileText(scratch_ / "modes-before");
+  std::string before = savedTerminalModes();
   return !before.empty() && before == fileText(scratch_ / "modes-after");
 }
+
+int TmuxSession::endingSignal() const {
+  std::string signal = fileText(scratch_ / "signal");
+  return signal.empty() ? 0 : std::stoi(signal);
+}
+
+bool TmuxSession::alternateScreenOn() const {
+  return tmux("display-message -p -t e2e '#{alternate_on}'").substr(0, 1) == "1";
+}
+
+std::string TmuxSession::terminalModesNow() const {
+  std::string tty = tmux("display-message -p -t e2e '#{pane_tty}'");
+  while (!tty.empty() && tty.back() == '\n') tty.pop_back();
+  return run("stty -g -F " + shellQuoted(tty));
+}
+
+std::string TmuxSession::savedTerminalModes() const { return fileText(scratch_ / "modes-before"); }
 
 int TmuxSession::bells() const {
   std::ifstream in(scratch_ / "bells");

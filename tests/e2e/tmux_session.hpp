@@ -68,6 +68,14 @@ class TmuxSession {
   // After the program ended: whether the terminal modes (echo, canonical
   // input...) are the ones it had before the program started.
   bool terminalModesRestored() const;
+  // After the program ended: the signal it died of, 0 when it exited.
+  int endingSignal() const;
+  // Whether the pane shows the terminal's alternate screen.
+  bool alternateScreenOn() const;
+  // The pane terminal's modes now (`stty -g`), and those it had before the
+  // program started.
+  std::string terminalModesNow() const;
+  std::string savedTerminalModes() const;
 
   // How many times the program has rung the bell so far. Bells that come
   // close together may count once, so compare with an earlier count.

@@ -1,4 +1,4 @@
-#include "logging/contest_log.hpp"
+#include "contest/contest_log.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
-#include "logging/contest_totals.hpp"
+#include "contest/contest_totals.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "logging/log_figures.hpp"
+#include "contest/log_figures.hpp"
 #include "platform/fatal_stop.hpp"
+#include "records/contest_key.hpp"
 #include "stored_contest.hpp"
 
 namespace {
@@ -52,8 +53,7 @@ TEST(ReadContestTotals, FromTheBaseNameFillsIdentityTextsAndTotals) {
   copyFixture(contest, "totals_readback.DA1", logName + ".DA1");
   ProgramState& state = contest.state;
   state.contestBaseName = "C:" + logName;
-  readContestTotals(state, true);
-  EXPECT_EQ(state.companionFileName, "C:" + logName + ".DA1");
+  readContestTotals(state, contestTotalsName(state.contestBaseName));
   EXPECT_EQ(state.contest.startYear, "1999");
   EXPECT_EQ(state.contest.startMonth, "12");
   EXPECT_EQ(state.contest.startDay, "31");
@@ -72,9 +72,7 @@ TEST(ReadContestTotals, FromTheBaseNameFillsIdentityTextsAndTotals) {
 TEST(ReadContestTotals, FromANameTheCallerSet) {
   StoredContest contest;
   copyFixture(contest, "totals_readback.DA1", "OTHER.DA1");
-  contest.state.companionFileName = "OTHER.DA1";
-  readContestTotals(contest.state, false);
-  EXPECT_EQ(contest.state.companionFileName, "OTHER.DA1");
+  readContestTotals(contest.state, "OTHER.DA1");
   EXPECT_EQ(contest.state.contest.qrbTotal, 1200);
 }
 
@@ -82,14 +80,14 @@ TEST(ReadContestTotals, MissingOrShortFileIsTheFatalStop) {
   StoredContest contest;
   contest.state.contestBaseName = "C:" + logName;
   try {
-    readContestTotals(contest.state, true);
+    readContestTotals(contest.state, contestTotalsName(contest.state.contestBaseName));
     FAIL() << "a missing file must stop";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.text, "File non trovato");
   }
   copyFixture(contest, "totals_short.DA1", logName + ".DA1");
   try {
-    readContestTotals(contest.state, true);
+    readContestTotals(contest.state, contestTotalsName(contest.state.contestBaseName));
     FAIL() << "a file of eight lines must stop";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.text, "Input oltre la fine del file");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "logging/contest_log.hpp"
+#include "contest/contest_log.hpp"
 #include "logging/correct_qso.hpp"
 #include "logging/corrections_menu.hpp"
 #include "logging/index_menu.hpp"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <optional>
 
-#include "logging/contest_log.hpp"
+#include "contest/contest_log.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/restore_data.hpp"
 #include "logging/statistics.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "logging/contest_log.hpp"
+#include "contest/contest_log.hpp"
 #include "logging/logging_session.hpp"
 #include "platform/cp437.hpp"
 

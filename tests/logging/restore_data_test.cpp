@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "logging/contest_log.hpp"
-#include "logging/contest_totals.hpp"
+#include "contest/contest_log.hpp"
+#include "contest/contest_totals.hpp"
 #include "logging/index_menu.hpp"
 #include "platform/recording_host_calls.hpp"
 #include "platform/text_file.hpp"
@@ -165,7 +165,6 @@ TEST(RestoreData, WholeAgreeingTotalsGiveIdentityAndSavedBestCall) {
   EXPECT_EQ(c.maxQso.locator, "JN54AA");
   EXPECT_EQ(c.qrbMax, 300);
   EXPECT_EQ(contest.state.da1.qsoCountText, "2");
-  EXPECT_EQ(contest.state.companionFileName, "C:" + logName + ".DA1");
 }
 
 // A totals file whose identity lines the set-up would refuse is taken as a

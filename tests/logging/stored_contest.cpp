@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "contest/contest_log.hpp"
 #include "locator/locator.hpp"
-#include "logging/contest_log.hpp"
 #include "support/file_bytes.hpp"
 
 namespace {

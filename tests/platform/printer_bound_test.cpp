@@ -50,6 +50,11 @@ TEST(PrinterCommand, ItsExitStatusCountsAndNothingHangsPastTheBound) {
     const char* text;
   } cases[] = {
       {"reads all, ends well", "|dd status=none of=paper", 10, "(no fatal stop)"},
+      // Ending well with bytes left unread in the pipe is no print, for a
+      // short log held in the pipe as for a long one.
+      {"reads nothing, ends well, short", "|true", 10, "Errore di I/O su periferica"},
+      {"reads nothing, ends well, long", "|true", 1000, "Errore di I/O su periferica"},
+      {"reads a part, ends well", "|sh -c 'head -c 100 >sink'", 10, "Errore di I/O su periferica"},
       {"reads all, exits 3", "|sh -c 'cat >sink; exit 3'", 10, "Errore di I/O su periferica"},
       {"reads all, dies of a signal", "|sh -c 'cat >sink; kill -9 $$'", 10,
        "Errore di I/O su periferica"},
@@ -74,6 +79,59 @@ TEST(PrinterCommand, ItsOutputIsAppendedToLpt1ErrAndItStartsAgainAfterEachClose)
   }
   EXPECT_EQ(fileBytes(dir / "paper"), "FOGLIO 1\r\nFOGLIO 2\r\n");
   EXPECT_EQ(fileBytes(dir / "LPT1.ERR"), "request id is 7\ndone\nrequest id is 7\ndone\n");
+}
+
+// What a command says is kept up to 64 KiB a print run, the rest read (the
+// command is never blocked on it) and counted in one line.
+TEST(PrinterCommand, ItsOutputIsBoundedInEachPrintRun) {
+  TempDir dir;
+  setenv("TRAFILOG_PRINTER", "|sh -c 'yes | head -c 200000; cat >paper'", 1);
+  auto printer = openPrinter("test");
+  const std::string kept = [] {
+    std::string y;
+    while (y.size() < 65536) y += "y\n";
+    return y;
+  }();
+  const std::string said =
+      kept + "trafilog: altri 134464 byte scritti dal comando di stampa non registrati\n";
+  for (int run = 1; run <= 2; ++run) {
+    printer->writeLine("FOGLIO");
+    EXPECT_EQ(fatalTextOf([&] { printer->close("test"); }), "(no fatal stop)");
+  }
+  EXPECT_EQ(fileBytes(dir / "LPT1.ERR"), said + said);
+  EXPECT_EQ(fileBytes(dir / "paper"), "FOGLIO\r\n");
+}
+
+TEST(PrinterCommand, AnEndlessTalkerIsBoundedAndStoppedAtTheTimeout) {
+  TempDir dir;
+  setenv("TRAFILOG_PRINTER_TIMEOUT", "0.5", 1);
+  Outcome outcome = printedWith("|yes", 1000);
+  EXPECT_EQ(outcome.text, "Timeout di periferica");
+  std::string said = fileBytes(dir / "LPT1.ERR");
+  ASSERT_GT(said.size(), 65536u);
+  EXPECT_LT(said.size(), 65536u + 100) << "one line past the bound";
+  EXPECT_EQ(said.substr(65536).rfind("trafilog: altri ", 0), 0u) << said.substr(65536);
+}
+
+// A command's own children go with it at the timeout, and one that keeps
+// the output open does not hold the program.
+TEST(PrinterCommand, ItsBackgroundChildIsKilledAtTheTimeout) {
+  TempDir dir;
+  setenv("TRAFILOG_PRINTER_TIMEOUT", "0.3", 1);
+  Outcome outcome = printedWith("|sh -c 'sleep 60 & echo $! >child; exec sleep 60'", 1);
+  EXPECT_EQ(outcome.text, "Timeout di periferica");
+  EXPECT_LT(outcome.took, milliseconds(5000));
+  ASSERT_TRUE(waitForSize(dir / "child", 2));
+  const int child = std::stoi(fileBytes(dir / "child"));
+  auto goneOrDead = [&] {
+    std::string stat = fileBytes("/proc/" + std::to_string(child) + "/stat");
+    std::size_t state = stat.rfind(')');
+    return stat.empty() || (state != std::string::npos && stat.substr(state + 2, 1) == "Z");
+  };
+  const auto deadline = steady_clock::now() + std::chrono::seconds(5);
+  while (!goneOrDead() && steady_clock::now() < deadline)
+    std::this_thread::sleep_for(milliseconds(20));
+  EXPECT_TRUE(goneOrDead()) << "the background child still runs";
 }
 
 TEST(PrinterCommand, ALinkPlantedAtLpt1ErrIsNotWrittenThrough) {

@@ -1,8 +1,8 @@
-#include "logging/log_figures.hpp"
+#include "contest/log_figures.hpp"
 
 #include <algorithm>
 
-#include "logging/contest_log.hpp"
+#include "contest/contest_log.hpp"
 #include "records/number_text.hpp"
 
 namespace {

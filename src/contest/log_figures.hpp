@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "logging/contest_totals.hpp"
+#include "contest/contest_totals.hpp"
 #include "platform/record_file.hpp"
 #include "records/qso_record.hpp"
 #include "state/program_state.hpp"

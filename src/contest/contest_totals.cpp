@@ -1,6 +1,5 @@
-#include "logging/contest_totals.hpp"
+#include "contest/contest_totals.hpp"
 
-#include "logging/set_up_answers.hpp"
 #include "platform/text_file.hpp"
 #include "records/contest_key.hpp"
 #include "records/number_text.hpp"
@@ -40,16 +39,6 @@ std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName) 
   }
 }
 
-bool holdsSetUpIdentity(const ContestTotals& totals) {
-  constexpr std::size_t ownCallWidth = 6;
-  const std::string& call = totals.ownCall;
-  const bool soundCall =
-      call.size() != 1 && call.size() <= ownCallWidth && isAcceptableOwnCall(call);
-  return isAcceptableStartYear(totals.year) && isAcceptableStartMonth(totals.month) &&
-         isAcceptableStartDay(totals.day) && soundCall &&
-         isAcceptableOwnLocator(setUpEntry(totals.ownLocator));
-}
-
 bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures) {
   return numberValue(totals.qsoCountText) == static_cast<float>(figures.records) &&
          numberValue(totals.qrbTotalText) == figures.qrbTotal &&
@@ -71,7 +60,6 @@ void writeContestTotals(ProgramState& state) {
                  place);
 }
 
-void readContestTotals(ProgramState& state, bool fromBaseName) {
-  if (fromBaseName) state.companionFileName = contestTotalsName(state.contestBaseName);
-  applyContestTotals(state, readStoredFile(state.companionFileName, decodeContestTotals, place));
+void readContestTotals(ProgramState& state, std::string_view dosName) {
+  applyContestTotals(state, readStoredFile(dosName, decodeContestTotals, place));
 }

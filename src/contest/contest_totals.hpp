@@ -19,11 +19,6 @@ struct LogFigures {
 // The file's nine items, or nothing when it is missing or shorter.
 std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName);
 
-// Whether lines 1 to 5 are answers the set-up would take: a sound start date,
-// an own call that fits its six characters and a valid own locator. A file
-// with other lines is not taken as the contest's identity.
-bool holdsSetUpIdentity(const ContestTotals& totals);
-
 // Whether a whole totals file agrees with the log: line 7 is the record
 // count, line 6 the total and line 9 the largest QRB of the log.
 bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures);
@@ -34,7 +29,7 @@ void takeTotalsIdentity(ProgramState& state, const ContestTotals& totals);
 // Writes the nine lines beside the open contest log file.
 void writeContestTotals(ProgramState& state);
 
-// Reads companionFileName (first set from contestBaseName when
-// `fromBaseName`), filling the identity, the da1 texts, qrbTotal, qrbMax and
-// the best call. Missing or short files are the fatal stop.
-void readContestTotals(ProgramState& state, bool fromBaseName);
+// Reads the totals file `dosName`, filling the identity, the da1 texts,
+// qrbTotal, qrbMax and the best call. Missing or short files are the fatal
+// stop.
+void readContestTotals(ProgramState& state, std::string_view dosName);

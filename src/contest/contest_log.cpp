@@ -1,4 +1,4 @@
-#include "logging/contest_log.hpp"
+#include "contest/contest_log.hpp"
 
 #include "platform/cp437.hpp"
 #include "platform/fatal_stop.hpp"

@@ -1,0 +1,151 @@
+#include "support/hamlib_daemon.hpp"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+sockaddr_in loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
+// A listening socket on a port the kernel chose; the port through `port`.
+int listeningSocket(int& port) {
+  int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address = loopback(0);
+  socklen_t length = sizeof address;
+  if (descriptor < 0 || bind(descriptor, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+      listen(descriptor, 16) != 0 ||
+      getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    throw std::runtime_error("no loopback socket");
+  port = ntohs(address.sin_port);
+  return descriptor;
+}
+
+bool accepts(int port) {
+  int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address = loopback(port);
+  bool connected = connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(descriptor);
+  return connected;
+}
+
+std::string loopbackAddress(int port) { return "127.0.0.1:" + std::to_string(port); }
+
+pid_t start(const std::vector<std::string>& words, const std::filesystem::path& output) {
+  std::vector<char*> arguments;
+  for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
+  arguments.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    int descriptor = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    dup2(descriptor, STDOUT_FILENO);
+    dup2(descriptor, STDERR_FILENO);
+    execvp(arguments[0], arguments.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+}  // namespace
+
+HamlibDaemon::HamlibDaemon(const std::string& program, const std::filesystem::path& directory,
+                           int port)
+    : program_(program), directory_(directory), port_(port != 0 ? port : closedLoopbackPort()) {
+  pid_ = start({program_, "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)},
+               directory_ / (program_ + ".out"));
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!accepts(port_)) {
+    if (std::chrono::steady_clock::now() > limit || waitpid(pid_, nullptr, WNOHANG) == pid_)
+      throw std::runtime_error(program_ + " did not start");
+    poll(nullptr, 0, 10);
+  }
+}
+
+HamlibDaemon::~HamlibDaemon() { kill(); }
+
+std::string HamlibDaemon::address() const { return loopbackAddress(port_); }
+
+void HamlibDaemon::kill() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+std::string HamlibDaemon::client(const std::vector<std::string>& commands) const {
+  std::string name = program_.substr(0, program_.size() - 1);  // rigctld -> rigctl
+  std::filesystem::path output = directory_ / (name + ".out");
+  std::filesystem::remove(output);
+  std::vector<std::string> words{name, "-m", "2", "-r", address()};
+  words.insert(words.end(), commands.begin(), commands.end());
+  pid_t pid = start(words, output);
+  waitpid(pid, nullptr, 0);
+  std::ifstream in(output);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+SilentListener::SilentListener() : socket_(listeningSocket(port_)) {
+  acceptor_ = std::thread([this] {
+    while (!stopping_) {
+      pollfd ready{socket_, POLLIN, 0};
+      if (poll(&ready, 1, 50) <= 0) continue;
+      int connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (connection < 0) continue;
+      taken_.push_back(connection);
+      ++connections_;
+    }
+  });
+}
+
+SilentListener::~SilentListener() {
+  stopping_ = true;
+  acceptor_.join();
+  for (int connection : taken_) close(connection);
+  close(socket_);
+}
+std::string SilentListener::address() const { return loopbackAddress(port_); }
+
+DroppingListener::DroppingListener() : socket_(listeningSocket(port_)) {
+  acceptor_ = std::thread([this] {
+    while (!stopping_) {
+      pollfd ready{socket_, POLLIN, 0};
+      if (poll(&ready, 1, 50) <= 0) continue;
+      int connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (connection < 0) continue;
+      close(connection);
+      ++dropped_;
+    }
+  });
+}
+
+DroppingListener::~DroppingListener() {
+  stopping_ = true;
+  acceptor_.join();
+  close(socket_);
+}
+
+std::string DroppingListener::address() const { return loopbackAddress(port_); }
+
+int closedLoopbackPort() {
+  int port = 0;
+  close(listeningSocket(port));
+  return port;
+}
