@@ -7,8 +7,11 @@ set -eu
 # its map with rsvg-convert and read the XML and the pixels back.
 # libhamlib-dev: the rotator and radio, loaded at run time only when set;
 # libhamlib-utils: the tests' rotctld, rigctld, rotctl and rigctl.
+# screen and locales: the terminal tests run the program under screen with
+# LANG=C and build an ISO-8859-1 locale with localedef.
 packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux man-db dpkg-dev file
-  clang-format librsvg2-bin libxml2-dev libpng-dev libhamlib-dev libhamlib-utils "$@")
+  clang-format librsvg2-bin libxml2-dev libpng-dev libhamlib-dev libhamlib-utils screen locales
+  "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \

@@ -5,7 +5,9 @@
 #include <term.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cwchar>
 
 #include "platform/cp437.hpp"
 #include "platform/terminal_mapping.hpp"
@@ -33,12 +35,39 @@ void believeCursorMoved(int fromRow, int fromColumn, int toRow, int toColumn) {
   __fpurge(stdout);
 }
 
+// Whether the locale's character set holds the character.
+bool inLocaleCharset(wchar_t character) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, character, &state) != static_cast<std::size_t>(-1);
+}
+
 }  // namespace
 
-void TerminalPicture::setUp() {
-  sixteenColours_ = COLORS >= 16 && COLOR_PAIRS > 16 * 8;
+void TerminalPicture::setUpGlyphs(bool utf8Locale) {
+  for (int byte = 0; byte < 256; ++byte) {
+    auto cp437Byte = static_cast<unsigned char>(byte);
+    Glyph& glyph = glyphs_[cp437Byte];
+    glyph.character = byte == 0 ? L' ' : static_cast<wchar_t>(unicodeOfCp437(cp437Byte));
+    if (utf8Locale || (byte >= 32 && byte < 127)) continue;
+    // Curses' line drawing comes from terminfo's acsc, or its plain
+    // stand-ins (+, -, |) where the terminal has none.
+    if (char key = lineDrawingKeyOfCp437(cp437Byte)) {
+      chtype drawing = NCURSES_ACS(key);
+      glyph.character = static_cast<wchar_t>(drawing & A_CHARTEXT);
+      glyph.attributes = drawing & A_ATTRIBUTES;
+    } else if (!inLocaleCharset(glyph.character)) {
+      glyph.character = byte < 128 ? L'?' : static_cast<wchar_t>(plainOfCp437(cp437Byte)[0]);
+    }
+  }
+}
+
+void TerminalPicture::setUp(bool colours, bool utf8Locale) {
+  setUpGlyphs(utf8Locale);
+  colours_ = colours;
+  sixteenColours_ = colours && COLORS >= 16 && COLOR_PAIRS > 16 * 8;
   foregrounds_ = sixteenColours_ ? 16 : 8;
-  for (int back = 0; back < 8; ++back) {
+  for (int back = 0; colours && back < 8; ++back) {
     for (int fore = 0; fore < foregrounds_; ++fore) {
       init_pair(pairOf(fore, back), cursesColourOfPc(fore, sixteenColours_),
                 cursesColourOfPc(back, false));
@@ -58,6 +87,7 @@ short TerminalPicture::pairOf(int foreground, int background) const {
 // Curses redraws every cell of pair 0 in the new colours; the cells of the
 // old default colours are handed over again, now with their own pair.
 void TerminalPicture::useDefaultColours(int foreground, int background) {
+  if (!colours_) return;
   assume_default_colors(cursesColourOfPc(foreground, sixteenColours_),
                         cursesColourOfPc(background, false));
   defaultPair_ = pairOf(foreground, background);
@@ -96,12 +126,17 @@ void TerminalPicture::teachClockColours(const Console& console) {
 }
 
 void TerminalPicture::drawCell(int terminalRow, int column, const Cell& c) {
-  wchar_t text[2] = {static_cast<wchar_t>(c.character == 0 ? U' ' : unicodeOfCp437(c.character)),
-                     0};
-  attr_t attributes = A_NORMAL;
-  if (c.foreground & 16) attributes |= A_BLINK;
-  if (!sixteenColours_ && (c.foreground & 8)) attributes |= A_BOLD;
-  short pair = pairOf(c.foreground, c.background);
+  const Glyph& glyph = glyphs_[c.character];
+  wchar_t text[2] = {glyph.character, 0};
+  attr_t attributes = glyph.attributes;
+  short pair = 0;
+  if (!colours_) {
+    attributes |= attributesWithoutColour(c.foreground, c.background);
+  } else {
+    if (c.foreground & 16) attributes |= A_BLINK;
+    if (!sixteenColours_ && (c.foreground & 8)) attributes |= A_BOLD;
+    pair = pairOf(c.foreground, c.background);
+  }
   cchar_t shown;
   setcchar(&shown, text, attributes, pair == defaultPair_ ? 0 : pair, nullptr);
   mvadd_wch(terminalRow, column - 1, &shown);

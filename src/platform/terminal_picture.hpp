@@ -1,5 +1,7 @@
 #pragma once
 
+#include <curses.h>
+
 #include <array>
 #include <string>
 
@@ -14,15 +16,27 @@
 //   restores it (terminfo sc, rc) instead of moving it back, and curses is
 //   told where the cursor then is;
 // - a hidden cursor waits just after the clock.
+//
+// Without colours (NO_COLOR, or a terminal that has none) the colours'
+// meanings become attributes; in a locale that is not UTF-8 the box
+// characters are the terminal's line drawing and a letter the locale's
+// character set lacks is its plain letter, so that no byte the terminal
+// cannot take is sent.
 class TerminalPicture {
  public:
-  // After curses' colours are started.
-  void setUp();
+  // After curses has started, and its colours when `colours`.
+  void setUp(bool colours, bool utf8Locale);
   void show(const Console& console, bool windowTooSmall);
   // Everything is drawn again at the next show (after a resize).
   void forget();
 
  private:
+  // What a code page 437 byte is sent as.
+  struct Glyph {
+    wchar_t character = L' ';
+    attr_t attributes = A_NORMAL;
+  };
+
   struct Pending {
     int count = 0;
     int firstRow = -1;
@@ -38,7 +52,9 @@ class TerminalPicture {
   void drawCell(int terminalRow, int column, const Cell& shown);
   void placeCursor(const Console& console, const Pending& cells);
   void showTooSmall();
+  void setUpGlyphs(bool utf8Locale);
 
+  bool colours_ = true;
   bool sixteenColours_ = false;
   int foregrounds_ = 8;
   short defaultPair_ = 0;
@@ -49,6 +65,7 @@ class TerminalPicture {
   int cursorColumn_ = -1;
   std::string saveCursor_;
   std::string restoreCursor_;
+  std::array<Glyph, 256> glyphs_{};
   std::array<std::array<Cell, screenColumns>, screenRows> shown_{};
   std::array<std::array<bool, screenColumns>, screenRows> shownValid_{};
 };
