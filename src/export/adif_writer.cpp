@@ -19,9 +19,8 @@ std::string serialNumber(const std::string& digits) {
   return std::to_string(roundHalfEven(numberValue(digits)));
 }
 
-// A mixed contact takes the mode of the report sent: a tone digit means CW.
 std::string modeOf(const ExportedContact& contact) {
-  return contact.toneSent() == '0' ? "SSB" : "CW";
+  return contact.sentInTelegraphy() ? "CW" : "SSB";
 }
 
 // The stored QRB, but 0 in the own sub-square, where the log stores 1 as a

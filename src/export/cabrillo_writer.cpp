@@ -17,12 +17,10 @@ std::string column(const std::string& value, std::size_t width, bool rightAligne
   return rightAligned ? blanks + value : value + blanks;
 }
 
-bool isTelegraphy(const ExportedContact& contact) { return contact.toneSent() != '0'; }
-
 std::string categoryMode(const ExportedLog& log) {
   bool telegraphy = false, telephony = false;
   for (const ExportedContact& contact : log.contacts) {
-    (isTelegraphy(contact) ? telegraphy : telephony) = true;
+    (contact.sentInTelegraphy() ? telegraphy : telephony) = true;
   }
   if (telegraphy && telephony) return "MIXED";
   return telegraphy ? "CW" : "SSB";
@@ -88,7 +86,7 @@ std::string contactLine(const ExportHeader& header, const ExportedContact& conta
   std::string line = contact.duplicate() ? "X-QSO:" : "QSO:";
   std::string fields[] = {
       column(header.band.cabrilloFrequency, 5, true),
-      isTelegraphy(contact) ? "CW" : "PH",
+      contact.sentInTelegraphy() ? "CW" : "PH",
       isoDate(contact.date),
       contact.time(),
       column(header.ownCall, 13),

@@ -2,17 +2,7 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr int monthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-  return month == 2 && isLeapYear(year) ? 29 : monthLengths[month - 1];
-}
-
-}  // namespace
+#include "records/calendar_days.hpp"
 
 bool isValidDate(const CalendarDate& date) {
   return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 &&

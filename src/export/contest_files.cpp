@@ -8,10 +8,10 @@
 
 #include "export/export_error.hpp"
 #include "platform/cp437.hpp"
+#include "platform/drives.hpp"
 #include "platform/file_io.hpp"
 #include "platform/host_calls.hpp"
 #include "platform/host_error.hpp"
-#include "records/number_text.hpp"
 
 namespace fs = std::filesystem;
 
@@ -87,14 +87,18 @@ void syncDirectory(const fs::path& directory) {
 }  // namespace
 
 std::optional<fs::path> findContestFile(const fs::path& directory, std::string_view name) {
+  std::optional<std::string> entry = entryNamed(directory, name);
+  if (!entry) return std::nullopt;
+  return directory / *entry;
+}
+
+std::string contestFileBytes(const fs::path& file, std::string_view name) {
   std::error_code error;
-  std::string wanted = upperCased(name);
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
-    if (upperCased(entry.path().filename().string()) == wanted && entry.is_regular_file(error)) {
-      return entry.path();
-    }
+  if (!fs::is_regular_file(file, error)) {
+    throw ExportError(std::string(name) + ": non è un file regolare (" + file.string() + ")",
+                      inputStatus);
   }
-  return std::nullopt;
+  return fileBytes(file);
 }
 
 std::string fileBytes(const fs::path& file) {

@@ -22,7 +22,7 @@ std::string requiredFileBytes(const ExportOptions& options, const std::string& n
   if (!file) {
     throw ExportError(name + ": " + what + " non trovato in " + options.directory, inputStatus);
   }
-  return fileBytes(*file);
+  return contestFileBytes(*file, name);
 }
 
 // The start date in the totals file must be the one the contest's name holds.
@@ -124,7 +124,7 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
   checkNameAgrees(base, totals);
   std::optional<LogSummary> summary;
   if (std::optional<fs::path> file = findContestFile(options.directory, logSummaryName(base))) {
-    summary = storedSummary(fileBytes(*file), logSummaryName(base));
+    summary = storedSummary(contestFileBytes(*file, logSummaryName(base)), logSummaryName(base));
   }
   ExportHeader header = headerOf(options, totals, summary);
   ExportedLog log = exportedLog(records, totals.startDate);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "export/ascii_text.hpp"
+#include "records/midnight_passing.hpp"
 #include "records/number_text.hpp"
 
 namespace {
@@ -42,15 +43,9 @@ ExportedLog exportedLog(const std::vector<QsoRecord>& records, CalendarDate star
   ExportedLog log;
   log.endDate = startDate;
   std::set<std::string> squares;
-  long referenceTime = 0;
+  MidnightPassing midnight;
   for (std::size_t at = 0; at < records.size(); ++at) {
-    long time = roundHalfEven(numberValue(records[at].time));
-    if (at == 0) {
-      referenceTime = time;
-    } else if (!(referenceTime <= time && time <= 2359) && time >= 0 && time < 1900) {
-      log.endDate = nextDay(log.endDate);
-      referenceTime = 0;
-    }
+    if (midnight.startsNextDay(numberValue(records[at].time))) log.endDate = nextDay(log.endDate);
     ExportedContact contact{.qso = records[at], .date = log.endDate};
     contact.points = contact.qrb();
     contact.newSquare = squares.insert(contact.locator().substr(0, 4)).second;
@@ -75,10 +70,12 @@ void addUpPoints(ExportedLog& log) {
   }
 }
 
+bool isTelegraphyTone(char toneDigit) { return toneDigit != '0'; }
+
+bool ExportedContact::sentInTelegraphy() const { return isTelegraphyTone(toneSent()); }
+
 int ediModeCode(char toneSent, char toneReceived) {
-  if (toneSent == '0' && toneReceived == '0') return 1;
-  if (toneSent == '9' && toneReceived == '9') return 2;
-  if (toneSent == '0' && toneReceived == '9') return 3;
-  if (toneSent == '9' && toneReceived == '0') return 4;
-  return 0;
+  const bool sent = isTelegraphyTone(toneSent), received = isTelegraphyTone(toneReceived);
+  if (sent == received) return sent ? 2 : 1;
+  return sent ? 4 : 3;
 }

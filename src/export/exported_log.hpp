@@ -28,6 +28,7 @@ struct ExportedContact {
   std::string locator() const;                   // without its filling blanks
   long qrb() const;                              // the stored QRB in kilometres
   bool duplicate() const { return qrb() == 0; }  // kept duplicate: stored with QRB 0
+  bool sentInTelegraphy() const;
 };
 
 struct ExportedLog {
@@ -40,14 +41,17 @@ struct ExportedLog {
   std::optional<std::size_t> longest;
 };
 
-// The contacts in record order. The day passes midnight once, as on the
-// printed log: at the first time before the first contact's time and before
-// 19:00; from there on every contact is on the next day.
+// The contacts in record order, each on its day as MidnightPassing finds it,
+// as on the printed log.
 ExportedLog exportedLog(const std::vector<QsoRecord>& records, CalendarDate startDate);
 
 // The log's points and its longest contact from the points of its contacts.
 void addUpPoints(ExportedLog& log);
 
-// 1 SSB, 2 CW, 3 SSB/CW, 4 CW/SSB from the tone digits sent and received;
-// 0 for any other pair.
+// The one mode rule of the electronic logs: a report's tone digit 0 is
+// phone, any other digit telegraphy. A mixed contact takes the mode of the
+// report sent where a file has room for one mode only.
+bool isTelegraphyTone(char toneDigit);
+
+// 1 SSB, 2 CW, 3 SSB/CW, 4 CW/SSB from the tone digits sent and received.
 int ediModeCode(char toneSent, char toneReceived);

@@ -97,8 +97,8 @@ void askBand(Ui& ui) {
     ui.locate(17, 3);
     ui.printText("GAMMA [Vhf-Uhf-Shf]");
     Key key = ui.waitKey();
-    if (key == "V" || key == "U" || key == "S") {
-      contest.bandName = key == "V" ? "VHF" : key == "U" ? "UHF" : "SHF";
+    if (std::optional<std::string> name = bandNameOfLetter(key)) {
+      contest.bandName = *name;
       break;
     }
     ui.beep();

@@ -21,11 +21,16 @@ bool isDosNameCharacter(unsigned char c) {
          std::string_view::npos;
 }
 
-// The entry of the directory whose name equals `name` without regard to
-// case: the exact name when it is there, else the first such in name order.
-std::string entryMatching(const std::filesystem::path& directory, const std::string& name) {
+[[noreturn]] void badName(std::string_view dosName) {
+  throw FatalStop("Nome del file errato", std::string(dosName));
+}
+
+}  // namespace
+
+std::optional<std::string> entryNamed(const std::filesystem::path& directory,
+                                      std::string_view name) {
   std::error_code error;
-  if (std::filesystem::exists(directory / name, error)) return name;
+  if (std::filesystem::exists(directory / name, error)) return std::string(name);
   std::string wanted = upper(name);
   std::string found;
   for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
@@ -33,14 +38,9 @@ std::string entryMatching(const std::filesystem::path& directory, const std::str
     std::string candidate = entry->path().filename().string();
     if (upper(candidate) == wanted && (found.empty() || candidate < found)) found = candidate;
   }
-  return found.empty() ? wanted : found;
+  if (found.empty()) return std::nullopt;
+  return found;
 }
-
-[[noreturn]] void badName(std::string_view dosName) {
-  throw FatalStop("Nome del file errato", std::string(dosName));
-}
-
-}  // namespace
 
 std::filesystem::path driveDirectory(char letter) {
   char drive = upper(std::string(1, letter))[0];
@@ -66,7 +66,7 @@ std::filesystem::path hostPath(std::string_view dosName) {
     badName(dosName);
   }
   std::filesystem::path directory = driveDirectory(drive);
-  return directory / entryMatching(directory, std::string(name));
+  return directory / entryNamed(directory, name).value_or(upper(name));
 }
 
 bool isSafeNamePart(std::string_view text) {

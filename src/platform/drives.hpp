@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,12 @@ std::filesystem::path driveDirectory(char letter);
 // current drive) or "C:DIR.DAT". Names are matched without regard to case; a
 // name that does not exist yet is given in upper case.
 std::filesystem::path hostPath(std::string_view dosName);
+
+// The entry of the directory whose name equals `name` without regard to
+// case, of any file type: the exact name when it is there, else the first
+// such in name order; nothing when there is none.
+std::optional<std::string> entryNamed(const std::filesystem::path& directory,
+                                      std::string_view name);
 
 // Whether a typed text can be part of a file name without leaving the
 // drive's directory: no slash, backslash, colon, control character or other

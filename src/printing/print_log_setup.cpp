@@ -137,9 +137,7 @@ std::string readBand(Ui& ui) {
     ui.printText("V-U-S(.hf)                     ");
     Key key = ui.readKey();
     ui.printLine(key);
-    if (key == "V") return "VHF";
-    if (key == "U") return "UHF";
-    if (key == "S") return "SHF";
+    if (std::optional<std::string> name = bandNameOfLetter(key)) return *name;
     ui.beep();
   }
 }

@@ -40,6 +40,7 @@ void startRun(Ui& ui) {
   SheetPrintState& run = ui.state.sheetPrint;
   ui.clearRows(8, 23);
   run.dayNumber = ui.state.printSetup.startDayNumber;
+  run.midnight = MidnightPassing{};
   ui.locate(10, 25);
   ui.printLine("Stampa in corso di esecuzione ");
   // Every run, a further copy too, starts from the same blank mode so that
@@ -89,19 +90,8 @@ void advanceDay(ProgramState& state) {
                      static_cast<int>(roundHalfEven(numberValue(setup.yearText))));
 }
 
-// The day: the first contact whose time lies before the first contact's
-// (and before 19:00) starts the next day, once.
-void followDay(ProgramState& state, long recordNumber, float timeValue) {
-  SheetPrintState& run = state.sheetPrint;
-  if (recordNumber == 1) {
-    run.referenceTime = static_cast<int>(roundHalfEven(timeValue));
-    return;
-  }
-  if (run.referenceTime <= timeValue && timeValue <= 2359) return;
-  if (timeValue >= 0 && timeValue < 1900) {
-    advanceDay(state);
-    run.referenceTime = 0;
-  }
+void followDay(ProgramState& state, float timeValue) {
+  if (state.sheetPrint.midnight.startsNextDay(timeValue)) advanceDay(state);
 }
 
 void followMode(SheetPrintState& run, const QsoRecord& record) {
@@ -127,10 +117,9 @@ std::string noteFor(float qrb, const std::string& bestText) {
   return qrb == numberValue(bestText) ? " MAX." : "     ";
 }
 
-void printRecord(ProgramState& state, LineBlock& block, long recordNumber,
-                 const QsoRecord& record) {
+void printRecord(ProgramState& state, LineBlock& block, const QsoRecord& record) {
   SheetPrintState& run = state.sheetPrint;
-  followDay(state, recordNumber, numberValue(record.time));
+  followDay(state, numberValue(record.time));
   followMode(run, record);
   countSquare(run, record);
   const float qrb = numberValue(record.qrb);
@@ -150,8 +139,8 @@ bool isSheetEnd(float serial) {
 // needs no blank rows.
 bool printRecords(ProgramState& state, LineBlock& block, const std::vector<QsoRecord>& records) {
   SheetPrintState& run = state.sheetPrint;
-  for (long number = 1; number <= static_cast<long>(records.size()); ++number) {
-    printRecord(state, block, number, records[static_cast<std::size_t>(number - 1)]);
+  for (const QsoRecord& record : records) {
+    printRecord(state, block, record);
     if (!isSheetEnd(run.lastSerial)) continue;
     if (run.lastSerial == run.recordCount) return false;
     endSheet(state, block, false);

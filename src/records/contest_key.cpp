@@ -8,6 +8,13 @@ bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 
 }  // namespace
 
+std::optional<std::string> bandNameOfLetter(std::string_view letter) {
+  if (letter == "V") return "VHF";
+  if (letter == "U") return "UHF";
+  if (letter == "S") return "SHF";
+  return std::nullopt;
+}
+
 std::string contestBaseName(const ContestKey& key) {
   std::string yearDigit = key.year.empty() ? "" : key.year.substr(key.year.size() - 1);
   return key.bandLetter + key.day + "'" + key.month + "'" + yearDigit;

@@ -15,6 +15,10 @@ struct ContestKey {
   std::string year;
 };
 
+// The band a letter of the key names: "VHF", "UHF" or "SHF" for "V", "U"
+// or "S"; nothing for any other text.
+std::optional<std::string> bandNameOfLetter(std::string_view letter);
+
 // The contest's base name, the name of its log file: band letter, day,
 // apostrophe, month, apostrophe, the last character of the year
 // ("V05'06'8").

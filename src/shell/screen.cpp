@@ -10,9 +10,6 @@ namespace {
 constexpr unsigned char backspaceKey = 8;
 constexpr unsigned char enterKey = 13;
 
-const char* const creditText = "per Linux";                   // 9 characters
-const char* const versionText = " Versione 1.0  dic. 2026 ";  // 25 characters
-
 }  // namespace
 
 void Ui::locate(int row, int column) {
@@ -211,10 +208,10 @@ void Ui::drawFrame() {
   printLine("\xCC" + doubleLine + "\xB9");
   printText(std::string(65, ' '));
   setColour(Role::credit);
-  printText(std::string("  ") + creditText + "  ");
+  printText("  " + std::string(frameCreditText) + "  ");
   setColour(Role::version);
   locate(3, 3);
-  printText(versionText);
+  printText(frameVersionText);
   setColour(Role::frame);
   locate(4, 1);
   printText("\xBA");

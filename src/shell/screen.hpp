@@ -111,3 +111,8 @@ void showStoredAnswer(Ui& ui, int row, int column, std::string_view value);
 Key waitKeyAmong(Ui& ui, std::string_view keys);
 
 inline constexpr int maxLineLength = 255;
+
+// The frame's texts: the version on row 3 from column 3 (25 characters), the
+// credit on row 4 from column 68 (9 characters).
+inline constexpr std::string_view frameVersionText = " Versione 1.0  dic. 2026 ";
+inline constexpr std::string_view frameCreditText = "per Linux";

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "records/midnight_passing.hpp"
+
 // The state of a print run of the log sheets.
 struct SheetPrintState {
   float recordCount = 0;
   int dayNumber = 0;
-  int referenceTime = 0;
+  MidnightPassing midnight;
   std::string modeText;
   float sheetNumber = 0;
   float sheetScore = 0;

@@ -18,31 +18,27 @@ TEST(FatalStopPlace, TheSetUpNamesItselfInItalian) {
   EXPECT_NE(screen.find(" in impostazione contest"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("setUpContest"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("openContestLog"), std::string::npos) << screen;
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                              TRAFILOG                                        ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║  IMMETTI I TUOI DATI                                                         ║
-║                                                                              ║
-║ NOMINATIVO      : ? I1ABC                                                    ║
-║                                                                              ║
-║ WW-LOC.         : ? JN63GM                                                   ║
-║                                                                              ║
-║             DATA INIZIO CONTEST :         05 - GIUGNO - 2026                 ║
-║                                                                              ║
-║ GIORNO  (gg)  :? 05                                                          ║
-║ MESE    (mm)  :? 06                                                          ║
-║ ANNO   (aaaa) :? 2026                                                        ║
-║                                                                              ║
-║ GAMMA [Vhf-Uhf-Shf]  VHF                                                     ║
-║                                                                              ║
-║ Drive corrente : C:                                                          ║
-║                                                                              ║
-║ Drive   [A-B-C-D-E-F-G-H-I] : ?                                              ║
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+                              TRAFILOG
+
+  IMMETTI I TUOI DATI
+
+ NOMINATIVO      : ? I1ABC
+
+ WW-LOC.         : ? JN63GM
+
+             DATA INIZIO CONTEST :         05 - GIUGNO - 2026
+
+ GIORNO  (gg)  :? 05
+ MESE    (mm)  :? 06
+ ANNO   (aaaa) :? 2026
+
+ GAMMA [Vhf-Uhf-Shf]  VHF
+
+ Drive corrente : C:
+
+ Drive   [A-B-C-D-E-F-G-H-I] : ?
 Il log del contest è una directory, non un file in impostazione contest        ║
 Premere un tasto per tornare al sistema                                        ║
-╚══════════════════════════════════════════════════════════════════════════════╝
-
-)"));
+)")));
 }

@@ -124,35 +124,31 @@ TEST_F(StoredContestList, PictureOfThreeContestsOnAPage) {
     stampAtTenThirtyOnTheFifthOfJune(name);
   }
   runUntilItWaits();
-  std::string picture = R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                                                                              ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║     Directory of C:\@                                     ║
-║ V05'06'8                37 06-05-08  10:30                                   ║
-║ U12'06'8                37 06-05-08  10:30                                   ║
-║ S03'07'8                37 06-05-08  10:30                                   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                        Premi un tasto per proseguire                         ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  std::string inside = R"(
+
+
+     Directory of C:\@
+ V05'06'8                37 06-05-08  10:30
+ U12'06'8                37 06-05-08  10:30
+ S03'07'8                37 06-05-08  10:30
+
+
+
+
+
+
+
+
+
+
+
+
+
+                        Premi un tasto per proseguire
 
 )";
-  picture.replace(picture.find('@'), 1, upperCased(dir.path().filename().string()));
-  EXPECT_TRUE(screenIs(console, picture));
+  inside.replace(inside.find('@'), 1, upperCased(dir.path().filename().string()));
+  EXPECT_TRUE(screenIs(console, framed(inside)));
 }
 
 }  // namespace

@@ -133,33 +133,29 @@ TEST_F(SummaryDialog, PictureOfTheAnswersAtTheConfirmation) {
   console.line("FT-290R");
   console.line("850");
   EXPECT_THROW(run(), ScriptExhausted);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                                                                              ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║ Drive corrente : C:                                              per Linux   ║
-║ Giorno     ( gg )       05                                                   ║
-║                                                                              ║
-║ Mese       ( mm )       GIUGNO                                               ║
-║                                                                              ║
-║ Anno       (aaaa)       2026                                                 ║
-║                                                                              ║
-║ CATEGORIA [ 1 ÷ 9   A ÷ I (1A...2B...3E) ] :  ? 1a                           ║
-║                                                                              ║
-║ BANDA DI FREQUENZA :                                                         ║
-║   1=50 MHz        2=144 MHz       3=432 MHz       4=1296 MHz                 ║
-║   5=2304 MHz      6=5,7 GHz       7=10,5 GHz      8=24 GHz                   ║
-║   9=47 GHz        10=........                                                ║
-║   ? 2                                                                        ║
-║                                                                              ║
-║   RX : ? FT-290R                                                             ║
-║   Altezza s.l.m. in metri :? 850                                             ║
-║                                                                              ║
-║          TUTTO OK [ S / N ]  ?                                               ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
 
-)"));
+ Drive corrente : C:
+ Giorno     ( gg )       05
+
+ Mese       ( mm )       GIUGNO
+
+ Anno       (aaaa)       2026
+
+ CATEGORIA [ 1 ÷ 9   A ÷ I (1A...2B...3E) ] :  ? 1a
+
+ BANDA DI FREQUENZA :
+   1=50 MHz        2=144 MHz       3=432 MHz       4=1296 MHz
+   5=2304 MHz      6=5,7 GHz       7=10,5 GHz      8=24 GHz
+   9=47 GHz        10=........
+   ? 2
+
+   RX : ? FT-290R
+   Altezza s.l.m. in metri :? 850
+
+          TUTTO OK [ S / N ]  ?
+
+)")));
 }
 
 }  // namespace

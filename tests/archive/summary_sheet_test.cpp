@@ -11,6 +11,7 @@
 #include "records/text_items.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_console.hpp"
+#include "support/stored_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -31,15 +32,13 @@ class PrintSummarySheet : public ::testing::Test {
     answers.altitudeText = "850 m.";
   }
   void writeCompanionFiles() {
-    writeWholeFile(
-        "V12'06'6.DA1",
-        crLfText({"2026", "06", "12", "I2ABC ", "JN45AB", " 456", " 45", "OE5XYZ    ", " 850"}),
-        "test");
+    writeWholeFile("V12'06'6.DA1",
+                   totalsBytes({"2026", "06", "12", "I2ABC", "JN45AB", 456, 45, "OE5XYZ", 850}),
+                   "test");
     writeWholeFile(
         "V12'06'6.DA2",
-        crLfText({"PORTABLE", "I2XYZ I2QQQ", "FT-736R    ", "500", "4X17EL  ",
-                  "MONTE GENEROSO      ", "CO", " 23", "MARIO ROSSI             ", "I2ABC     ",
-                  "GARIBALDI 12    ", "20100 MILANO        ", "MI", "   7"}),
+        summaryBytes({"PORTABLE", "I2XYZ I2QQQ", "FT-736R", "500", "4X17EL", "MONTE GENEROSO", "CO",
+                      " 23", "MARIO ROSSI", "I2ABC", "GARIBALDI 12", "20100 MILANO", "MI", "   7"}),
         "test");
   }
 
@@ -125,62 +124,54 @@ TEST_F(PrintSummarySheet, PicturesOfThePrinterPromptAndTheFurtherCopies) {
   writeCompanionFiles();
   ui.drawFrame();
   EXPECT_THROW(printSummarySheet(ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                                                                              ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║           ACCENDI LA STAMPANTE E PREMI ENTER :                               ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
 
-)"));
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+           ACCENDI LA STAMPANTE E PREMI ENTER :
+
+)")));
   console.enter();
   EXPECT_THROW(printSummarySheet(ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                  F O G L I O  R I E P I L O G A T I V O                      ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║        PREMI  : M=MENU   S = ALTRA COPIA :                                   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
+                  F O G L I O  R I E P I L O G A T I V O
 
-)"));
+
+
+
+
+
+        PREMI  : M=MENU   S = ALTRA COPIA :
+
+
+
+
+
+
+
+
+
+
+
+
+
+)")));
 }
 
 // The screen while the sheet goes out. LPT1.PRN taken by a directory stops
@@ -191,33 +182,29 @@ TEST_F(PrintSummarySheet, PictureWhilePrinting) {
   ui.drawFrame();
   console.enter();
   EXPECT_THROW(printSummarySheet(ui, 0), FatalStop);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                  F O G L I O  R I E P I L O G A T I V O                      ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║        Stampa in corso di esecuzione :                                       ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
+                  F O G L I O  R I E P I L O G A T I V O
 
-)"));
+
+
+
+
+
+        Stampa in corso di esecuzione :
+
+
+
+
+
+
+
+
+
+
+
+
+
+)")));
   EXPECT_TRUE(coloursAre(console, R"(
 
                    wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww

@@ -14,6 +14,7 @@
 #include "logging/logging_session.hpp"
 #include "platform/fatal_stop.hpp"
 #include "platform/host_calls.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
@@ -68,8 +69,7 @@ std::string runUntilStop(LoggingSession& session) {
 }
 
 std::string record(int number, const std::string& call) {
-  return "1330" + call + std::string(10 - call.size(), ' ') + std::to_string(590000 + number) +
-         "590000JN53GM  161";
+  return recordBytes({.call = call, .rstSent = std::to_string(590000 + number)});
 }
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {

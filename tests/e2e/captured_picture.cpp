@@ -4,10 +4,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "support/screen_picture.hpp"
+
 namespace {
 
 constexpr int rows = 25;
 constexpr int columns = 80;
+constexpr std::string_view versionRowMark = "\u2560\u2550{version}";
 
 struct Style {
   std::string foreground = "d";
@@ -119,6 +122,8 @@ PictureFixture pictureFixture(const std::string& fixtureText) {
       fixture.letterOfStyle[line.substr(8)] = line[6];
     } else if (line == "text" || line == "styles") {
       section = line;
+    } else if (section == "text" && line.starts_with(versionRowMark)) {
+      fixture.picture += frameVersionRow() + "\n";
     } else if (!section.empty()) {
       fixture.picture += line + "\n";
     }

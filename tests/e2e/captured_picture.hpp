@@ -10,7 +10,9 @@
 // each style its letter, and "." marks a blank that tmux kept off the end
 // of its row. A style missing from the legend is shown as "?".
 //
-// In the fixture's text, "#" stands for a digit of a running clock.
+// In the fixture's text, "#" stands for a digit of a running clock, and a
+// row that starts "╠═{version}" is the frame's version row as the program
+// draws it, so the fixtures hold no version number of their own.
 struct PictureFixture {
   std::map<std::string, char> letterOfStyle;
   std::string cursor;   // "row R column C shown|hidden", 1-based

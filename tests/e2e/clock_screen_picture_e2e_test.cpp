@@ -8,6 +8,7 @@
 #include "e2e/contest_steps.hpp"
 #include "e2e/tmux_session.hpp"
 #include "support/file_bytes.hpp"
+#include "support/screen_picture.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -56,7 +57,7 @@ void expectPicture(const TmuxSession& session, const PictureFixture& expected) {
       },
       std::chrono::seconds(5));
   EXPECT_TRUE(same);
-  EXPECT_EQ(picture, expected.picture);
+  EXPECT_TRUE(rowsAre(picture, expected.picture));
   EXPECT_TRUE(cursorAsExpected(cursor, expected.cursor)) << cursor;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/stored_bytes.hpp"
+
 namespace steps {
 
 void typeLine(TmuxSession& session, const std::string& text) {
@@ -134,10 +136,7 @@ void printSummary(TmuxSession& session) {
 
 std::string record(int number, const std::string& call, const std::string& time,
                    const std::string& locator, int qrb) {
-  std::string padded = call + std::string(10 - call.size(), ' ');
-  std::string qrbText = std::to_string(qrb);
-  return time + padded + std::to_string(590000 + number) + "590000" + locator +
-         std::string(5 - qrbText.size(), ' ') + qrbText;
+  return recordBytes({time, call, std::to_string(590000 + number), "590000", locator, qrb});
 }
 
 void expectFatalStop(TmuxSession& session, const std::string& text) {

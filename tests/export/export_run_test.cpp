@@ -10,6 +10,7 @@
 #include "export/export_fixture.hpp"
 #include "platform/cp437.hpp"
 #include "platform/recording_host_calls.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(ExportRun, TheTotalsComeFromTheLogAndADisagreeingTotalsFileIsReported) {
   TempDir dir;
   copyFixtureContest(dir);
   writeBytes(dir / "V30'06'8.DA1",
-             "2008\r\n06\r\n30\r\nI1XYZ \r\nJN45AB\r\n 1000\r\n 5\r\nI4BBB/P   \r\n 312\r\n");
+             totalsBytes({"2008", "06", "30", "I1XYZ", "JN45AB", 1000, 5, "I4BBB/P", 312}));
   ExportResult result = exportWith({"edi", "V30'06'8", "-o", "-", "--points", "qrb"});
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(hasLine(result.out, "CQSOP=1360"));

@@ -6,6 +6,7 @@
 #include "export/report_document.hpp"
 #include "locator/handbook_distance.hpp"
 #include "platform/cp437.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
@@ -53,8 +54,7 @@ TEST(ReportEdges, AnInvalidOwnLocatorIsRefused) {
     TempDir dir;
     copyFixtureContest(dir);
     writeBytes(dir / "V30'06'8.DA1",
-               "2008\r\n06\r\n30\r\nI1XYZ \r\nZZ99ZZ\r\n 1360\r\n 6\r\n"
-               "9A1DDD    \r\n 412\r\n");
+               totalsBytes({"2008", "06", "30", "I1XYZ", "ZZ99ZZ", 1360, 6, "9A1DDD", 412}));
     ExportResult run = exportWith({"report", "V30'06'8", "--points", rule});
     EXPECT_EQ(run.status, 1) << rule;
     EXPECT_NE(run.err.find("ZZ99ZZ"), std::string::npos) << run.err;

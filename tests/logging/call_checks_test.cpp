@@ -9,6 +9,7 @@
 #include "logging/logging_session.hpp"
 #include "logging/restore_data.hpp"
 #include "stored_contest.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
@@ -55,8 +56,7 @@ TEST(RefusedCalls, InQsoEntry) {
 
 // A correction keeps the case typed; Enter alone keeps the stored call.
 TEST(RefusedCalls, InACorrection) {
-  const std::string first =
-      StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161);
+  const std::string first = recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 161});
   for (const char* call : refusedCalls) {
     StoredContest contest;
     contest.putLog(first);
@@ -67,7 +67,7 @@ TEST(RefusedCalls, InACorrection) {
     correctQso(contest.ui, 0);
     EXPECT_EQ(contest.console.beeps, 1) << call;
     EXPECT_EQ(contest.fileBytes(logName),
-              StoredContest::recordBytes("1200", "i1bbb", "590001", "590000", "JN53GM", 161))
+              recordBytes({"1200", "i1bbb", "590001", "590000", "JN53GM", 161}))
         << call;
   }
 }
@@ -76,8 +76,8 @@ TEST(RefusedCalls, InACorrection) {
 // restored as it stands.
 TEST(RefusedCalls, StoredOddCallsStillRestore) {
   StoredContest contest;
-  contest.putLog(StoredContest::recordBytes("1200", "IK2X;5;", "590001", "590000", "JN53GM", 161) +
-                 StoredContest::recordBytes("1201", "IK\x85X", "590002", "590000", "JN53GM", 161));
+  contest.putLog(recordBytes({"1200", "IK2X;5;", "590001", "590000", "JN53GM", 161}) +
+                 recordBytes({"1201", "IK\x85X", "590002", "590000", "JN53GM", 161}));
   contest.console.type(" ");
   restoreData(contest.ui, 0);
   EXPECT_EQ(contest.console.beeps, 1) << "only the restore's own beep";

@@ -9,6 +9,7 @@
 #include "platform/fatal_stop.hpp"
 #include "records/contest_key.hpp"
 #include "stored_contest.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
@@ -125,10 +126,10 @@ TEST(TotalsAgreeWithLog, EveryFigureMustMatch) {
 
 TEST(ScanRecords, TotalLargestAndItsFirstRecord) {
   StoredContest contest;
-  contest.putLog(StoredContest::recordBytes("1200", "I1A", "590001", "590000", "JN53GM", 100) +
-                 StoredContest::recordBytes("1201", "I1B", "590002", "590000", "JN53GM", 300) +
-                 StoredContest::recordBytes("1202", "I1C", "590003", "590000", "JN53GM", 0) +
-                 StoredContest::recordBytes("1203", "I1D", "590004", "590000", "JN53GM", 300));
+  contest.putLog(recordBytes({"1200", "I1A", "590001", "590000", "JN53GM", 100}) +
+                 recordBytes({"1201", "I1B", "590002", "590000", "JN53GM", 300}) +
+                 recordBytes({"1202", "I1C", "590003", "590000", "JN53GM", 0}) +
+                 recordBytes({"1203", "I1D", "590004", "590000", "JN53GM", 300}));
   LogFigures figures = scanRecords(contest.state.contestLog, 4);
   EXPECT_EQ(figures.records, 4);
   EXPECT_EQ(figures.qrbTotal, 700);
@@ -139,7 +140,7 @@ TEST(ScanRecords, TotalLargestAndItsFirstRecord) {
   EXPECT_EQ(firstOnly.qrbTotal, 100);
   EXPECT_EQ(firstOnly.firstMaxRecord, 1);
 
-  contest.putLog(StoredContest::recordBytes("1200", "I1A", "590001", "590000", "JN53GM", 0));
+  contest.putLog(recordBytes({"1200", "I1A", "590001", "590000", "JN53GM", 0}));
   EXPECT_EQ(scanRecords(contest.state.contestLog, 1).firstMaxRecord, 0)
       << "duplicates only: no best record";
 }

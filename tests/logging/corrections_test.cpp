@@ -7,15 +7,16 @@
 #include "logging/qrb_query.hpp"
 #include "logging/restore_data.hpp"
 #include "stored_contest.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
 // JN53GM is 161 km from the own JN63GM, JN75CP farther.
 std::string fourRecords() {
-  return StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161) +
-         StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN53GM", 0) +
-         StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 999) +
-         StoredContest::recordBytes("1230", "I4DDD", "590004", "590007", "JN53GM", 161);
+  return recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 161}) +
+         recordBytes({"1210", "I2BBB", "590002", "590000", "JN53GM", 0}) +
+         recordBytes({"1220", "I3CCC", "590003", "590000", "JN53GM", 999}) +
+         recordBytes({"1230", "I4DDD", "590004", "590007", "JN53GM", 161});
 }
 
 // A contest of four stored QSOs, restored so that the statistics are those
@@ -43,8 +44,7 @@ TEST(CorrectQso, EnterEverywhereRewritesOnlyTheQrb) {
   ASSERT_EQ(contest.state.contest.qrbTotal, 161 + 999 + 161);
   Next next = correct(contest, "3\r\r\r\r\r\rS ");
   EXPECT_EQ(next, indexAt(IndexStage::items));
-  EXPECT_EQ(contest.record(3),
-            StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 161));
+  EXPECT_EQ(contest.record(3), recordBytes({"1220", "I3CCC", "590003", "590000", "JN53GM", 161}));
   const ContestState& c = contest.state.contest;
   EXPECT_EQ(c.qrbTotal, 161 * 3);
   EXPECT_EQ(c.qrbLast, 161);
@@ -80,8 +80,7 @@ TEST(CorrectQso, KeptDuplicateCorrectedWithoutNewCallBecomesCounted) {
 TEST(CorrectQso, NewCallThatIsADuplicateAnsweredS) {
   RestoredContest contest;
   correct(contest, "3\r\rI1AAA\rS\r\r\rS ");
-  EXPECT_EQ(contest.record(3),
-            StoredContest::recordBytes("1220", "I1AAA", "590003", "590000", "JN53GM", 0));
+  EXPECT_EQ(contest.record(3), recordBytes({"1220", "I1AAA", "590003", "590000", "JN53GM", 0}));
   EXPECT_EQ(contest.state.contest.dupeCount, 2);
   EXPECT_EQ(contest.state.contest.qrbTotal, 161 + 161);
   EXPECT_EQ(contest.state.contest.dupeFlag, 0);
@@ -118,8 +117,7 @@ TEST(CorrectQso, DuplicateThenNoLeavesNoTrace) {
   correct(contest,
           "3\r\rI1AAA\rS\r\r\rN"
           "3\r\r\r\r\r\rS ");
-  EXPECT_EQ(contest.record(3),
-            StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 161));
+  EXPECT_EQ(contest.record(3), recordBytes({"1220", "I3CCC", "590003", "590000", "JN53GM", 161}));
   EXPECT_EQ(contest.state.contest.dupeCount, 1);
 }
 
@@ -130,8 +128,7 @@ TEST(CorrectQso, CheckedTimeReportsAndCall) {
       "3\r14.30\r2400\r930\r\"I3,C\"\rI3CCD\r599\r590099\r600000\r310000\rjn53gm\rJN53GM\rS ");
   EXPECT_EQ(next.screen, Screen::index);
   EXPECT_EQ(contest.console.beeps, 6);
-  EXPECT_EQ(contest.record(3),
-            StoredContest::recordBytes("0930", "I3CCD", "590099", "310000", "JN53GM", 161));
+  EXPECT_EQ(contest.record(3), recordBytes({"0930", "I3CCD", "590099", "310000", "JN53GM", 161}));
 }
 
 TEST(CorrectQso, NumberRules) {

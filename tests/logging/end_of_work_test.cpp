@@ -15,6 +15,7 @@
 #include "platform/host_calls.hpp"
 #include "platform/record_file.hpp"
 #include "stored_contest.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
@@ -29,8 +30,8 @@ std::string manyRecords(int count) {
   std::string bytes;
   for (int n = 1; n <= count; ++n) {
     std::string serial = std::to_string(590000 + n);
-    bytes += StoredContest::recordBytes("1200", "I" + std::to_string(n) + "XX", serial, "590000",
-                                        "JN53GM", n == 45 ? 85 : 1);
+    bytes += recordBytes(
+        {"1200", "I" + std::to_string(n) + "XX", serial, "590000", "JN53GM", n == 45 ? 85 : 1});
   }
   return bytes;
 }
@@ -131,8 +132,8 @@ TEST(EndOfWork, NoKeepsTheContestRunning) {
 // the later totals and a backup of the longer log.
 TEST(EndOfWork, SecondEndAfterRestoreAndMoreContacts) {
   StoredContest contest;
-  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161) +
-                 StoredContest::recordBytes("1201", "I1BBB", "590002", "590000", "JN53GM", 161));
+  contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 161}) +
+                 recordBytes({"1201", "I1BBB", "590002", "590000", "JN53GM", 161}));
   ContestState& c = contest.state.contest;
   c.qsoNumber = 2;
   c.qrbTotal = 322;
@@ -171,7 +172,7 @@ TEST(EndOfWork, SecondEndAfterRestoreAndMoreContacts) {
 // this one are written.
 TEST(EndOfWork, TheLogStaysLockedUntilTheTotalsAreWritten) {
   StoredContest contest;
-  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161));
+  contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 161}));
   ContestState& c = contest.state.contest;
   c.qsoNumber = 1;
   c.qrbTotal = c.qrbMax = 161;

@@ -5,10 +5,11 @@
 #include "contest/contest_log.hpp"
 #include "logging/logging_session.hpp"
 #include "platform/cp437.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
-const std::string storedContact = "1200I2OLD     590001590000JN53GM  161";
+const std::string storedContact = recordBytes({"1200", "I2OLD", "590001", "590000", "JN53GM", 161});
 
 // Set-up done, with the index waiting for the keys queued after it.
 void setUpThenIndex(LoggingSession& session) {

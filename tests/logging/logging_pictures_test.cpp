@@ -12,6 +12,7 @@
 #include "logging/restore_data.hpp"
 #include "stored_contest.hpp"
 #include "support/screen_picture.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
@@ -19,10 +20,10 @@ namespace {
 // operator sees it before choosing a logging action.
 struct IndexOverFourContacts : StoredContest {
   IndexOverFourContacts() {
-    putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161) +
-           StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN53GM", 0) +
-           StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 999) +
-           StoredContest::recordBytes("1230", "I4DDD", "590004", "590007", "JN53GM", 161));
+    putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 161}) +
+           recordBytes({"1210", "I2BBB", "590002", "590000", "JN53GM", 0}) +
+           recordBytes({"1220", "I3CCC", "590003", "590000", "JN53GM", 999}) +
+           recordBytes({"1230", "I4DDD", "590004", "590007", "JN53GM", 161}));
     console.type(" ");
     restoreData(ui, 0);
     EXPECT_THROW(showIndex(ui, indexAt(IndexStage::header).stage), ScriptExhausted);
@@ -41,33 +42,29 @@ TEST(LoggingPicture, SetUpAfterARefusedCallAndLocator) {
   session.console.line("JN63GM");
   EXPECT_THROW(setUpContest(session.ui, 0), ScriptExhausted);
   EXPECT_EQ(session.console.beeps, 2);
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                              TRAFILOG                                        ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║  IMMETTI I TUOI DATI                                                         ║
-║                                                                              ║
-║ NOMINATIVO      : ? I1ABC                                                    ║
-║                                                                              ║
-║ WW-LOC.         : ? JN63GM                                                   ║
-║                                                                              ║
-║             DATA INIZIO CONTEST :                                            ║
-║                                                                              ║
-║ GIORNO  (gg)  :? 05                                                          ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+                              TRAFILOG
 
-)"));
+  IMMETTI I TUOI DATI
+
+ NOMINATIVO      : ? I1ABC
+
+ WW-LOC.         : ? JN63GM
+
+             DATA INIZIO CONTEST :
+
+ GIORNO  (gg)  :? 05
+
+
+
+
+
+
+
+
+
+
+)")));
 }
 
 // A long own call is kept as its first six characters in capitals; the
@@ -80,33 +77,29 @@ TEST(LoggingPicture, SetUpAfterALongOwnCall) {
   EXPECT_THROW(setUpContest(session.ui, 0), ScriptExhausted);
   EXPECT_EQ(session.console.beeps, 0);
   EXPECT_EQ(session.state.contest.ownCall, "I1ABCD");
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                              TRAFILOG                                        ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║  IMMETTI I TUOI DATI                                                         ║
-║                                                                              ║
-║ NOMINATIVO      : ? I1ABCD                                                   ║
-║                                                                              ║
-║ WW-LOC.         : ? JN63GM                                                   ║
-║                                                                              ║
-║             DATA INIZIO CONTEST :                                            ║
-║                                                                              ║
-║ GIORNO  (gg)  :? 05                                                          ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+                              TRAFILOG
 
-)"));
+  IMMETTI I TUOI DATI
+
+ NOMINATIVO      : ? I1ABCD
+
+ WW-LOC.         : ? JN63GM
+
+             DATA INIZIO CONTEST :
+
+ GIORNO  (gg)  :? 05
+
+
+
+
+
+
+
+
+
+
+)")));
 }
 
 TEST(LoggingPicture, SetUpAtTheDriveQuestion) {
@@ -119,33 +112,29 @@ TEST(LoggingPicture, SetUpAtTheDriveQuestion) {
   session.console.line("");
   session.console.type("V");
   EXPECT_THROW(setUpContest(session.ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                              TRAFILOG                                        ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║  IMMETTI I TUOI DATI                                                         ║
-║                                                                              ║
-║ NOMINATIVO      : ? I1ABC                                                    ║
-║                                                                              ║
-║ WW-LOC.         : ? JN63GM                                                   ║
-║                                                                              ║
-║             DATA INIZIO CONTEST :         05 - GIUGNO - 2026                 ║
-║                                                                              ║
-║ GIORNO  (gg)  :? 05                                                          ║
-║ MESE    (mm)  :? 06                                                          ║
-║ ANNO   (aaaa) :? 2026                                                        ║
-║                                                                              ║
-║ GAMMA [Vhf-Uhf-Shf]  VHF                                                     ║
-║                                                                              ║
-║ Drive corrente : C:                                                          ║
-║                                                                              ║
-║ Drive   [A-B-C-D-E-F-G-H-I] : ?                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+                              TRAFILOG
 
-)"));
+  IMMETTI I TUOI DATI
+
+ NOMINATIVO      : ? I1ABC
+
+ WW-LOC.         : ? JN63GM
+
+             DATA INIZIO CONTEST :         05 - GIUGNO - 2026
+
+ GIORNO  (gg)  :? 05
+ MESE    (mm)  :? 06
+ ANNO   (aaaa) :? 2026
+
+ GAMMA [Vhf-Uhf-Shf]  VHF
+
+ Drive corrente : C:
+
+ Drive   [A-B-C-D-E-F-G-H-I] : ?
+
+
+)")));
   // The headings, the date bar, the answers' prompts in light red over the
   // proposals in white, and the chosen band.
   EXPECT_TRUE(coloursAre(session.console, R"(
@@ -188,66 +177,58 @@ TEST(LoggingPicture, IndexOfAFreshContest) {
   session.typeSetUp();
   session.run({Screen::setUpContest});
   EXPECT_EQ(session.lastEntered.screen, Screen::index);
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             I N D I C E              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║      Ora UTC :                                                               ║
-║      13:30                 [ 1 ] Input Qso                                   ║
-║                            [ 2 ] Ricerche/Correzioni                         ║
-║                            [ 3 ] Restore Dati                                ║
-║                            [ 4 ] Fine                                        ║
-║                                                                              ║
-║                            [ ? ] QUALE                                       ║
-║                                                                              ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║ ║
-║ ║   Qrb medio  : 0                   ║                                     ║ ║
-║ ║   Qrb max    : 0                   ║                                     ║ ║
-║ ║   Qrb ultimo : 0                   ║                                     ║ ║
-║ ║   Qso numero : 0                   ║                                     ║ ║
-║ ║   Qso doppi  : 0                   ║                                     ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
 
-)"));
+                   ╔══════════════════════════════════════╗
+                   ║             I N D I C E              ║
+                   ╚══════════════════════════════════════╝
+      Ora UTC :
+      13:30                 [ 1 ] Input Qso
+                            [ 2 ] Ricerche/Correzioni
+                            [ 3 ] Restore Dati
+                            [ 4 ] Fine
+
+                            [ ? ] QUALE
+
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
+ ║   Qrb medio  : 0                   ║                                     ║
+ ║   Qrb max    : 0                   ║                                     ║
+ ║   Qrb ultimo : 0                   ║                                     ║
+ ║   Qso numero : 0                   ║                                     ║
+ ║   Qso doppi  : 0                   ║                                     ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
   EXPECT_EQ(session.console.colourAt(11, 31), std::make_pair(31, 0)) << "Restore Dati blinks";
 }
 
 TEST(LoggingPicture, CorrectionsMenu) {
   IndexOverFourContacts contest;
   EXPECT_THROW(correctionsMenu(contest.ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(contest.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║         - CORREZIONI -E              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                                                                              ║
-║                    [ A ]  per conoscere il Qrb                               ║
-║                    [ B ]  per conversione Qth                                ║
-║                    [ C ]  per correggere                                     ║
-║                    [ M ]  per il menu principale                             ║
-║                                                                              ║
-║                   Immetti l'opzione :                                        ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(contest.console, framed(R"(
+              VHF    TRAFILOG  -  I1AB     -   JN63GM   -
 
-)"));
+                   ╔══════════════════════════════════════╗
+                   ║         - CORREZIONI -E              ║
+                   ╚══════════════════════════════════════╝
+
+                    [ A ]  per conoscere il Qrb
+                    [ B ]  per conversione Qth
+                    [ C ]  per correggere
+                    [ M ]  per il menu principale
+
+                   Immetti l'opzione :
+
+
+
+
+
+
+
+
+
+)")));
 }
 
 TEST(LoggingPicture, QrbQueryResult) {
@@ -255,33 +236,29 @@ TEST(LoggingPicture, QrbQueryResult) {
   EXPECT_THROW(correctionsMenu(contest.ui, 0), ScriptExhausted);
   contest.console.line("JN53GM");
   EXPECT_THROW(qrbQuery(contest.ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(contest.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║         - CORREZIONI -E              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                                                                              ║
-║                    [ A ]  per conoscere il Qrb                               ║
-║                    [ B ]  per conversione Qth                                ║
-║                    [ C ]  per correggere                                     ║
-║                    [ M ]  per il menu principale                             ║
-║                                                                              ║
-║                   Immetti l'opzione :                                        ║
-║                                                                              ║
-║                                                                              ║
-║                         QRB                                                  ║
-║                    WW Locator    ? JN53GM                                    ║
-║                                                                              ║
-║                   Qrb              161  Km   Azimut 271°                     ║
-║                                                                              ║
-║                        Premi un tasto per proseguire                         ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(contest.console, framed(R"(
+              VHF    TRAFILOG  -  I1AB     -   JN63GM   -
 
-)"));
+                   ╔══════════════════════════════════════╗
+                   ║         - CORREZIONI -E              ║
+                   ╚══════════════════════════════════════╝
+
+                    [ A ]  per conoscere il Qrb
+                    [ B ]  per conversione Qth
+                    [ C ]  per correggere
+                    [ M ]  per il menu principale
+
+                   Immetti l'opzione :
+
+
+                         QRB
+                    WW Locator    ? JN53GM
+
+                   Qrb              161  Km   Azimut 271°
+
+                        Premi un tasto per proseguire
+
+)")));
   EXPECT_TRUE(coloursAre(contest.console, R"(
 
 
@@ -318,62 +295,54 @@ TEST(LoggingPicture, QthConversionAfterARefusedSixCharacters) {
   contest.console.line("HF21DX");
   EXPECT_THROW(qthConversion(contest.ui, 0), ScriptExhausted);
   EXPECT_EQ(contest.console.beeps, 1);
-  EXPECT_TRUE(screenIs(contest.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║         - CORREZIONI -E              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                                                                              ║
-║                    [ A ]  per conoscere il Qrb                               ║
-║                    [ B ]  per conversione Qth                                ║
-║                    [ C ]  per correggere                                     ║
-║                    [ M ]  per il menu principale                             ║
-║                                                                              ║
-║                   Immetti l'opzione :                                        ║
-║                   CONVERSIONE QTH--->WW-LOC.                                 ║
-║                                                                              ║
-║                   QUALE ERA IL QTH :? *****                                  ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(contest.console, framed(R"(
+              VHF    TRAFILOG  -  I1AB     -   JN63GM   -
 
-)"));
+                   ╔══════════════════════════════════════╗
+                   ║         - CORREZIONI -E              ║
+                   ╚══════════════════════════════════════╝
+
+                    [ A ]  per conoscere il Qrb
+                    [ B ]  per conversione Qth
+                    [ C ]  per correggere
+                    [ M ]  per il menu principale
+
+                   Immetti l'opzione :
+                   CONVERSIONE QTH--->WW-LOC.
+
+                   QUALE ERA IL QTH :? *****
+
+
+
+
+
+
+)")));
   contest.console.line("HF21D");
   EXPECT_THROW(qthConversion(contest.ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(contest.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║         - CORREZIONI -E              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                                                                              ║
-║                    [ A ]  per conoscere il Qrb                               ║
-║                    [ B ]  per conversione Qth                                ║
-║                    [ C ]  per correggere                                     ║
-║                    [ M ]  per il menu principale                             ║
-║                                                                              ║
-║                   Immetti l'opzione :                                        ║
-║                   CONVERSIONE QTH--->WW-LOC.                                 ║
-║                                                                              ║
-║                   QUALE ERA IL QTH :? HF21D                                  ║
-║                                                                              ║
-║                   IL NUOVO LOCATORE E':  ␀JN75CP                             ║
-║                                                                              ║
-║                                                                              ║
-║                        Premi un tasto per proseguire                         ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(contest.console, framed(R"(
+              VHF    TRAFILOG  -  I1AB     -   JN63GM   -
 
-)"));
+                   ╔══════════════════════════════════════╗
+                   ║         - CORREZIONI -E              ║
+                   ╚══════════════════════════════════════╝
+
+                    [ A ]  per conoscere il Qrb
+                    [ B ]  per conversione Qth
+                    [ C ]  per correggere
+                    [ M ]  per il menu principale
+
+                   Immetti l'opzione :
+                   CONVERSIONE QTH--->WW-LOC.
+
+                   QUALE ERA IL QTH :? HF21D
+
+                   IL NUOVO LOCATORE E':  ␀JN75CP
+
+
+                        Premi un tasto per proseguire
+
+)")));
   EXPECT_TRUE(coloursAre(contest.console, R"(
 
 
@@ -411,33 +380,29 @@ TEST(LoggingPicture, CorrectionOfAStoredContact) {
   contest.console.enter();
   contest.console.line("I3CCX");
   EXPECT_THROW(correctQso(contest.ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(contest.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║              CORREZIONI              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                     Nr.PROGR.  : ? 3                                         ║
-║                                                                              ║
-║                   Ora   (xxxx)   1220        ?                               ║
-║                   Call           I3CCC       ? I3CCX                         ║
-║                                                                              ║
-║                   Rst Send       590003      ?                               ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(contest.console, framed(R"(
+              VHF    TRAFILOG  -  I1AB     -   JN63GM   -
 
-)"));
+                   ╔══════════════════════════════════════╗
+                   ║              CORREZIONI              ║
+                   ╚══════════════════════════════════════╝
+                     Nr.PROGR.  : ? 3
+
+                   Ora   (xxxx)   1220        ?
+                   Call           I3CCC       ? I3CCX
+
+                   Rst Send       590003      ?
+
+
+
+
+
+
+
+
+
+
+)")));
   EXPECT_TRUE(coloursAre(contest.console, R"(
 
 
@@ -482,33 +447,29 @@ TEST(LoggingPicture, CorrectionAnswersShowAsStoredAtTheConfirmation) {
   contest.console.line("JN53GM" + std::string(40, 'X'));
   EXPECT_THROW(correctQso(contest.ui, 0), ScriptExhausted);
   EXPECT_EQ(contest.console.beeps, 0);
-  EXPECT_TRUE(screenIs(contest.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║              CORREZIONI              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                     Nr.PROGR.  : ? 3                                         ║
-║                                                                              ║
-║                   Ora   (xxxx)   1220        ? 0930                          ║
-║                   Call           I3CCC       ? i3ccxdefgh                    ║
-║                                                                              ║
-║                   Rst Send       590003      ?                               ║
-║                   Rst Rec        590000      ?                               ║
-║                   WW Loc.        JN53GM      ? JN53GM                        ║
-║                                                                              ║
-║                           QRB     999                                        ║
-║                                                                              ║
-║                    Ok  [ S/N ]   ?                                           ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(contest.console, framed(R"(
+              VHF    TRAFILOG  -  I1AB     -   JN63GM   -
 
-)"));
+                   ╔══════════════════════════════════════╗
+                   ║              CORREZIONI              ║
+                   ╚══════════════════════════════════════╝
+                     Nr.PROGR.  : ? 3
+
+                   Ora   (xxxx)   1220        ? 0930
+                   Call           I3CCC       ? i3ccxdefgh
+
+                   Rst Send       590003      ?
+                   Rst Rec        590000      ?
+                   WW Loc.        JN53GM      ? JN53GM
+
+                           QRB     999
+
+                    Ok  [ S/N ]   ?
+
+
+
+
+)")));
 }
 
 // While a correction's question is asked again after a long refused answer,
@@ -528,104 +489,92 @@ TEST(LoggingPicture, ACorrectionsLongRefusedCallLeavesNoTail) {
 TEST(LoggingPicture, EndOfWorkQuestion) {
   IndexOverFourContacts contest;
   EXPECT_THROW(endOfWork(contest.ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(contest.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             I N D I C E              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                                                                              ║
-║                            [ 1 ] Input Qso                                   ║
-║                            [ 2 ] Ricerche/Correzioni                         ║
-║                            [ 3 ] Restore Dati                                ║
-║                            [ 4 ] Fine                                        ║
-║                                                                              ║
-║                            [ ? ] QUALE                                       ║
-║                                                                              ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 13                                      :     MAX: 999 Km ║ ║
-║ ║   Qrb medio  : 44                                                        ║ ║
-║ ║   Qrb max    : 99      CONFERMI FINE LAVORO  [S/N]                       ║ ║
-║ ║   Qrb ultimo : 16                                                        ║ ║
-║ ║   Qso numero : 4                                                         ║ ║
-║ ║   Qso doppi  : 1                                                         ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(contest.console, framed(R"(
+              VHF    TRAFILOG  -  I1AB     -   JN63GM   -
 
-)"));
+                   ╔══════════════════════════════════════╗
+                   ║             I N D I C E              ║
+                   ╚══════════════════════════════════════╝
+
+                            [ 1 ] Input Qso
+                            [ 2 ] Ricerche/Correzioni
+                            [ 3 ] Restore Dati
+                            [ 4 ] Fine
+
+                            [ ? ] QUALE
+
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 13                                      :     MAX: 999 Km ║
+ ║   Qrb medio  : 44                                                        ║
+ ║   Qrb max    : 99      CONFERMI FINE LAVORO  [S/N]                       ║
+ ║   Qrb ultimo : 16                                                        ║
+ ║   Qso numero : 4                                                         ║
+ ║   Qso doppi  : 1                                                         ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
 }
 
 TEST(LoggingPicture, EndOfWorkAnsweredYes) {
   IndexOverFourContacts contest;
   contest.console.type("S");
   EXPECT_THROW(endOfWork(contest.ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(contest.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║              FINE LAVORO             ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║   Con questo programma sono stati registrati Nr. : 4 Qso                     ║
-║                                                                              ║
-║             PREMI UN TASTO:                                                  ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(contest.console, framed(R"(
+              VHF    TRAFILOG  -  I1AB     -   JN63GM   -
 
-)"));
+                   ╔══════════════════════════════════════╗
+                   ║              FINE LAVORO             ║
+                   ╚══════════════════════════════════════╝
+
+
+
+
+   Con questo programma sono stati registrati Nr. : 4 Qso
+
+             PREMI UN TASTO:
+
+
+
+
+
+
+
+
+
+)")));
 }
 
 TEST(LoggingPicture, RestoreOfFourContacts) {
   StoredContest contest;
-  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 161) +
-                 StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN53GM", 0) +
-                 StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN53GM", 999) +
-                 StoredContest::recordBytes("1230", "I4DDD", "590004", "590007", "JN53GM", 161));
+  contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 161}) +
+                 recordBytes({"1210", "I2BBB", "590002", "590000", "JN53GM", 0}) +
+                 recordBytes({"1220", "I3CCC", "590003", "590000", "JN53GM", 999}) +
+                 recordBytes({"1230", "I4DDD", "590004", "590007", "JN53GM", 161}));
   EXPECT_THROW(showIndex(contest.ui, indexAt(IndexStage::header).stage), ScriptExhausted);
   EXPECT_THROW(restoreData(contest.ui, 0), ScriptExhausted);
   EXPECT_EQ(contest.console.beeps, 1);
-  EXPECT_TRUE(screenIs(contest.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             RESTORE DATI             ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                         4   Nominativi in memoria                            ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                        Premi un tasto per proseguire                         ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(contest.console, framed(R"(
+              VHF    TRAFILOG  -  I1AB     -   JN63GM   -
 
-)"));
+                   ╔══════════════════════════════════════╗
+                   ║             RESTORE DATI             ║
+                   ╚══════════════════════════════════════╝
+
+
+
+
+
+
+                         4   Nominativi in memoria
+
+
+
+
+
+
+
+                        Premi un tasto per proseguire
+
+)")));
   EXPECT_TRUE(coloursAre(contest.console, R"(
 
 
@@ -663,31 +612,27 @@ TEST(LoggingPicture, RestoreAsksForTheFloppy) {
   EXPECT_THROW(showIndex(contest.ui, indexAt(IndexStage::header).stage), ScriptExhausted);
   EXPECT_THROW(restoreData(contest.ui, 0), ScriptExhausted);
   EXPECT_EQ(contest.state.contest.qsoNumber, 0);
-  EXPECT_TRUE(screenIs(contest.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1AB     -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             RESTORE DATI             ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                  Inserisci il disco nel drive : A:                           ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                            [ P ] rosegue;                                    ║
-║                                                                              ║
-║                            [Esc]  torna all'indice                           ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(contest.console, framed(R"(
+              VHF    TRAFILOG  -  I1AB     -   JN63GM   -
 
-)"));
+                   ╔══════════════════════════════════════╗
+                   ║             RESTORE DATI             ║
+                   ╚══════════════════════════════════════╝
+
+
+
+
+                  Inserisci il disco nel drive : A:
+
+
+
+
+
+
+                            [ P ] rosegue;
+
+                            [Esc]  torna all'indice
+
+
+)")));
 }

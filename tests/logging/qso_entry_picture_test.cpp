@@ -31,33 +31,29 @@ TEST(QsoEntryPicture, EightRefusedReportsLeaveTheFrameWhereItWas) {
     session.console.line(refused);
   session.run({Screen::setUpContest});
   EXPECT_EQ(session.console.beeps, 8);
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                             C O N T E S T VHF                    per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             INPUT   QSO              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                     QSO  Nr.      :  1                                       ║
-║                                                                              ║
-║                   Call  ( M = MENU )    ? I2XYZ                              ║
-║                   Ora (xxxx) (C = CALL) ? 0930                               ║
-║                                                                              ║
-║                   Rst Send     ? Ricominciare da capo                        ║
-║                                                                              ║
-║                                                                              ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║ ║
-║ ║   Qrb medio  : 0                   ║                                     ║ ║
-║ ║   Qrb max    : 0                   ║                                     ║ ║
-║ ║   Qrb ultimo : 0                   ║                                     ║ ║
-║ ║   Qso numero : 0                   ║                                     ║ ║
-║ ║   Qso doppi  : 0                   ║                                     ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
+                             C O N T E S T VHF
+                   ╔══════════════════════════════════════╗
+                   ║             INPUT   QSO              ║
+                   ╚══════════════════════════════════════╝
+                     QSO  Nr.      :  1
 
-)"));
+                   Call  ( M = MENU )    ? I2XYZ
+                   Ora (xxxx) (C = CALL) ? 0930
+
+                   Rst Send     ? Ricominciare da capo
+
+
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
+ ║   Qrb medio  : 0                   ║                                     ║
+ ║   Qrb max    : 0                   ║                                     ║
+ ║   Qrb ultimo : 0                   ║                                     ║
+ ║   Qso numero : 0                   ║                                     ║
+ ║   Qso doppi  : 0                   ║                                     ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
   EXPECT_TRUE(coloursAre(session.console, R"(
 gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
 g              yyy    wwwwwwww  w  wwwww    w   wwwwww   w                     g
@@ -99,33 +95,29 @@ TEST(QsoEntryPicture, AnswersTypedOverProposalsShowWhatWasTyped) {
   // The accepted time keeps the light red it was typed in.
   for (int column = 45; column <= 48; ++column)
     EXPECT_EQ(session.console.colourAt(11, column), std::make_pair(12, 0)) << column;
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                             C O N T E S T VHF                    per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             INPUT   QSO              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                     QSO  Nr.      :  1                                       ║
-║                                                                              ║
-║                   Call  ( M = MENU )    ? I2XYZ                              ║
-║                   Ora (xxxx) (C = CALL) ? 0930                               ║
-║                                                                              ║
-║                   Rst Send     ? 590007                                      ║
-║                   Rst Rec      ? 57                                          ║
-║                                                                              ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║ ║
-║ ║   Qrb medio  : 0                   ║                                     ║ ║
-║ ║   Qrb max    : 0                   ║                                     ║ ║
-║ ║   Qrb ultimo : 0                   ║                                     ║ ║
-║ ║   Qso numero : 0                   ║                                     ║ ║
-║ ║   Qso doppi  : 0                   ║                                     ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
+                             C O N T E S T VHF
+                   ╔══════════════════════════════════════╗
+                   ║             INPUT   QSO              ║
+                   ╚══════════════════════════════════════╝
+                     QSO  Nr.      :  1
 
-)"));
+                   Call  ( M = MENU )    ? I2XYZ
+                   Ora (xxxx) (C = CALL) ? 0930
+
+                   Rst Send     ? 590007
+                   Rst Rec      ? 57
+
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
+ ║   Qrb medio  : 0                   ║                                     ║
+ ║   Qrb max    : 0                   ║                                     ║
+ ║   Qrb ultimo : 0                   ║                                     ║
+ ║   Qso numero : 0                   ║                                     ║
+ ║   Qso doppi  : 0                   ║                                     ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
 }
 
 // At the confirmation the answers typed over proposals still show as they
@@ -140,33 +132,29 @@ TEST(QsoEntryPicture, TypedOverAnswersAtTheConfirmation) {
   session.console.line("JN53GM");
   session.run({Screen::setUpContest});
   EXPECT_EQ(session.console.beeps, 1);
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                             C O N T E S T VHF                    per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             INPUT   QSO              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                     QSO  Nr.      :  1                                       ║
-║                                                                              ║
-║                   Call  ( M = MENU )    ? I2XYZ                              ║
-║                   Ora (xxxx) (C = CALL) ? 0930                               ║
-║                   Azimut         271°     Qrb   161 Km                       ║
-║                   Rst Send     ? 590001                                      ║
-║                   Rst Rec      ? 570003                                      ║
-║                   WW Loc.      ? JN53GM                Ok  [ S/N ]  ?        ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║ ║
-║ ║   Qrb medio  : 0                   ║                                     ║ ║
-║ ║   Qrb max    : 0                   ║                                     ║ ║
-║ ║   Qrb ultimo : 0                   ║                                     ║ ║
-║ ║   Qso numero : 0                   ║                                     ║ ║
-║ ║   Qso doppi  : 0                   ║                                     ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
+                             C O N T E S T VHF
+                   ╔══════════════════════════════════════╗
+                   ║             INPUT   QSO              ║
+                   ╚══════════════════════════════════════╝
+                     QSO  Nr.      :  1
 
-)"));
+                   Call  ( M = MENU )    ? I2XYZ
+                   Ora (xxxx) (C = CALL) ? 0930
+                   Azimut         271°     Qrb   161 Km
+                   Rst Send     ? 590001
+                   Rst Rec      ? 570003
+                   WW Loc.      ? JN53GM                Ok  [ S/N ]  ?
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
+ ║   Qrb medio  : 0                   ║                                     ║
+ ║   Qrb max    : 0                   ║                                     ║
+ ║   Qrb ultimo : 0                   ║                                     ║
+ ║   Qso numero : 0                   ║                                     ║
+ ║   Qso doppi  : 0                   ║                                     ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
 }
 
 // A refused answer that scrolled to the end of its row is blanked to that
@@ -188,33 +176,29 @@ TEST(QsoEntryPicture, RefusedLongAnswersLeaveNoTailAtTheEndOfTheirRow) {
   session.console.line("JN53GM");
   session.run({Screen::setUpContest});
   EXPECT_EQ(session.console.beeps, 5);
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                             C O N T E S T VHF                    per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             INPUT   QSO              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                     QSO  Nr.      :  1                                       ║
-║                                                                              ║
-║                   Call  ( M = MENU )    ? I2XYZ                              ║
-║                   Ora (xxxx) (C = CALL) ? 0930                               ║
-║                   Azimut         271°     Qrb   161 Km                       ║
-║                   Rst Send     ? 590001                                      ║
-║                   Rst Rec      ? 590000                                      ║
-║                   WW Loc.      ? JN53GM                Ok  [ S/N ]  ?        ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║ ║
-║ ║   Qrb medio  : 0                   ║                                     ║ ║
-║ ║   Qrb max    : 0                   ║                                     ║ ║
-║ ║   Qrb ultimo : 0                   ║                                     ║ ║
-║ ║   Qso numero : 0                   ║                                     ║ ║
-║ ║   Qso doppi  : 0                   ║                                     ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
+                             C O N T E S T VHF
+                   ╔══════════════════════════════════════╗
+                   ║             INPUT   QSO              ║
+                   ╚══════════════════════════════════════╝
+                     QSO  Nr.      :  1
 
-)"));
+                   Call  ( M = MENU )    ? I2XYZ
+                   Ora (xxxx) (C = CALL) ? 0930
+                   Azimut         271°     Qrb   161 Km
+                   Rst Send     ? 590001
+                   Rst Rec      ? 590000
+                   WW Loc.      ? JN53GM                Ok  [ S/N ]  ?
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
+ ║   Qrb medio  : 0                   ║                                     ║
+ ║   Qrb max    : 0                   ║                                     ║
+ ║   Qrb ultimo : 0                   ║                                     ║
+ ║   Qso numero : 0                   ║                                     ║
+ ║   Qso doppi  : 0                   ║                                     ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
 }
 
 // While the question is asked again after a long refused answer, its row
@@ -249,33 +233,29 @@ TEST(QsoEntryPicture, ThreeHundredTypedCharactersStayInTheCallsRow) {
   session.console.type(typed);
   session.run({Screen::setUpContest});
   EXPECT_EQ(session.console.beeps, 45);
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                             C O N T E S T VHF                    per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             INPUT   QSO              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                     QSO  Nr.      :  1                                       ║
-║                                                                              ║
-║                   Call  ( M = MENU )    ? MNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTU║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║ ║
-║ ║   Qrb medio  : 0                   ║                                     ║ ║
-║ ║   Qrb max    : 0                   ║                                     ║ ║
-║ ║   Qrb ultimo : 0                   ║                                     ║ ║
-║ ║   Qso numero : 0                   ║                                     ║ ║
-║ ║   Qso doppi  : 0                   ║                                     ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
+                             C O N T E S T VHF
+                   ╔══════════════════════════════════════╗
+                   ║             INPUT   QSO              ║
+                   ╚══════════════════════════════════════╝
+                     QSO  Nr.      :  1
 
-)"));
+                   Call  ( M = MENU )    ? MNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTU
+
+
+
+
+
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
+ ║   Qrb medio  : 0                   ║                                     ║
+ ║   Qrb max    : 0                   ║                                     ║
+ ║   Qrb ultimo : 0                   ║                                     ║
+ ║   Qso numero : 0                   ║                                     ║
+ ║   Qso doppi  : 0                   ║                                     ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
 }
 
 // The second call, typed in small letters, shows in capitals as it is kept.
@@ -287,33 +267,29 @@ TEST(QsoEntryPicture, TheDuplicateWarningBeepsWhenItAppears) {
   session.console.line("i2xyz");
   session.run({Screen::setUpContest});
   EXPECT_EQ(session.console.beeps, 1);
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                             C O N T E S T VHF                    per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             INPUT   QSO              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                     QSO  Nr.      :  2                                       ║
-║                                                                              ║
-║                   Call  ( M = MENU )    ? I2XYZ                              ║
-║                                                                              ║
-║                    GIA' COLLEGATO : Qso n. 1                                 ║
-║                                                                              ║
-║                   INSERIRE UGUALMENTE NEL LOG ( S / N ) ?                    ║
-║                                                                              ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 161                 ║  DATI QSO:  ULTIMO:     MAX: 161 Km ║ ║
-║ ║   Qrb medio  : 161                 ║  Call      :I2XYZ        I2XYZ      ║ ║
-║ ║   Qrb max    : 161                 ║  UTC       :1330         1330       ║ ║
-║ ║   Qrb ultimo : 161                 ║  Rst send  :590001       590001     ║ ║
-║ ║   Qso numero : 1                   ║  Rst rec   :590000       590000     ║ ║
-║ ║   Qso doppi  : 0                   ║  WW-locator:JN53GM       JN53GM     ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
+                             C O N T E S T VHF
+                   ╔══════════════════════════════════════╗
+                   ║             INPUT   QSO              ║
+                   ╚══════════════════════════════════════╝
+                     QSO  Nr.      :  2
 
-)"));
+                   Call  ( M = MENU )    ? I2XYZ
+
+                    GIA' COLLEGATO : Qso n. 1
+
+                   INSERIRE UGUALMENTE NEL LOG ( S / N ) ?
+
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 161                 ║  DATI QSO:  ULTIMO:     MAX: 161 Km ║
+ ║   Qrb medio  : 161                 ║  Call      :I2XYZ        I2XYZ      ║
+ ║   Qrb max    : 161                 ║  UTC       :1330         1330       ║
+ ║   Qrb ultimo : 161                 ║  Rst send  :590001       590001     ║
+ ║   Qso numero : 1                   ║  Rst rec   :590000       590000     ║
+ ║   Qso doppi  : 0                   ║  WW-locator:JN53GM       JN53GM     ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
 }
 
 TEST(QsoEntryPicture, ARefusedRestoreShowsItsNoticeBeforeBlankingIt) {
@@ -327,60 +303,52 @@ TEST(QsoEntryPicture, ARefusedRestoreShowsItsNoticeBeforeBlankingIt) {
   EXPECT_EQ(session.console.beeps, 2);
   ASSERT_EQ(session.console.heldScreens.size(), 1u);
   EXPECT_EQ(session.console.heldScreens[0].milliseconds, 1000);
-  EXPECT_TRUE(screenIs(session.console.heldScreens[0].rows, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                             C O N T E S T VHF                    per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             I N D I C E              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║      Ora UTC :                                                               ║
-║      13:30                 [ 1 ] Input Qso                                   ║
-║                            [ 2 ] Ricerche/Correzioni                         ║
-║                            [ 3 ] Restore Dati                                ║
-║                            [ 4 ] Fine                                        ║
-║                                                                              ║
-║                         I DATI SONO GIA' IN MEMORIA                          ║
-║                                                                              ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 161                 ║  DATI QSO:  ULTIMO:     MAX: 161 Km ║ ║
-║ ║   Qrb medio  : 161                 ║  Call      :I2XYZ        I2XYZ      ║ ║
-║ ║   Qrb max    : 161                 ║  UTC       :1330         1330       ║ ║
-║ ║   Qrb ultimo : 161                 ║  Rst send  :590001       590001     ║ ║
-║ ║   Qso numero : 1                   ║  Rst rec   :590000       590000     ║ ║
-║ ║   Qso doppi  : 0                   ║  WW-locator:JN53GM       JN53GM     ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console.heldScreens[0].rows, framed(R"(
+              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
+                             C O N T E S T VHF
+                   ╔══════════════════════════════════════╗
+                   ║             I N D I C E              ║
+                   ╚══════════════════════════════════════╝
+      Ora UTC :
+      13:30                 [ 1 ] Input Qso
+                            [ 2 ] Ricerche/Correzioni
+                            [ 3 ] Restore Dati
+                            [ 4 ] Fine
 
-)"));
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                             C O N T E S T VHF                    per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             I N D I C E              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║      Ora UTC :                                                               ║
-║      13:30                 [ 1 ] Input Qso                                   ║
-║                            [ 2 ] Ricerche/Correzioni                         ║
-║                            [ 3 ] Restore Dati                                ║
-║                            [ 4 ] Fine                                        ║
-║                                                                              ║
-║                            [ ? ] QUALE                                       ║
-║                                                                              ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 161                 ║  DATI QSO:  ULTIMO:     MAX: 161 Km ║ ║
-║ ║   Qrb medio  : 161                 ║  Call      :I2XYZ        I2XYZ      ║ ║
-║ ║   Qrb max    : 161                 ║  UTC       :1330         1330       ║ ║
-║ ║   Qrb ultimo : 161                 ║  Rst send  :590001       590001     ║ ║
-║ ║   Qso numero : 1                   ║  Rst rec   :590000       590000     ║ ║
-║ ║   Qso doppi  : 0                   ║  WW-locator:JN53GM       JN53GM     ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+                         I DATI SONO GIA' IN MEMORIA
 
-)"));
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 161                 ║  DATI QSO:  ULTIMO:     MAX: 161 Km ║
+ ║   Qrb medio  : 161                 ║  Call      :I2XYZ        I2XYZ      ║
+ ║   Qrb max    : 161                 ║  UTC       :1330         1330       ║
+ ║   Qrb ultimo : 161                 ║  Rst send  :590001       590001     ║
+ ║   Qso numero : 1                   ║  Rst rec   :590000       590000     ║
+ ║   Qso doppi  : 0                   ║  WW-locator:JN53GM       JN53GM     ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
+                             C O N T E S T VHF
+                   ╔══════════════════════════════════════╗
+                   ║             I N D I C E              ║
+                   ╚══════════════════════════════════════╝
+      Ora UTC :
+      13:30                 [ 1 ] Input Qso
+                            [ 2 ] Ricerche/Correzioni
+                            [ 3 ] Restore Dati
+                            [ 4 ] Fine
+
+                            [ ? ] QUALE
+
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 161                 ║  DATI QSO:  ULTIMO:     MAX: 161 Km ║
+ ║   Qrb medio  : 161                 ║  Call      :I2XYZ        I2XYZ      ║
+ ║   Qrb max    : 161                 ║  UTC       :1330         1330       ║
+ ║   Qrb ultimo : 161                 ║  Rst send  :590001       590001     ║
+ ║   Qso numero : 1                   ║  Rst rec   :590000       590000     ║
+ ║   Qso doppi  : 0                   ║  WW-locator:JN53GM       JN53GM     ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
 }
 
 TEST(QsoEntryPicture, AFullLogSaysSoBeforeACallIsTypedAndFiveDigitsFitTheBox) {
@@ -395,33 +363,29 @@ TEST(QsoEntryPicture, AFullLogSaysSoBeforeACallIsTypedAndFiveDigitsFitTheBox) {
   session.console.type("1");
   session.run(indexAt(IndexStage::header));
   EXPECT_EQ(session.console.beeps, 0);
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                             C O N T E S T VHF                    per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             INPUT   QSO              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                     QSO  Nr.      :  600                                     ║
-║                                                                              ║
-║                   Call  ( M = MENU )    ?                                    ║
-║                                                                              ║
-║                    LOG PIENO: 600 QSO memorizzati, premi M per il menu       ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 12345Km║ ║
-║ ║   Qrb medio  : 0                   ║                                     ║ ║
-║ ║   Qrb max    : 12345               ║                                     ║ ║
-║ ║   Qrb ultimo : 0                   ║                                     ║ ║
-║ ║   Qso numero : 600                 ║                                     ║ ║
-║ ║   Qso doppi  : 0                   ║                                     ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
+                             C O N T E S T VHF
+                   ╔══════════════════════════════════════╗
+                   ║             INPUT   QSO              ║
+                   ╚══════════════════════════════════════╝
+                     QSO  Nr.      :  600
 
-)"));
+                   Call  ( M = MENU )    ?
+
+                    LOG PIENO: 600 QSO memorizzati, premi M per il menu
+
+
+
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 12345Km║
+ ║   Qrb medio  : 0                   ║                                     ║
+ ║   Qrb max    : 12345               ║                                     ║
+ ║   Qrb ultimo : 0                   ║                                     ║
+ ║   Qso numero : 600                 ║                                     ║
+ ║   Qso doppi  : 0                   ║                                     ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
 }
 
 // A long call or locator is kept cut to its field's width; at the
@@ -444,31 +408,27 @@ TEST(QsoEntryPicture, LongAcceptedCallAndLocatorShowAsStoredAtTheConfirmation) {
     EXPECT_EQ(session.console.colourAt(10, column), std::make_pair(15, 0)) << column;
   for (int column = 36; column <= 41; ++column)
     EXPECT_EQ(session.console.colourAt(15, column), std::make_pair(15, 0)) << column;
-  EXPECT_TRUE(screenIs(session.console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -                     ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                             C O N T E S T VHF                    per Linux   ║
-║                   ╔══════════════════════════════════════╗                   ║
-║                   ║             INPUT   QSO              ║                   ║
-║                   ╚══════════════════════════════════════╝                   ║
-║                     QSO  Nr.      :  1                                       ║
-║                                                                              ║
-║                   Call  ( M = MENU )    ? I2ABCDEFGH                         ║
-║                   Ora (xxxx) (C = CALL) ? 0930                               ║
-║                   Azimut         271°     Qrb   161 Km                       ║
-║                   Rst Send     ? 590001                                      ║
-║                   Rst Rec      ? 590000                                      ║
-║                   WW Loc.      ? JN53GM                Ok  [ S/N ]  ?        ║
-║ ╔════════════════════════════════════╦═════════════════════════════════════╗ ║
-║ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║ ║
-║ ║   Qrb medio  : 0                   ║                                     ║ ║
-║ ║   Qrb max    : 0                   ║                                     ║ ║
-║ ║   Qrb ultimo : 0                   ║                                     ║ ║
-║ ║   Qso numero : 0                   ║                                     ║ ║
-║ ║   Qso doppi  : 0                   ║                                     ║ ║
-║ ╚════════════════════════════════════╩═════════════════════════════════════╝ ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(session.console, framed(R"(
+              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
+                             C O N T E S T VHF
+                   ╔══════════════════════════════════════╗
+                   ║             INPUT   QSO              ║
+                   ╚══════════════════════════════════════╝
+                     QSO  Nr.      :  1
 
-)"));
+                   Call  ( M = MENU )    ? I2ABCDEFGH
+                   Ora (xxxx) (C = CALL) ? 0930
+                   Azimut         271°     Qrb   161 Km
+                   Rst Send     ? 590001
+                   Rst Rec      ? 590000
+                   WW Loc.      ? JN53GM                Ok  [ S/N ]  ?
+ ╔════════════════════════════════════╦═════════════════════════════════════╗
+ ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
+ ║   Qrb medio  : 0                   ║                                     ║
+ ║   Qrb max    : 0                   ║                                     ║
+ ║   Qrb ultimo : 0                   ║                                     ║
+ ║   Qso numero : 0                   ║                                     ║
+ ║   Qso doppi  : 0                   ║                                     ║
+ ╚════════════════════════════════════╩═════════════════════════════════════╝
+)")));
 }

@@ -10,6 +10,7 @@
 #include "records/number_text.hpp"
 #include "records/text_items.hpp"
 #include "stored_contest.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
@@ -18,8 +19,8 @@ std::string fortyFiveWithTwoDuplicates() {
   std::string bytes;
   for (int n = 1; n <= 45; ++n) {
     int qrb = (n == 10 || n == 20) ? 0 : 10 * n;
-    bytes += StoredContest::recordBytes(std::to_string(1000 + n), "I" + std::to_string(n) + "AA",
-                                        std::to_string(590000 + n), "590000", "JN53GM", qrb);
+    bytes += recordBytes({std::to_string(1000 + n), "I" + std::to_string(n) + "AA",
+                          std::to_string(590000 + n), "590000", "JN53GM", qrb});
   }
   return bytes;
 }
@@ -41,8 +42,8 @@ TEST(RestoreData, ReadsEachRecordOnce) {
   for (const Case c : {Case{45, 45}, Case{600, 600}, Case{650, 600}}) {
     std::string bytes;
     for (int n = 1; n <= c.records; ++n) {
-      bytes += StoredContest::recordBytes("1200", "I" + std::to_string(n) + "AA",
-                                          std::to_string(590000 + n), "590000", "JN53GM", n);
+      bytes += recordBytes({"1200", "I" + std::to_string(n) + "AA", std::to_string(590000 + n),
+                            "590000", "JN53GM", n});
     }
     StoredContest contest;
     RecordingHostCalls host;
@@ -124,10 +125,10 @@ TEST(RestoreData, FloppyDrivePromptPGoesOn) {
 // set up and the best contact is the first record with the largest QRB.
 TEST(RestoreData, CrashWithoutTotalsFile) {
   StoredContest contest;
-  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
-                 StoredContest::recordBytes("1210", "I2BBB", "590002", "590003", "JN54AA", 300) +
-                 StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN55AA", 300) +
-                 StoredContest::recordBytes("1230", "I4DDD", "590004", "590000", "JN56AA", 0));
+  contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}) +
+                 recordBytes({"1210", "I2BBB", "590002", "590003", "JN54AA", 300}) +
+                 recordBytes({"1220", "I3CCC", "590003", "590000", "JN55AA", 300}) +
+                 recordBytes({"1230", "I4DDD", "590004", "590000", "JN56AA", 0}));
   restore(contest);
   const ContestState& c = contest.state.contest;
   EXPECT_EQ(c.ownCall, "I1AB  ");
@@ -148,8 +149,8 @@ TEST(RestoreData, CrashWithoutTotalsFile) {
 
 TEST(RestoreData, WholeAgreeingTotalsGiveIdentityAndSavedBestCall) {
   StoredContest contest;
-  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
-                 StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN54AA", 300));
+  contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}) +
+                 recordBytes({"1210", "I2BBB", "590002", "590000", "JN54AA", 300}));
   ContestState& c = contest.state.contest;
   c.qsoNumber = 2;
   c.qrbTotal = 400;
@@ -192,9 +193,8 @@ TEST(RestoreData, DamagedIdentityLinesAreNotTaken) {
       {"locator past six characters", {"2008", "06", "05", "IK1XY", "JN45ABJN45AB"}},
       {"empty locator", {"2008", "06", "05", "IK1XY", ""}},
   };
-  const std::string log =
-      StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
-      StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN54AA", 300);
+  const std::string log = recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}) +
+                          recordBytes({"1210", "I2BBB", "590002", "590000", "JN54AA", 300});
   const std::vector<std::string> agreeingTotals = {"400", "2", "I9ZZZ", "300"};
   auto totalsFile = [&](std::vector<std::string> lines) {
     lines.insert(lines.end(), agreeingTotals.begin(), agreeingTotals.end());
@@ -230,9 +230,8 @@ TEST(RestoreData, DamagedIdentityLinesAreNotTaken) {
 // the total, the largest QRB and the best call come from the log.
 TEST(RestoreData, StaleTotalsAfterMoreContacts) {
   StoredContest contest;
-  std::string firstTwo =
-      StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
-      StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN54AA", 300);
+  std::string firstTwo = recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}) +
+                         recordBytes({"1210", "I2BBB", "590002", "590000", "JN54AA", 300});
   contest.putLog(firstTwo);
   ContestState& c = contest.state.contest;
   c.qsoNumber = 2;
@@ -242,8 +241,7 @@ TEST(RestoreData, StaleTotalsAfterMoreContacts) {
   writeContestTotals(contest.state);
   contest.state = ProgramState{};
   contest.setUp();
-  contest.putLog(firstTwo +
-                 StoredContest::recordBytes("1220", "I3CCC", "590003", "590000", "JN55AA", 500));
+  contest.putLog(firstTwo + recordBytes({"1220", "I3CCC", "590003", "590000", "JN55AA", 500}));
   restore(contest);
   EXPECT_EQ(c.qsoNumber, 3);
   EXPECT_EQ(c.qrbTotal, 900);
@@ -257,8 +255,8 @@ TEST(RestoreData, StaleTotalsAfterMoreContacts) {
 // total and maximum in the log.
 TEST(RestoreData, StaleTotalsAfterACorrection) {
   StoredContest contest;
-  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
-                 StoredContest::recordBytes("1210", "I2BBB", "590002", "590000", "JN54AA", 300));
+  contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}) +
+                 recordBytes({"1210", "I2BBB", "590002", "590000", "JN54AA", 300}));
   ContestState& c = contest.state.contest;
   c.qsoNumber = 2;
   c.qrbTotal = 400;
@@ -267,8 +265,8 @@ TEST(RestoreData, StaleTotalsAfterACorrection) {
   writeContestTotals(contest.state);
   contest.state = ProgramState{};
   contest.setUp();
-  contest.putLog(StoredContest::recordBytes("1200", "I1AAA", "590001", "590000", "JN53GM", 100) +
-                 StoredContest::recordBytes("1210", "I2BBX", "590002", "590000", "JN63GN", 1));
+  contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}) +
+                 recordBytes({"1210", "I2BBX", "590002", "590000", "JN63GN", 1}));
   restore(contest);
   EXPECT_EQ(c.qrbTotal, 101);
   EXPECT_EQ(c.qrbMax, 100);
@@ -291,8 +289,7 @@ TEST(RestoreData, NeverPastTheTableOfWorkedCalls) {
   StoredContest contest;
   std::string bytes;
   for (int n = 1; n <= 602; ++n) {
-    bytes += StoredContest::recordBytes("1200", "C" + std::to_string(n), "590001", "590000",
-                                        "JN53GM", 161);
+    bytes += recordBytes({"1200", "C" + std::to_string(n), "590001", "590000", "JN53GM", 161});
   }
   contest.putLog(bytes);
   restore(contest);

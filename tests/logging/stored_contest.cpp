@@ -7,14 +7,6 @@
 #include "locator/locator.hpp"
 #include "support/file_bytes.hpp"
 
-namespace {
-
-std::string leftIn(const std::string& text, std::size_t width) {
-  return (text + std::string(width, ' ')).substr(0, width);
-}
-
-}  // namespace
-
 StoredContest::StoredContest() { setUp(); }
 
 void StoredContest::setUp() {
@@ -33,14 +25,6 @@ void StoredContest::setUp() {
   contest.defaultRstReceived = 590000;
   state.driveLetter = "C";
   openContestLog(state);
-}
-
-std::string StoredContest::recordBytes(const std::string& time, const std::string& call,
-                                       const std::string& rstSent, const std::string& rstReceived,
-                                       const std::string& locator, int qrb) {
-  std::string qrbText = std::string(5, ' ') + std::to_string(qrb);
-  return leftIn(time, 4) + leftIn(call, 10) + leftIn(rstSent, 6) + leftIn(rstReceived, 6) +
-         leftIn(locator, 6) + qrbText.substr(qrbText.size() - 5);
 }
 
 void StoredContest::putLog(const std::string& bytes) {

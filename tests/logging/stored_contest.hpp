@@ -15,12 +15,6 @@ struct StoredContest {
   // What set-up leaves after a main-menu reset, in the same directory.
   void setUp();
 
-  // The 37 bytes of a record, laid out by hand: time 4, call 10, reports 6
-  // and 6, locator 6, QRB 5 right-justified.
-  static std::string recordBytes(const std::string& time, const std::string& call,
-                                 const std::string& rstSent, const std::string& rstReceived,
-                                 const std::string& locator, int qrb);
-
   // Writes the bytes as the whole log file and opens it again.
   void putLog(const std::string& bytes);
   std::string fileBytes(const std::string& name) const;

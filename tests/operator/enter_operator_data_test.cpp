@@ -182,64 +182,56 @@ TEST_F(EnterOperatorData, ADamagedStoredFileIsTheFatalStop) {
 
 TEST_F(EnterOperatorData, PicturesOfTheChoiceAndOfTheAnswersAtTheConfirmation) {
   runUntilTheScriptEnds();
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                         IMMISSIONE DATI PERSONALI                            ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║        DATI PERSONALI :                                                      ║
-║                                                                              ║
-║        1) DATI REGISTRATI                                                    ║
-║                                                                              ║
-║        2) DATI NUOVI                                                         ║
-║                                                                              ║
-║                                                                              ║
-║                 INSERIRE L'OPZIONE DESIDERATA :                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
+                         IMMISSIONE DATI PERSONALI
 
-)"));
+        DATI PERSONALI :
+
+        1) DATI REGISTRATI
+
+        2) DATI NUOVI
+
+
+                 INSERIRE L'OPZIONE DESIDERATA :
+
+
+
+
+
+
+
+
+
+
+
+)")));
   console.type("2");
   typeRossi();
   console.line("rossi");
   runUntilTheScriptEnds();
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                         IMMISSIONE DATI PERSONALI                            ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                                                                              ║
-║   Nome  e  Cognome    :? Mario Rossi                                         ║
-║   Via e Numero        :? Via Roma 12                                         ║
-║   Cap e Citta'        :? 20100 Milano                                        ║
-║   Provincia           :? MI                                                  ║
-║   Location of Station :? Monte Penice                                        ║
-║   Provincia           :? PV                                                  ║
-║                                                                              ║
-║                                                                              ║
-║   ----------------------                                                     ║
-║                                                                              ║
-║   Equipment           :? IC-9700                                             ║
-║   Final TX            :? GS-35B                                              ║
-║   Watts               :? 500                                                 ║
-║   Aerial              :? 4X17EL                                              ║
-║                                                                              ║
-║    NOME DEL FILE PER SALVARE I DATI (8 LETTERE):? rossi                      ║
-║    TUTTO OK (S/N) ?                                                          ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
+                         IMMISSIONE DATI PERSONALI
 
-)"));
+
+   Nome  e  Cognome    :? Mario Rossi
+   Via e Numero        :? Via Roma 12
+   Cap e Citta'        :? 20100 Milano
+   Provincia           :? MI
+   Location of Station :? Monte Penice
+   Provincia           :? PV
+
+
+   ----------------------
+
+   Equipment           :? IC-9700
+   Final TX            :? GS-35B
+   Watts               :? 500
+   Aerial              :? 4X17EL
+
+    NOME DEL FILE PER SALVARE I DATI (8 LETTERE):? rossi
+    TUTTO OK (S/N) ?
+
+)")));
 }
 
 }  // namespace

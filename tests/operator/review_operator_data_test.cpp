@@ -8,6 +8,7 @@
 #include "platform/text_file.hpp"
 #include "records/text_items.hpp"
 #include "support/screen_picture.hpp"
+#include "support/stored_bytes.hpp"
 
 namespace {
 
@@ -74,8 +75,8 @@ TEST_F(ReviewOperatorData, TwoCharactersReplaceAValueAndOneKeepsIt) {
 // value without a comma is typed; the rows after it keep their own values.
 TEST_F(ReviewOperatorData, ALoadedValueWithACommaMustBeRetyped) {
   writeWholeFile("ROSSI.PER",
-                 crLfText({"Mario Rossi", "Via Roma, 5", "20100 Milano", "MI", "Monte Penice", "PV",
-                           "IC-9700", "GS-35B", "500", "4X17EL"}),
+                 operatorBytes({"Mario Rossi", "Via Roma, 5", "20100 Milano", "MI", "Monte Penice",
+                                "PV", "IC-9700", "GS-35B", "500", "4X17EL"}),
                  "test");
   state.operatorData = loadOperatorFile("ROSSI.PER", "test");
   console.enter();
@@ -185,33 +186,29 @@ TEST_F(ReviewOperatorData, PictureOfTheKeptValuesAtTheConfirmation) {
   ui.drawFrame();
   keepEveryValue();
   EXPECT_THROW(reviewOperatorData(ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║   VHF                                                                        ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║ Nome  e  Cognome       ? _____________________Mario Rossi                    ║
-║ Via E Nr.              ? ________________Via Roma 12                         ║
-║ CAP. e Città           ? ____________________20100 Milano                    ║
-║ Prov.                  ? __MI                                                ║
-║ Location of station    ? ____________________Monte Penice                    ║
-║ Prov.                  ? __PV                                                ║
-║ Equipment              ? ___________IC-9700                                  ║
-║ Final tx               ? __________GS-35B                                    ║
-║ Watt                   ? ___500                                              ║
-║ Aerial                 ? ________4X17EL                                      ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║      TUTTO OK  (R=SALVA DATI MODIFICATI)      [S/N]    ?                     ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
+   VHF
 
-)"));
+ Nome  e  Cognome       ? _____________________Mario Rossi
+ Via E Nr.              ? ________________Via Roma 12
+ CAP. e Città           ? ____________________20100 Milano
+ Prov.                  ? __MI
+ Location of station    ? ____________________Monte Penice
+ Prov.                  ? __PV
+ Equipment              ? ___________IC-9700
+ Final tx               ? __________GS-35B
+ Watt                   ? ___500
+ Aerial                 ? ________4X17EL
+
+
+
+      TUTTO OK  (R=SALVA DATI MODIFICATI)      [S/N]    ?
+
+
+
+
+
+)")));
 }
 
 }  // namespace

@@ -159,61 +159,53 @@ TEST_F(OutputMenus, AnotherCopyNoRestartsAndQuitEnds) {
 TEST_F(OutputMenus, PicturesOfTheOutputChoiceAndTheFurtherCopies) {
   ui.drawFrame();
   EXPECT_THROW(chooseOutput(ui), ScriptExhausted);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                                                                              ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║        1 ) STAMPA SU STAMPANTE                                               ║
-║                                                                              ║
-║        2 ) STAMPA SU FILE                                                    ║
-║                                                                              ║
-║        3 ) MENU SUCCESSIVO DI STAMPA                                         ║
-║                                                                              ║
-║        0 ) MENU DI STAMPALOG                                                 ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║        SCEGLI L'OPZIONE:                                                     ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
 
-)"));
+
+        1 ) STAMPA SU STAMPANTE
+
+        2 ) STAMPA SU FILE
+
+        3 ) MENU SUCCESSIVO DI STAMPA
+
+        0 ) MENU DI STAMPALOG
+
+
+
+        SCEGLI L'OPZIONE:
+
+
+
+
+
+
+
+
+)")));
   EXPECT_THROW(askAnotherCopy(ui, 0), ScriptExhausted);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                              STAMPA LOG                                      ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                                                                              ║
-║        Un'altra copia   [ S / N / Q ]  ?                                     ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║   S = ALTRA COPIA SOLO SU STAMPANTE                                          ║
-║                                                                              ║
-║   N = MENU PRINCIPALE (restart programma)                                    ║
-║                                                                              ║
-║   Q = FINE PROGRAMMA ( torna al DOS )                                        ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
+                              STAMPA LOG
 
-)"));
+
+        Un'altra copia   [ S / N / Q ]  ?
+
+
+
+
+
+   S = ALTRA COPIA SOLO SU STAMPANTE
+
+   N = MENU PRINCIPALE (restart programma)
+
+   Q = FINE PROGRAMMA ( torna al DOS )
+
+
+
+
+
+
+
+)")));
 }
 
 }  // namespace

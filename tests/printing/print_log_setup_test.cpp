@@ -323,33 +323,29 @@ TEST_F(PrintLogSetup, TheWholeDialogAtItsConfirmation) {
   Answers answers;
   answers.confirm = "";
   EXPECT_THROW(run(answers), ScriptExhausted);
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                              STAMPA LOG   VHF                                ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                                                                              ║
-║ Call                           ? ik2abc                                      ║
-║ Locator                        ? jn63                                        ║
-║                                                                              ║
-║ Contest    (Int/Naz)    [I/N]  I                                             ║
-║ Giorno            ( gg )       05                                            ║
-║ Mese              ( mm )       NOVEMBRE                                      ║
-║ Anno              (aaaa)       1996     96                                   ║
-║ V-U-S(.hf)                     V                                             ║
-║ Fixed/Portable         [F/P]   P                                             ║
-║ Category                       ? SO                                          ║
-║ Altri Operatori :                                                            ║
-║        (se NO digitare  / )    ? /                                           ║
-║                                                                              ║
-║ Nr. Paesi collegati :? 7                                                     ║
-║                                                                              ║
-║     TUTTO OK                                                                 ║
-║                                                                              ║
-║       [S/N]      ?                                                           ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
+                              STAMPA LOG   VHF
 
-)"));
+
+ Call                           ? ik2abc
+ Locator                        ? jn63
+
+ Contest    (Int/Naz)    [I/N]  I
+ Giorno            ( gg )       05
+ Mese              ( mm )       NOVEMBRE
+ Anno              (aaaa)       1996     96
+ V-U-S(.hf)                     V
+ Fixed/Portable         [F/P]   P
+ Category                       ? SO
+ Altri Operatori :
+        (se NO digitare  / )    ? /
+
+ Nr. Paesi collegati :? 7
+
+     TUTTO OK
+
+       [S/N]      ?
+)")));
 }
 
 }  // namespace

@@ -16,18 +16,12 @@
 #include "records/text_items.hpp"
 #include "support/screen_picture.hpp"
 #include "support/scripted_console.hpp"
+#include "support/stored_bytes.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
 const std::string logName = "V12'06'6";
-
-// One stored contact: 37 bytes, the QRB right-justified in 5.
-std::string record(const std::string& time, const std::string& call, const std::string& sent,
-                   const std::string& received, const std::string& locator, int qrb) {
-  return time + fitted(call, 10) + sent + received + locator +
-         lastCharacters(std::to_string(qrb), 5);
-}
 
 std::string serial(int number) { return lastCharacters("00" + std::to_string(number), 3); }
 
@@ -42,12 +36,11 @@ class PrintLogSheets : public ::testing::Test {
     std::ofstream(dir / logName, std::ios::binary) << bytes;
   }
   void copyFixtureLog(const std::string& name) { writeLog(fixtureBytes(name)); }
-  void writeTotals(const std::string& qrbTotal, const std::string& qsoCount,
-                   const std::string& qrbBest) {
-    writeWholeFile(logName + ".DA1",
-                   crLfText({"2026", "06", "12", "I2ABC ", "JN45AB", qrbTotal, qsoCount,
-                             "I0CKK     ", qrbBest}),
-                   "test");
+  void writeTotals(long qrbTotal, long qsoCount, long qrbBest) {
+    writeWholeFile(
+        logName + ".DA1",
+        totalsBytes({"2026", "06", "12", "I2ABC", "JN45AB", qrbTotal, qsoCount, "I0CKK", qrbBest}),
+        "test");
   }
   std::string printed() const {
     std::string bytes;
@@ -83,7 +76,7 @@ class PrintLogSheets : public ::testing::Test {
 
 TEST_F(PrintLogSheets, FortyContactsFillOneSheetAndAFurtherCopyIsTheSame) {
   copyFixtureLog("log_40_contacts");
-  writeTotals(" 15290", " 40", " 850");
+  writeTotals(15290, 40, 850);
   EXPECT_EQ(run().screen, Screen::askAnotherCopy);
   EXPECT_EQ(printed(), fixtureBytes("sheets_laser_40.txt"));
   EXPECT_EQ(console.row(10, 25, 54), "Stampa in corso di esecuzione ");
@@ -98,41 +91,37 @@ TEST_F(PrintLogSheets, FortyContactsFillOneSheetAndAFurtherCopyIsTheSame) {
 // The screen while the sheets go out, drawn over the output choice's frame.
 TEST_F(PrintLogSheets, PictureWhilePrinting) {
   copyFixtureLog("log_40_contacts");
-  writeTotals(" 15290", " 40", " 850");
+  writeTotals(15290, 40, 850);
   ui.drawFrame();
   run();
-  EXPECT_TRUE(screenIs(console, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                                                                              ║
-╠═ Versione 1.0  dic. 2026 ════════════════════════════════════════════════════╣
-║                                                                  per Linux   ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                       Stampa in corso di esecuzione                          ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-╚══════════════════════════════════════════════════════════════════════════════╝
+  EXPECT_TRUE(screenIs(console, framed(R"(
 
-)"));
+
+
+
+
+
+
+                       Stampa in corso di esecuzione
+
+
+
+
+
+
+
+
+
+
+
+
+
+)")));
 }
 
 TEST_F(PrintLogSheets, FortyOneContactsGoOnASecondSheet) {
   copyFixtureLog("log_41_contacts");
-  writeTotals(" 15707", " 41", " 850");
+  writeTotals(15707, 41, 850);
   run();
   EXPECT_EQ(printed(), fixtureBytes("sheets_laser_41.txt"));
 }
@@ -174,8 +163,8 @@ TEST_F(PrintLogSheets, DayAfterTheLastDayOfTheMonthIsTheFirst) {
       {30, "06", "2026", " 1"}, {31, "07", "2026", " 1"}, {28, "02", "2027", " 1"},
       {28, "02", "2028", "29"}, {12, "06", "2026", "13"}, {31, "13", "2026", "32"},
   };
-  writeLog(record("2300", "I1AA", "590001", "590001", "JN45AB", 10) +
-           record("0100", "I1BB", "590002", "590002", "JN45AB", 20));
+  writeLog(recordBytes({"2300", "I1AA", "590001", "590001", "JN45AB", 10}) +
+           recordBytes({"0100", "I1BB", "590002", "590002", "JN45AB", 20}));
   for (const Case& c : cases) {
     state.printSetup.startDayNumber = c.startDay;
     state.printSetup.monthText = c.month;
@@ -210,7 +199,7 @@ TEST_F(PrintLogSheets, DayChangesOnceAtTheFirstContactBeforeTheFirstOnesTime) {
     std::string bytes;
     for (std::size_t i = 0; i < c.times.size(); ++i) {
       const int number = static_cast<int>(i) + 1;
-      bytes += record(c.times[i], "I1AA", "590" + serial(number), "590001", "JN45AB", 10);
+      bytes += recordBytes({c.times[i], "I1AA", "590" + serial(number), "590001", "JN45AB", 10});
     }
     writeLog(bytes);
     run();
@@ -222,8 +211,8 @@ TEST_F(PrintLogSheets, DayChangesOnceAtTheFirstContactBeforeTheFirstOnesTime) {
 }
 
 TEST_F(PrintLogSheets, ModeBeforeAnyKnownTonePairIsBlankOnEveryCopy) {
-  writeLog(record("1400", "I1AA", "597001", "597001", "JN45AB", 10) +
-           record("1401", "I1BB", "599002", "599002", "JN45AB", 20));
+  writeLog(recordBytes({"1400", "I1AA", "597001", "597001", "JN45AB", 10}) +
+           recordBytes({"1401", "I1BB", "599002", "599002", "JN45AB", 20}));
   run();
   EXPECT_EQ(sink.lines[12].substr(58, 7), "       ");
   EXPECT_EQ(sink.lines[13].substr(58, 7), "  CW   ");
@@ -239,7 +228,7 @@ TEST_F(PrintLogSheets, LastSheetIsFilledWithBlankRows) {
     // Serial numbers run 1, 2, 3 ... in record order.
     std::string bytes;
     for (int n = 1; n <= c.contacts; ++n) {
-      bytes += record("1400", "I1AA", "590" + serial(n), "590001", "JN45AB", n);
+      bytes += recordBytes({"1400", "I1AA", "590" + serial(n), "590001", "JN45AB", n});
     }
     writeLog(bytes);
     run();
@@ -253,9 +242,9 @@ TEST_F(PrintLogSheets, EveryDistinctSquareIsCountedBeyondAHundred) {
   for (int n = 1; n <= 150; ++n) {
     const std::string locator = {
         static_cast<char>('A' + n / 18), static_cast<char>('A' + n % 18), '0', '0', 'A', 'A'};
-    bytes += record("1400", "I1AA", "590" + serial(n), "590001", locator, 100);
+    bytes += recordBytes({"1400", "I1AA", "590" + serial(n), "590001", locator, 100});
   }
-  bytes += record("1400", "I1AB", "590151", "590001", "AB00AA", 100);
+  bytes += recordBytes({"1400", "I1AB", "590151", "590001", "AB00AA", 100});
   writeLog(bytes);
   run();
   EXPECT_EQ(state.sheetPrint.squareCount, 150);
@@ -267,7 +256,7 @@ TEST_F(PrintLogSheets, EveryDistinctSquareIsCountedBeyondAHundred) {
 TEST_F(PrintLogSheets, LogOfThreeHundredSeventyBytesIsTenRecords) {
   std::string bytes;
   for (int n = 1; n <= 10; ++n)
-    bytes += record("1400", "I1AA", "590" + serial(n), "590001", "JN45AB", 5);
+    bytes += recordBytes({"1400", "I1AA", "590" + serial(n), "590001", "JN45AB", 5});
   writeLog(bytes);
   EXPECT_EQ(run().screen, Screen::askAnotherCopy);
   EXPECT_EQ(state.sheetPrint.recordCount, 10);
@@ -277,7 +266,7 @@ TEST_F(PrintLogSheets, LogOfThreeHundredSeventyBytesIsTenRecords) {
 TEST_F(PrintLogSheets, LogOfThreeHundredSeventyOneBytesStopsTheProgram) {
   std::string bytes;
   for (int n = 1; n <= 10; ++n)
-    bytes += record("1400", "I1AA", "590" + serial(n), "590001", "JN45AB", 5);
+    bytes += recordBytes({"1400", "I1AA", "590" + serial(n), "590001", "JN45AB", 5});
   writeLog(bytes + "X");
   console.type(" ");
   EXPECT_EQ(run().screen, Screen::exitProgram);
@@ -302,7 +291,7 @@ TEST_F(PrintLogSheets, MissingLogIsPrintedAsOneEmptySheetAndNotCreated) {
 TEST_F(PrintLogSheets, ReadsEachRecordOnceAndWritesASheetAtATime) {
   std::string bytes;
   for (int n = 1; n <= 600; ++n) {
-    bytes += record("1400", "I1AA", "590" + serial(n), "590001", "JN45AB", n % 300);
+    bytes += recordBytes({"1400", "I1AA", "590" + serial(n), "590001", "JN45AB", n % 300});
   }
   writeLog(bytes);
   run();
@@ -346,7 +335,7 @@ TEST_F(PrintLogSheets, ReadsEachRecordOnceAndWritesASheetAtATime) {
 
 TEST_F(PrintLogSheets, PrintFileIsInPlaceWhenTheRunEnds) {
   copyFixtureLog("log_40_contacts");
-  writeTotals(" 15290", " 40", " 850");
+  writeTotals(15290, 40, 850);
   auto printer = std::make_unique<CapturedLines>();
   CapturedLines* printerLines = printer.get();
   state.printer = std::move(printer);
@@ -361,7 +350,7 @@ TEST_F(PrintLogSheets, PrintFileIsInPlaceWhenTheRunEnds) {
 // A print run into the print file that finds the log damaged keeps the
 // sheets of the earlier run, and leaves no part of its own behind.
 TEST_F(PrintLogSheets, ADamagedLogKeepsTheOldPrintFile) {
-  writeLog(record("1400", "I1AA", "590001", "590001", "JN45AB", 5) + "X");
+  writeLog(recordBytes({"1400", "I1AA", "590001", "590001", "JN45AB", 5}) + "X");
   writeWholeFile("A:" + logName + ".CPY", crLfText({"old run"}), "test");
   state.printFile = createPrintFile("A:" + logName + ".CPY", "test");
   state.printTarget = state.printFile.get();
