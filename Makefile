@@ -1,4 +1,4 @@
-# make run: build and start the program; make test: build and pass every test,
+# make run: build and start the program in run/; make test: build and pass every test,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer, and check
 # the sources' layout.
 # make install / make uninstall: the programs, manual pages and documentation
@@ -22,8 +22,10 @@ build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The program's contest files land in run/, which git ignores, not among the
+# sources.
 run: build
-	@./$(BUILD)/trafilog
+	@mkdir -p run && cd run && ../$(BUILD)/trafilog
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
