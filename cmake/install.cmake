@@ -26,9 +26,10 @@ install(FILES ${PROJECT_BINARY_DIR}/man/en/trafilog.1.gz ${PROJECT_BINARY_DIR}/m
 install(FILES ${PROJECT_BINARY_DIR}/man/it/trafilog.1.gz ${PROJECT_BINARY_DIR}/man/it/trafilog-export.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/it/man1)
 
-# docs/ beside README.md, so that the README's links and pictures still lead
-# somewhere; the licence as Debian's copyright file.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/copyright
+# docs/ and CHANGELOG.md beside README.md, so that the README's links and
+# pictures still lead somewhere; the licence as Debian's copyright file.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+              ${PROJECT_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.md" PATTERN "*.png")

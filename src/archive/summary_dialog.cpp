@@ -6,6 +6,7 @@
 #include "shell/clock_calendar.hpp"
 #include "shell/directory_listing.hpp"
 #include "shell/main_menu.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
 
@@ -101,17 +102,17 @@ void askCategory(Ui& ui) {
   }
 }
 
+const ScreenText bandTexts[] = {
+    {13, 3, coloursInForce, "BANDA DI FREQUENZA :"},
+    {14, 5, coloursInForce, "1=50 MHz        2=144 MHz       3=432 MHz       4=1296 MHz"},
+    {15, 5, coloursInForce, "5=2304 MHz      6=5,7 GHz       7=10,5 GHz      8=24 GHz"},
+    {16, 5, coloursInForce, "9=47 GHz        10=........"},
+};
+
 void askBand(Ui& ui) {
   SummaryAnswers& answers = ui.state.summary;
   for (;;) {
-    ui.locate(13, 3);
-    ui.printLine("BANDA DI FREQUENZA :");
-    ui.locate(14, 5);
-    ui.printLine("1=50 MHz        2=144 MHz       3=432 MHz       4=1296 MHz");
-    ui.locate(15, 5);
-    ui.printLine("5=2304 MHz      6=5,7 GHz       7=10,5 GHz      8=24 GHz");
-    ui.locate(16, 5);
-    ui.printLine("9=47 GHz        10=........");
+    showTexts(ui, bandTexts);
     ui.locate(17, 5);
     {
       const ScopedColour colour(ui, Role::keyBar);

@@ -13,7 +13,7 @@ void takeInHand(ContestState& contest, const QsoRecord& record);
 // it empty when missing, and holds it as its one writer until it is closed.
 // False, with the file closed again, when another copy of the program
 // holds it.
-bool openContestLog(ProgramState& state);
+[[nodiscard]] bool openContestLog(ProgramState& state);
 // Writes record n; the record and the file length are on disk on return.
 void writeQsoRecord(ProgramState& state, long recordNumber, const QsoRecord& record);
 QsoRecord readQsoRecord(ProgramState& state, long recordNumber);

@@ -21,7 +21,7 @@ std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName);
 
 // Whether a whole totals file agrees with the log: line 7 is the record
 // count, line 6 the total and line 9 the largest QRB of the log.
-bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures);
+[[nodiscard]] bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures);
 
 // Lines 1 to 5 into the contest identity, lines 6 to 9 into the da1 texts.
 void takeTotalsIdentity(ProgramState& state, const ContestTotals& totals);

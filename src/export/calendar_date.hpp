@@ -10,7 +10,7 @@ struct CalendarDate {
   bool operator==(const CalendarDate&) const = default;
 };
 
-bool isValidDate(const CalendarDate& date);
+[[nodiscard]] bool isValidDate(const CalendarDate& date);
 // The day after, across month and year ends and 29 February.
 CalendarDate nextDay(const CalendarDate& date);
 // YYYYMMDD.

@@ -8,7 +8,7 @@
 
 void claimPoints(ExportedLog& log, std::string_view ownLocator, PointsRule rule) {
   if (rule == PointsRule::storedQrb) return;
-  if (checkLocator(ownLocator) != 0) {
+  if (checkLocator(ownLocator) != LocatorCheck::valid) {
     throw ExportError("locatore della stazione non valido nel .DA1: " + std::string(ownLocator) +
                           " (con --points qrb si usa il QRB memorizzato)",
                       inputStatus);

@@ -7,8 +7,8 @@
 
 // The file of that name in the directory, of any type, found as the
 // program finds its own files (entryNamed); nothing when there is none.
-std::optional<std::filesystem::path> findContestFile(const std::filesystem::path& directory,
-                                                     std::string_view name);
+[[nodiscard]] std::optional<std::filesystem::path> findContestFile(
+    const std::filesystem::path& directory, std::string_view name);
 
 // The whole content of a file; a failure is an ExportError.
 std::string fileBytes(const std::filesystem::path& file);

@@ -26,7 +26,7 @@ std::string otherOperators(const LogSummary& summary) {
 // whole kilometres, as the robots measure it, whatever rule the points follow;
 // the stored QRB when the own locator gives no position.
 long odxDistance(const ExportHeader& header, const ExportedContact& contact) {
-  if (checkLocator(header.ownLocator) != 0) return contact.qrb();
+  if (checkLocator(header.ownLocator) != LocatorCheck::valid) return contact.qrb();
   return handbookPoints(header.ownLocator, contact.locator()) - 1;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // The map is centred on the own locator, whatever rule the points follow.
 void checkMapCentre(const ExportHeader& header) {
-  if (checkLocator(header.ownLocator) == 0) return;
+  if (checkLocator(header.ownLocator) == LocatorCheck::valid) return;
   throw ExportError(contestTotalsName(header.baseName) +
                         ": locatore della stazione non valido per la mappa: " + header.ownLocator,
                     inputStatus);

@@ -83,7 +83,7 @@ std::vector<GridCell> cellsInView(const std::function<bool(GeoPoint)>& shows, co
 }  // namespace
 
 std::optional<GridCell> bigSquareNamed(const std::string& name) {
-  if (name.size() < 4 || checkLocator(name + "AA") != 0) return std::nullopt;
+  if (name.size() < 4 || checkLocator(name + "AA") != LocatorCheck::valid) return std::nullopt;
   return squareAt((name[0] - 'A') * 10 + (name[2] - '0'), (name[1] - 'A') * 10 + (name[3] - '0'));
 }
 

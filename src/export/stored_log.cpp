@@ -31,7 +31,7 @@ const char* faultyField(const QsoRecord& record) {
   if (trimmed(record.call).empty()) return "nominativo";
   if (!allDigits(record.rstSent)) return "rapporto inviato";
   if (!allDigits(record.rstReceived)) return "rapporto ricevuto";
-  if (checkLocator(record.locator) != 0) return "locatore";
+  if (checkLocator(record.locator) != LocatorCheck::valid) return "locatore";
   if (!allDigits(trimmed(record.qrb))) return "QRB";
   return nullptr;
 }

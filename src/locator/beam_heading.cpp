@@ -16,7 +16,9 @@ constexpr double noDirection = 1e-9;
 }  // namespace
 
 std::optional<int> beamHeading(std::string_view ownLocator, std::string_view otherLocator) {
-  if (checkLocator(ownLocator) != 0 || checkLocator(otherLocator) != 0) return std::nullopt;
+  if (checkLocator(ownLocator) != LocatorCheck::valid ||
+      checkLocator(otherLocator) != LocatorCheck::valid)
+    return std::nullopt;
   MapPoint direction = directionTowards(subSquareCentre(ownLocator), subSquareCentre(otherLocator));
   if (std::hypot(direction.east, direction.north) < noDirection) return std::nullopt;
   double degrees = std::atan2(direction.east, direction.north) * 180 / std::numbers::pi;

@@ -9,4 +9,5 @@
 // 0-359 (360 is 0). None for the same sub-square and for its antipode, where
 // every direction leads there, and none when either locator fails
 // checkLocator.
-std::optional<int> beamHeading(std::string_view ownLocator, std::string_view otherLocator);
+[[nodiscard]] std::optional<int> beamHeading(std::string_view ownLocator,
+                                             std::string_view otherLocator);

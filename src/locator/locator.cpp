@@ -24,13 +24,14 @@ constexpr float earthRadius = 6371.33f;
 
 float degToRadValue() { return static_cast<float>(piValue / 180); }
 
-int checkLocator(std::string_view locatorWork) {
+LocatorCheck checkLocator(std::string_view locatorWork) {
   if (!isLocatorLetter(codeAt(locatorWork, 0)) || !isLocatorLetter(codeAt(locatorWork, 1)))
-    return 1;
-  if (!isDigit(codeAt(locatorWork, 2)) || !isDigit(codeAt(locatorWork, 3))) return 1;
+    return LocatorCheck::invalid;
+  if (!isDigit(codeAt(locatorWork, 2)) || !isDigit(codeAt(locatorWork, 3)))
+    return LocatorCheck::invalid;
   if (!isLocatorLetter(codeAt(locatorWork, 4)) || !isLocatorLetter(codeAt(locatorWork, 5)))
-    return 1;
-  return 0;
+    return LocatorCheck::invalid;
+  return LocatorCheck::valid;
 }
 
 Position locatorToPosition(std::string_view locatorWork, float degToRad) {

@@ -8,8 +8,10 @@ inline constexpr double piValue = 3.141592653589;
 // pi / 180 rounded to a 32-bit float.
 float degToRadValue();
 
-// 1 when the six characters are not an acceptable WW locator, else 0.
-int checkLocator(std::string_view locatorWork);
+enum class LocatorCheck { valid, invalid };
+
+// Whether the six characters are an acceptable WW locator.
+[[nodiscard]] LocatorCheck checkLocator(std::string_view locatorWork);
 
 // The centre of a locator's sub-square, in degrees and in radians.
 struct Position {

@@ -13,7 +13,7 @@ struct QthPosition {
 
 // Empty when the entry is not five characters long or its fifth character
 // has no entry in the small-square table (a code of 64 or below).
-std::optional<QthPosition> qthToPosition(std::string_view qth);
+[[nodiscard]] std::optional<QthPosition> qthToPosition(std::string_view qth);
 
 // The result text of the conversion: a character of code 0 followed by the
 // six characters of the WW locator.

@@ -82,7 +82,7 @@ Acceptance acceptReport(std::optional<std::string> (*accepted)(float)) {
 
 std::optional<std::string> acceptLocator(const std::string& typed) {
   std::string locator = fitted(typed, 6);
-  if (checkLocator(locator) != 0) return std::nullopt;
+  if (checkLocator(locator) != LocatorCheck::valid) return std::nullopt;
   return locator;
 }
 
@@ -117,10 +117,10 @@ bool confirmed(Ui& ui) {
 // the QSO in hand from the log.
 void storeCorrection(ProgramState& state, long number, QsoRecord corrected, float oldQrb) {
   ContestState& contest = state.contest;
-  if (contest.dupeFlag == 1) {
+  if (contest.dupeFlag) {
     contest.qrbLast = 0;
     contest.dupeCount = contest.dupeCount + 1;
-    contest.dupeFlag = 0;
+    contest.dupeFlag = false;
   } else {
     Position other = locatorToPosition(corrected.locator, degToRadValue());
     contest.otherLongitude = other.longitude;
@@ -154,7 +154,7 @@ Next correctQso(Ui& ui, int) {
   ui.clearRows(8, 23);
   drawTitle(ui);
   for (;;) {
-    state.contest.dupeFlag = 0;
+    state.contest.dupeFlag = false;
     long number = askProgressiveNumber(ui);
     if (number == 0) return backToIndex(ui);
     QsoRecord record = readQsoRecord(state, number);
@@ -182,7 +182,7 @@ Next correctQso(Ui& ui, int) {
       pressKeyPause(ui);
       return backToIndex(ui);
     }
-    state.contest.dupeFlag = 0;
+    state.contest.dupeFlag = false;
     drawTitle(ui);
   }
 }

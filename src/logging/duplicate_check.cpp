@@ -25,11 +25,11 @@ DuplicateAnswer checkDuplicate(Ui& ui, long lastRecord, long skipRecord) {
   long last = std::min<long>(lastRecord, workedCallsCapacity);
   for (long i = 1; i <= last; ++i) {
     if (i == skipRecord || contest.workedCalls[i - 1] != contest.qso.call) continue;
-    contest.dupeFlag = 1;
+    contest.dupeFlag = true;
     showMatch(ui, i);
     if (waitKeyAmong(ui, "SN") == "N") {
       ui.clearRows(8, 15);
-      contest.dupeFlag = 0;
+      contest.dupeFlag = false;
       return DuplicateAnswer::abandon;
     }
     ui.locate(14, 3);

@@ -65,7 +65,7 @@ void drawItems(Ui& ui) {
   drawMenuLine(ui, 10, " 2 ", " Ricerche/Correzioni", Role::text);
   // Blinking while a restore is still possible, dark blue once it is not.
   drawMenuLine(ui, 11, " 3 ", " Restore Dati",
-               ui.state.contest.restoreBlocked == 0 ? Role::restoreOffered : Role::restoreBlocked);
+               !ui.state.contest.restoreBlocked ? Role::restoreOffered : Role::restoreBlocked);
   drawMenuLine(ui, 12, " 4 ", " Fine", Role::text);
 }
 
@@ -123,7 +123,7 @@ void drawStats(Ui& ui) {
 // Contacts of an earlier session are in the file and no restore has run: a
 // new contact would overwrite record 1.
 bool holdsUnrestoredContacts(Ui& ui) {
-  return ui.state.contest.restoreBlocked == 0 && contestRecordCount(ui.state) > 0;
+  return !ui.state.contest.restoreBlocked && contestRecordCount(ui.state) > 0;
 }
 
 void showUnrestoredNotice(Ui& ui) {

@@ -22,7 +22,7 @@ std::string askQueryLocator(Ui& ui) {
       continue;
     }
     std::string locator = fitted(entry, 6);
-    if (checkLocator(locator) == 0) return locator;
+    if (checkLocator(locator) == LocatorCheck::valid) return locator;
     ui.beep();
     ui.locate(18, 38);
     ui.printText(std::string(42, ' '));

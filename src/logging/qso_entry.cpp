@@ -54,7 +54,7 @@ void showLogFull(Ui& ui) {
 void startContact(Ui& ui) {
   ContestState& contest = ui.state.contest;
   ui.clearRows(8, 15);
-  contest.dupeFlag = 0;
+  contest.dupeFlag = false;
   ui.locate(6, 35);
   ui.printText("INPUT   QSO   ");
   // A full log starts no contact: the number stays the last stored one's.
@@ -123,7 +123,7 @@ CallOutcome askCallAndTime(Ui& ui) {
     ui.locate(10, 21);
     ui.printText("Call  ( M = MENU )     ");
     contest.qso.call.clear();
-    contest.dupeFlag = 0;
+    contest.dupeFlag = false;
     ui.locate(10, 43);
     std::string entry = upperCased(ui.readLine(""));
     if (entry == "M") {
@@ -177,7 +177,7 @@ void askLocator(Ui& ui) {
     std::string entry = ui.readLine("");
     if (!entry.empty()) {
       contest.qso.locator = fitted(entry, 6);
-      if (checkLocator(contest.qso.locator) == 0) {
+      if (checkLocator(contest.qso.locator) == LocatorCheck::valid) {
         showStoredAnswer(ui, 15, 36, contest.qso.locator);
         return;
       }
@@ -193,7 +193,7 @@ void askLocator(Ui& ui) {
 void showHeadingAndQrb(Ui& ui) {
   const ContestState& contest = ui.state.contest;
   float qrb = 0;
-  if (contest.dupeFlag != 1) {
+  if (!contest.dupeFlag) {
     Position other = locatorToPosition(contest.qso.locator, degToRadValue());
     qrb = computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
   }
@@ -230,7 +230,7 @@ Next enterQso(Ui& ui, int) {
     CallOutcome outcome = askCallAndTime(ui);
     if (outcome == CallOutcome::menu) return indexAt(IndexStage::items);
     if (outcome == CallOutcome::abandoned) continue;
-    contest.restoreBlocked = 1;
+    contest.restoreBlocked = true;
     contest.qso.rstSent = askReport(ui, 13, "Rst Send      ", contest.nextRstSent, acceptedRstSent);
     contest.qso.rstReceived =
         askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
@@ -242,7 +242,7 @@ Next enterQso(Ui& ui, int) {
       continue;
     }
     showQsoData(ui);
-    if (contest.dupeFlag == 1) return storeDuplicate(ui);
+    if (contest.dupeFlag) return storeDuplicate(ui);
     return storeCounted(ui);
   }
 }

@@ -93,7 +93,7 @@ void takeSavedTotals(ProgramState& state, const std::vector<QsoRecord>& records)
 Next restoreData(Ui& ui, int) {
   ProgramState& state = ui.state;
   ContestState& contest = state.contest;
-  if (contest.restoreBlocked == 1) return refuseRestore(ui);
+  if (contest.restoreBlocked) return refuseRestore(ui);
   ui.clearRows(8, 23);
   ui.locate(6, 22);
   ui.printText(std::string(13, ' '));
@@ -111,7 +111,7 @@ Next restoreData(Ui& ui, int) {
   takeSavedTotals(state, records);
   ui.beep();
   contest.nextRstSent = static_cast<float>(590001.0 + contest.qsoNumber);
-  contest.restoreBlocked = 1;
+  contest.restoreBlocked = true;
   ui.locate(14, 22);
   ui.printText(std::string(4, ' '));
   ui.printNumber(contest.qsoNumber);

@@ -35,7 +35,7 @@ std::string setUpEntry(std::string_view typed) {
 bool isAcceptableOwnCall(const std::string& entry) { return isAcceptableCall(entry); }
 
 bool isAcceptableOwnLocator(const std::string& entry) {
-  return entry.size() <= 6 && checkLocator(fitted(entry, 6)) == 0 &&
+  return entry.size() <= 6 && checkLocator(fitted(entry, 6)) == LocatorCheck::valid &&
          entry.find(',') == std::string::npos;
 }
 

@@ -135,8 +135,8 @@ void setCounters(ContestState& contest) {
   contest.dupeCount = 0;
   contest.qrbTotal = contest.qrbAverage = contest.qrbMax = contest.qrbLast = 0;
   contest.maxQso = QsoRecord{};
-  contest.restoreBlocked = 0;
-  contest.dupeFlag = 0;
+  contest.restoreBlocked = false;
+  contest.dupeFlag = false;
 }
 
 // Another copy of the program is logging into the same file: nothing is

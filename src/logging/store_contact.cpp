@@ -36,7 +36,7 @@ Next storeDuplicate(Ui& ui) {
   ContestState& contest = ui.state.contest;
   ui.locate(9, 15);
   ui.printText("IL QSO RIMANE INSERITO MA NON VIENE CONTEGGIATO :");
-  contest.dupeFlag = 0;
+  contest.dupeFlag = false;
   contest.qrbLast = 0;
   contest.dupeCount += 1;
   showQsoData(ui);

@@ -62,9 +62,9 @@ bool sameName(std::string_view a, std::string_view b) {
 // make a big square; upper-cased. Empty for anything else.
 std::string archivedLocator(std::string_view text) {
   std::string locator = upperAscii(text);
-  if (locator.size() == 6 && checkLocator(locator) == 0) return locator;
+  if (locator.size() == 6 && checkLocator(locator) == LocatorCheck::valid) return locator;
   // A big square passes as the first sub-square inside it.
-  if (locator.size() == 4 && checkLocator(locator + "AA") == 0) return locator;
+  if (locator.size() == 4 && checkLocator(locator + "AA") == LocatorCheck::valid) return locator;
   return {};
 }
 

@@ -34,7 +34,8 @@ std::optional<ContestDate> qsoDate(std::string_view text, int startYear) {
 
 std::string checkedLocator(std::string_view text) {
   std::string locator = upperAscii(text);
-  return locator.size() == 6 && checkLocator(locator) == 0 ? locator : std::string();
+  return locator.size() == 6 && checkLocator(locator) == LocatorCheck::valid ? locator
+                                                                             : std::string();
 }
 
 }  // namespace

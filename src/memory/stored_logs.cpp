@@ -30,7 +30,8 @@ std::vector<LoggedStation> loggedStations(std::string_view bytes) {
     QsoRecord record = parseQsoRecord(bytes.substr(at * qsoRecordLength, qsoRecordLength));
     std::optional<std::string> call = stationCall(record.call);
     if (!call) continue;
-    std::string locator = checkLocator(record.locator) == 0 ? record.locator : std::string();
+    std::string locator =
+        checkLocator(record.locator) == LocatorCheck::valid ? record.locator : std::string();
     stations.push_back({std::move(*call), std::move(locator)});
   }
   return stations;

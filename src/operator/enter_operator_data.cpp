@@ -6,6 +6,7 @@
 #include "records/number_text.hpp"
 #include "records/text_items.hpp"
 #include "shell/directory_listing.hpp"
+#include "shell/screen_text.hpp"
 #include "shell/text_item_reader.hpp"
 
 namespace {
@@ -18,20 +19,20 @@ const std::array<const char*, 10> entryPrompts = {
     "Equipment           :", "Final TX            :", "Watts               :",
     "Aerial              :"};
 
+// The choice's lines; the cursor waits after the last one.
+const ScreenText choiceTexts[] = {
+    {2, 27, Role::text, "IMMISSIONE DATI PERSONALI"},
+    {5, 10, Role::text, "DATI PERSONALI :"},
+    {7, 10, Role::text, "1) DATI REGISTRATI"},
+    {9, 10, Role::text, "2) DATI NUOVI"},
+    {12, 19, Role::text, "INSERIRE L'OPZIONE DESIDERATA :"},
+};
+
 void drawChoice(Ui& ui) {
   ui.clearScreen();
   ui.drawFrame();
   ui.setColour(Role::text);
-  ui.locate(2, 27);
-  ui.printLine("IMMISSIONE DATI PERSONALI");
-  ui.locate(5, 10);
-  ui.printLine("DATI PERSONALI :");
-  ui.locate(7, 10);
-  ui.printLine("1) DATI REGISTRATI");
-  ui.locate(9, 10);
-  ui.printLine("2) DATI NUOVI");
-  ui.locate(12, 19);
-  ui.printText("INSERIRE L'OPZIONE DESIDERATA :");
+  showTexts(ui, choiceTexts);
 }
 
 // A name the operator can type back at the load question.

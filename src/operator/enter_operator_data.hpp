@@ -15,4 +15,4 @@ void listOperatorFiles(Ui& ui);
 
 // Whether a typed text may be stored in a text file: a comma would split it
 // when the file is read back.
-bool isStorableText(const std::string& answer);
+[[nodiscard]] bool isStorableText(const std::string& answer);

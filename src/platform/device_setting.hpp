@@ -26,4 +26,4 @@ std::variant<DeviceSetting, std::string> parseDeviceSetting(std::string_view nam
 
 // A transverter offset in MHz ("1152", "-28.5"), in hertz; none when the text
 // is no plain decimal number.
-std::optional<double> parseOffsetMegahertz(std::string_view text);
+[[nodiscard]] std::optional<double> parseOffsetMegahertz(std::string_view text);

@@ -24,4 +24,4 @@ std::optional<std::string> entryNamed(const std::filesystem::path& directory,
 // Whether a typed text can be part of a file name without leaving the
 // drive's directory: no slash, backslash, colon, control character or other
 // character a DOS name cannot hold.
-bool isSafeNamePart(std::string_view text);
+[[nodiscard]] bool isSafeNamePart(std::string_view text);

@@ -7,13 +7,13 @@
 // The file layer's own helpers over the host calls. Every failure is the
 // fatal stop with the text of its cause.
 
-int openOrStop(const std::filesystem::path& path, int flags, std::string_view place);
+[[nodiscard]] int openOrStop(const std::filesystem::path& path, int flags, std::string_view place);
 // Closes without a fatal stop: what was written is already synced.
 void closeQuietly(int descriptor);
 
 // Every byte written, through short writes and signals: 0, or the errno of
 // the write that failed (ENOSPC for one that took nothing).
-int writeAllBytes(int descriptor, std::string_view bytes);
+[[nodiscard]] int writeAllBytes(int descriptor, std::string_view bytes);
 void writeAllOrStop(int descriptor, std::string_view bytes, const std::filesystem::path& path,
                     std::string_view place);
 void syncDataOrStop(int descriptor, const std::filesystem::path& path, std::string_view place);
@@ -22,7 +22,7 @@ void syncDirectoryOrStop(const std::filesystem::path& directory, std::string_vie
 
 // The whole content of a file into `content`: 0, or the errno of the step
 // that failed.
-int readAllBytes(const std::filesystem::path& path, std::string& content);
+[[nodiscard]] int readAllBytes(const std::filesystem::path& path, std::string& content);
 std::string readAllOrStop(const std::filesystem::path& path, std::string_view place);
 
 // A new empty file that `path` is filled under before it is renamed into
@@ -34,7 +34,7 @@ struct TemporaryFile {
 };
 TemporaryFile createTemporaryFor(const std::filesystem::path& path, std::string_view place);
 // The same without the fatal stop: 0, or the error of the failed creation.
-int tryCreateTemporaryFor(const std::filesystem::path& path, TemporaryFile& made);
+[[nodiscard]] int tryCreateTemporaryFor(const std::filesystem::path& path, TemporaryFile& made);
 
 // Moves a synced temporary file over the real name and syncs the directory.
 void renameIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path,

@@ -13,4 +13,5 @@ std::chrono::milliseconds printerBound();
 // takes none. The error number of a failed write, ETIMEDOUT when the bound
 // passed with no byte taken, or 0. A printer that is slow but keeps taking
 // bytes is waited for: each byte taken starts the bound again.
-int writeAllWithin(int descriptor, std::string_view bytes, std::chrono::milliseconds bound);
+[[nodiscard]] int writeAllWithin(int descriptor, std::string_view bytes,
+                                 std::chrono::milliseconds bound);

@@ -8,7 +8,7 @@
 // fatal-stop text (code page 437): a directory, a FIFO, a device, a link
 // that leads nowhere or out of the drive's directory. Nothing when the path
 // is a regular file, a link to one inside the drive's directory, or missing.
-std::optional<std::string> recordFileFault(const std::filesystem::path& path);
+[[nodiscard]] std::optional<std::string> recordFileFault(const std::filesystem::path& path);
 
 // The same for a file already open: true when it is a regular file.
-bool isRegularFile(int descriptor);
+[[nodiscard]] bool isRegularFile(int descriptor);

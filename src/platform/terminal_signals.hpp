@@ -24,4 +24,4 @@ void giveTerminalBack();
 
 // True once after the program went on from a stop of SIGTTIN or SIGTTOU:
 // the screen must then be drawn anew.
-bool takeResumedFromStop();
+[[nodiscard]] bool takeResumedFromStop();

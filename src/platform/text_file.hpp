@@ -5,7 +5,7 @@
 
 // Whether the named file exists, for callers to whom a missing file is a
 // normal case.
-bool fileExists(std::string_view dosName);
+[[nodiscard]] bool fileExists(std::string_view dosName);
 
 // Writes the bytes as a whole file: under a temporary name, synced, then
 // renamed over the old file, so a crash never leaves a short file behind.

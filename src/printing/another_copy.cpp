@@ -1,24 +1,25 @@
 #include "printing/another_copy.hpp"
 
 #include "shell/main_menu.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
 
 const char* const place = "STAMPA LOG";
 
+const ScreenText menuTexts[] = {
+    {2, 32, coloursInForce, "STAMPA LOG"},
+    {6, 10, coloursInForce, "Un'altra copia   [ S / N / Q ]  ?  "},
+    {12, 5, Role::copiesMenu, "S = ALTRA COPIA SOLO SU STAMPANTE"},
+    {14, 5, Role::copiesMenu, "N = MENU PRINCIPALE (restart programma)"},
+    {16, 5, Role::copiesMenu, "Q = FINE PROGRAMMA ( torna al DOS )"},
+};
+
 void drawMenu(Ui& ui) {
   ui.drawFrame();
-  ui.locate(2, 32);
-  ui.printLine("STAMPA LOG");
-  ui.locate(6, 10);
-  ui.printText("Un'altra copia   [ S / N / Q ]  ?  ");
-  const ScopedColour colour(ui, Role::copiesMenu);
-  ui.locate(12, 5);
-  ui.printLine("S = ALTRA COPIA SOLO SU STAMPANTE");
-  ui.locate(14, 5);
-  ui.printLine("N = MENU PRINCIPALE (restart programma)");
-  ui.locate(16, 5);
-  ui.printLine("Q = FINE PROGRAMMA ( torna al DOS )");
+  showTexts(ui, menuTexts);
+  // The cursor waits at the start of the row under the last choice.
+  ui.locate(17, 1);
 }
 
 }  // namespace

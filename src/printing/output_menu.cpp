@@ -3,6 +3,7 @@
 #include "printing/log_summary_file.hpp"
 #include "records/contest_key.hpp"
 #include "shell/main_menu.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
 
@@ -20,19 +21,21 @@ void redirectToPrintFile(Ui& ui) {
   ui.setColour(Role::plain);
 }
 
+// In the colours the print set-up leaves in force.
+const ScreenText outputTexts[] = {
+    {5, 10, coloursInForce, "1 ) STAMPA SU STAMPANTE"},
+    {7, 10, coloursInForce, "2 ) STAMPA SU FILE"},
+    {9, 10, coloursInForce, "3 ) MENU SUCCESSIVO DI STAMPA"},
+    {11, 10, coloursInForce, "0 ) MENU DI STAMPALOG"},
+    {15, 10, coloursInForce, "SCEGLI L'OPZIONE:"},
+};
+
 }  // namespace
 
 std::optional<Next> chooseOutput(Ui& ui) {
-  ui.locate(5, 10);
-  ui.printLine("1 ) STAMPA SU STAMPANTE");
-  ui.locate(7, 10);
-  ui.printLine("2 ) STAMPA SU FILE");
-  ui.locate(9, 10);
-  ui.printLine("3 ) MENU SUCCESSIVO DI STAMPA");
-  ui.locate(11, 10);
-  ui.printLine("0 ) MENU DI STAMPALOG");
-  ui.locate(15, 10);
-  ui.printLine("SCEGLI L'OPZIONE:");
+  showTexts(ui, outputTexts);
+  // The cursor waits at the start of the row under the question.
+  ui.locate(16, 1);
   const Key key = waitKeyAmong(ui, "1230");
   if (key == "1") return std::nullopt;
   if (key == "2") {

@@ -27,7 +27,7 @@ std::string contestBaseName(const ContestKey& key);
 // The key of a base name the set-up can form for the export's command line:
 // a band letter V, U or S, two digits, apostrophe, two digits, apostrophe,
 // one digit; the year is that last digit. Nothing for any other name.
-std::optional<ContestKey> contestKeyOfBaseName(std::string_view name);
+[[nodiscard]] std::optional<ContestKey> contestKeyOfBaseName(std::string_view name);
 
 // The companion files of a contest log, named after it with or without a
 // drive: the totals file, the log summary file, the print file and the copy

@@ -16,7 +16,7 @@ std::string numberText(float value);
 float numberValue(std::string_view text);
 
 // Whether the whole text (blanks around it allowed) is one number.
-bool isWholeNumberText(std::string_view text);
+[[nodiscard]] bool isWholeNumberText(std::string_view text);
 
 // To the nearest whole number, a half going to the even neighbour.
 long roundHalfEven(double value);

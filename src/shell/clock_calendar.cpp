@@ -3,6 +3,7 @@
 #include <array>
 
 #include "records/number_text.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
 
@@ -10,12 +11,14 @@ constexpr std::array<const char*, 12> monthNames = {
     "GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
     "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
 
+const ScreenText timeZoneNote[] = {
+    {20, 8, Role::calendarNote,
+     "Con questa opzione si modifica solo l' orologio di questo programma:"},
+    {21, 8, Role::calendarNote, "non si modifica quello del PC ."},
+};
+
 void drawTimeZoneQuestion(Ui& ui) {
-  ui.setColour(Role::calendarNote);
-  ui.locate(20, 8);
-  ui.printText("Con questa opzione si modifica solo l' orologio di questo programma:");
-  ui.locate(21, 8);
-  ui.printText("non si modifica quello del PC .");
+  showTexts(ui, timeZoneNote);
   ui.setColour(Role::text);
 }
 

@@ -1,10 +1,20 @@
 #include "shell/main_menu.hpp"
 
 #include "shell/preface.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
 
-const char* const bannerText = "Contest VHF-UHF-SHF  73 !";  // 25 characters
+// The menu's fixed lines; the cursor waits after the last one.
+const ScreenText menuTexts[] = {
+    {5, 5, Role::menu, " 1 ) SCRIVI LOG                "},
+    {7, 5, Role::menu, " 2 ) STAMPA LOG                "},
+    {9, 5, Role::menu, " 3 ) STAMPA RIEPILOGATIVO      "},
+    {11, 5, Role::menu, " 4 ) ELENCO CONTEST MEMORIZZATI"},
+    {22, 50, Role::version, "Contest VHF-UHF-SHF  73 !"},
+    {13, 5, Role::menu, " 0 ) USCITA (DOS)              "},
+    {15, 5, Role::urgentPrompt, "     SCEGLI L'OPZIONE :        "},
+};
 
 void drawMenu(Ui& ui) {
   ui.setColour(Role::menu);
@@ -12,24 +22,7 @@ void drawMenu(Ui& ui) {
   ui.printText(ui.clock().timeText());
   ui.locate(20, 15);
   ui.printText(ui.clock().dateText());
-  const char* const items[] = {" 1 ) SCRIVI LOG                ", " 2 ) STAMPA LOG                ",
-                               " 3 ) STAMPA RIEPILOGATIVO      ",
-                               " 4 ) ELENCO CONTEST MEMORIZZATI"};
-  int row = 5;
-  for (const char* item : items) {
-    ui.locate(row, 5);
-    ui.printText(item);
-    row += 2;
-  }
-  ui.setColour(Role::version);
-  ui.locate(22, 50);
-  ui.printText(bannerText);
-  ui.setColour(Role::menu);
-  ui.locate(13, 5);
-  ui.printText(" 0 ) USCITA (DOS)              ");
-  ui.locate(15, 5);
-  ui.setColour(Role::urgentPrompt);
-  ui.printText("     SCEGLI L'OPZIONE :        ");
+  showTexts(ui, menuTexts);
   ui.setColour(Role::plain);
 }
 

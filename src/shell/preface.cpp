@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/cp437.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
 
@@ -11,14 +11,13 @@ constexpr Role body = Role::prefaceText;
 constexpr Role heading = Role::prefaceHeading;
 constexpr Role note = Role::prefaceNote;
 
-struct PrefaceLine {
-  int row;
-  int column;
-  Role role;
-  const char* text;  // UTF-8
-};
+using Page = std::vector<ScreenText>;
 
-using Page = std::vector<PrefaceLine>;
+// The name box and the caption over every page.
+const ScreenText pageTitle[] = {
+    {2, 30, Role::prefaceTitle, "  TRAFILOG  "},
+    {4, 26, Role::prefaceCaption, "  P R E F A Z I O N E  "},
+};
 
 const Page historyPage = {
     {6, 4, body, "TRAFILOG e' nato in una stazione di contest, dalla voglia di lasciare"},
@@ -94,17 +93,8 @@ const Page summaryPage = {
 
 void showPage(Ui& ui, const Page& page) {
   ui.drawFrame();
-  ui.locate(2, 30);
-  ui.setColour(Role::prefaceTitle);
-  ui.printLine("  TRAFILOG  ");
-  ui.setColour(Role::prefaceCaption);
-  ui.locate(4, 26);
-  ui.printLine("  P R E F A Z I O N E  ");
-  for (const PrefaceLine& line : page) {
-    ui.setColour(line.role);
-    ui.locate(line.row, line.column);
-    ui.printLine(cp437(line.text));
-  }
+  showTexts(ui, pageTitle);
+  showTexts(ui, page);
   ui.locate(22, 10);
   ui.setColour(Role::prefaceTitle);
   ui.printLine("  Premi un tasto per proseguire:  ");

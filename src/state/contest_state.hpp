@@ -30,9 +30,9 @@ struct ContestState {
   float qrbAverage = 0;
   float qrbMax = 0;
   float qrbLast = 0;
-  QsoRecord maxQso;  // the contact with the largest QRB
-  int restoreBlocked = 0;
-  int dupeFlag = 0;
+  QsoRecord maxQso;             // the contact with the largest QRB
+  bool restoreBlocked = false;  // the log was restored, or a contact begun: no restore now
+  bool dupeFlag = false;        // the contact in hand is a duplicate the operator kept
   // Entry n-1 is the call of contact n, 10 characters.
   std::array<std::string, workedCallsCapacity> workedCalls;
 

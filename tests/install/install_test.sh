@@ -20,7 +20,7 @@ root=$dest$prefix
 installed=(bin/trafilog bin/trafilog-export share/man/man1/trafilog.1.gz
   share/man/man1/trafilog-export.1.gz share/man/it/man1/trafilog.1.gz
   share/man/it/man1/trafilog-export.1.gz share/doc/trafilog/README.md
-  share/doc/trafilog/copyright share/doc/trafilog/docs/export.md
+  share/doc/trafilog/CHANGELOG.md share/doc/trafilog/copyright share/doc/trafilog/docs/export.md
   share/doc/trafilog/docs/printer.md share/doc/trafilog/docs/report.png)
 
 DESTDIR=$dest cmake --install "$build" --prefix "$prefix" >"$work/install.txt"

@@ -10,27 +10,28 @@ namespace {
 TEST(CheckLocator, AcceptsOnlyLettersAToXAroundTwoDigits) {
   struct Case {
     const char* locator;
-    int invalid;
+    LocatorCheck result;
   };
+  constexpr LocatorCheck ok = LocatorCheck::valid, bad = LocatorCheck::invalid;
   const Case cases[] = {
-      {"JN63GM", 0}, {"AA00AA", 0},    {"RR99XX", 0}, {"SX99XX", 0},
-      {"XX00XX", 0}, {"jn63gm", 1},  // lower case lies above X
-      {"JN63G ", 1},                 // a short entry fails on its padding blank
-      {"JN63  ", 1}, {"JNA3GM", 1},  // group 2
-      {"JN6AGM", 1}, {"YN63GM", 1},  // Y is past X
-      {"JZ63GM", 1}, {"@N63GM", 1},  // just below A
-      {"JN63YM", 1}, {"JN63GY", 1},    {"JN63G@", 1}, {"JN/3GM", 1},  // just below 0
-      {"JN6:GM", 1},                                                  // just above 9
-      {" N63GM", 1}, {"\x8EN63GM", 1},                                // a code-page byte above 127
+      {"JN63GM", ok},  {"AA00AA", ok},     {"RR99XX", ok},  {"SX99XX", ok},
+      {"XX00XX", ok},  {"jn63gm", bad},  // lower case lies above X
+      {"JN63G ", bad},                   // a short entry fails on its padding blank
+      {"JN63  ", bad}, {"JNA3GM", bad},  // group 2
+      {"JN6AGM", bad}, {"YN63GM", bad},  // Y is past X
+      {"JZ63GM", bad}, {"@N63GM", bad},  // just below A
+      {"JN63YM", bad}, {"JN63GY", bad},    {"JN63G@", bad}, {"JN/3GM", bad},  // just below 0
+      {"JN6:GM", bad},                                                        // just above 9
+      {" N63GM", bad}, {"\x8EN63GM", bad},  // a code-page byte above 127
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(checkLocator(c.locator), c.invalid) << c.locator;
+    EXPECT_EQ(checkLocator(c.locator), c.result) << c.locator;
   }
 }
 
 TEST(CheckLocator, ShortTextFailsWithoutReadingPastItsEnd) {
-  EXPECT_EQ(checkLocator(""), 1);
-  EXPECT_EQ(checkLocator("JN63G"), 1);
+  EXPECT_EQ(checkLocator(""), LocatorCheck::invalid);
+  EXPECT_EQ(checkLocator("JN63G"), LocatorCheck::invalid);
 }
 
 TEST(DegToRad, IsThirteenDigitPiOver180AsFloat) {

@@ -130,7 +130,9 @@ TEST(ComputeQrb, PropertiesOverRandomPairs) {
                clamped(gridSize / 2 - 1 - (a.row - gridSize / 2) + near(generator))};
     }
     std::string own = locatorOf(a), other = locatorOf(b);
-    ASSERT_EQ(checkLocator(own) + checkLocator(other), 0) << own << " " << other;
+    ASSERT_TRUE(checkLocator(own) == LocatorCheck::valid &&
+                checkLocator(other) == LocatorCheck::valid)
+        << own << " " << other;
     float qrb = qrbBetween(own, other);
     SCOPED_TRACE(own + " " + other);
     EXPECT_EQ(qrb, qrbBetween(other, own));

@@ -28,7 +28,7 @@ class ContestLogFile : public ::testing::Test {
 };
 
 TEST_F(ContestLogFile, LengthFollowsTheRecordsWritten) {
-  openContestLog(state);
+  ASSERT_TRUE(openContestLog(state));
   EXPECT_EQ(contestRecordCount(state), 0);
   EXPECT_EQ(fileSize(), 0u);
   writeQsoRecord(state, 1, contact("IK2ABC", 52));
@@ -40,7 +40,7 @@ TEST_F(ContestLogFile, LengthFollowsTheRecordsWritten) {
 }
 
 TEST_F(ContestLogFile, RecordsReadBackExactlyAndReentryOverwritesFromTheFirst) {
-  openContestLog(state);
+  ASSERT_TRUE(openContestLog(state));
   writeQsoRecord(state, 1, contact("IK2ABC", 52));
   writeQsoRecord(state, 2, contact("I2X", 0));
   writeQsoRecord(state, 3, contact("DL1AAA", 712));
@@ -61,7 +61,7 @@ TEST_F(ContestLogFile, AMissingDataDriveIsAFatalStop) {
   state.contest.contestFileName = "B:V05'06'8";
   setenv("TRAFILOG_DRIVE_B", (dir / "unplugged").c_str(), 1);
   try {
-    openContestLog(state);
+    static_cast<void>(openContestLog(state));
     ADD_FAILURE() << "no fatal stop";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.text, "Disco non pronto");

@@ -83,7 +83,7 @@ TEST(CorrectQso, NewCallThatIsADuplicateAnsweredS) {
   EXPECT_EQ(contest.record(3), recordBytes({"1220", "I1AAA", "590003", "590000", "JN53GM", 0}));
   EXPECT_EQ(contest.state.contest.dupeCount, 2);
   EXPECT_EQ(contest.state.contest.qrbTotal, 161 + 161);
-  EXPECT_EQ(contest.state.contest.dupeFlag, 0);
+  EXPECT_FALSE(contest.state.contest.dupeFlag);
 }
 
 TEST(CorrectQso, NewCallThatIsADuplicateAnsweredN) {
@@ -97,7 +97,7 @@ TEST(CorrectQso, NewCallThatIsADuplicateAnsweredN) {
   EXPECT_EQ(c.qrbTotal, copy.qrbTotal);
   EXPECT_EQ(c.dupeCount, copy.dupeCount);
   EXPECT_EQ(c.qso.call, copy.qso.call);
-  EXPECT_EQ(c.dupeFlag, 0);
+  EXPECT_FALSE(c.dupeFlag);
 }
 
 TEST(CorrectQso, OwnCallAgainOrInLowerCaseIsNoDuplicate) {

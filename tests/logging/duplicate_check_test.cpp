@@ -70,7 +70,7 @@ TEST(CheckDuplicate, WarningShowsTheEarlierContactAndItsQuestion) {
   EXPECT_EQ(console.colourAt(12, 21), std::make_pair(31, 1));
   EXPECT_EQ(console.colourAt(12, 40), std::make_pair(31, 1));
   EXPECT_EQ(console.row(14, 21, 60), "INSERIRE UGUALMENTE NEL LOG ( S / N ) ? ");
-  EXPECT_EQ(session.state.contest.dupeFlag, 1);
+  EXPECT_TRUE(session.state.contest.dupeFlag);
 }
 
 // A call worked twice before asks twice, with the earlier numbers in order;
@@ -96,7 +96,7 @@ TEST(CheckDuplicate, CallWorkedTwiceIsWarnedTwiceAndNoAbandons) {
   EXPECT_EQ(session.fileBytes(logName), LoggingSession::fixture("kept_duplicate.log"));
   EXPECT_EQ(session.console.row(8, 23, 41), "QSO  Nr.      :  3 ");
   EXPECT_EQ(session.console.row(12, 21, 36), std::string(16, ' '));
-  EXPECT_EQ(session.state.contest.dupeFlag, 0);
+  EXPECT_FALSE(session.state.contest.dupeFlag);
   EXPECT_EQ(session.state.contest.dupeCount, 1);
   EXPECT_EQ(session.console.row(11, 21, 41), "Ora (xxxx) (C = CALL)");
 }
@@ -108,8 +108,8 @@ TEST(CheckDuplicate, CorrectionPassesOverItsOwnRecord) {
   contest.workedCalls[1] = "I3ABC     ";
   contest.qso.call = "I2XYZ     ";
   EXPECT_EQ(checkDuplicate(session.ui, 2, 1), DuplicateAnswer::goOn);
-  EXPECT_EQ(contest.dupeFlag, 0);
+  EXPECT_FALSE(contest.dupeFlag);
   session.console.type("N");
   EXPECT_EQ(checkDuplicate(session.ui, 2, 2), DuplicateAnswer::abandon);
-  EXPECT_EQ(contest.dupeFlag, 0);
+  EXPECT_FALSE(contest.dupeFlag);
 }

@@ -112,7 +112,7 @@ TEST(ShowIndex, ExistingLogWithContactsRefusesNewContactsUntilRestored) {
   EXPECT_EQ(session.fileBytes("V05'06'6"), storedContact);
 
   // Once a restore has run, key 1 goes on to the entry.
-  session.state.contest.restoreBlocked = 1;
+  session.state.contest.restoreBlocked = true;
   session.console.type("1");
   EXPECT_EQ(showIndexFrom(session, IndexStage::items).screen, Screen::qsoEntry);
   EXPECT_EQ(session.console.colourAt(11, 31), std::make_pair(1, 0));

@@ -356,7 +356,7 @@ TEST(QsoEntryPicture, AFullLogSaysSoBeforeACallIsTypedAndFiveDigitsFitTheBox) {
   session.typeSetUp();
   ASSERT_EQ(setUpContest(session.ui, 0).screen, Screen::index);
   ContestState& contest = session.state.contest;
-  contest.restoreBlocked = 1;
+  contest.restoreBlocked = true;
   contest.qsoNumber = 600;
   contest.nextRstSent = 590601;
   contest.qrbMax = 12345;

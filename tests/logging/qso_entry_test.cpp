@@ -41,7 +41,7 @@ TEST(EnterQso, FirstContactWithEnterAtTimeAndReports) {
   EXPECT_EQ(console.row(6, 35, 48), "INPUT   QSO   ");
   EXPECT_EQ(console.row(4, 30, 48), " C O N T E S T VHF ");
   EXPECT_EQ(console.row(10, 21, 44), "Call  ( M = MENU )    ? ");
-  EXPECT_EQ(session.state.contest.restoreBlocked, 1);
+  EXPECT_TRUE(session.state.contest.restoreBlocked);
   EXPECT_EQ(session.state.contest.nextRstSent, 590002);
 }
 
@@ -108,7 +108,7 @@ TEST(EnterQso, FullLogRefusesANewCall) {
     LoggingSession session;
     session.typeSetUp();
     ASSERT_EQ(setUpContest(session.ui, 0).screen, Screen::index);
-    session.state.contest.restoreBlocked = 1;
+    session.state.contest.restoreBlocked = true;
     session.state.contest.qsoNumber = 600;
     session.state.contest.nextRstSent = 590601;
     session.console.type("1");

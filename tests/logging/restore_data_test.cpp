@@ -70,7 +70,7 @@ TEST(RestoreData, FortyFiveRecordsWithTwoDuplicates) {
   EXPECT_EQ(c.qrbLast, 450);
   EXPECT_EQ(c.nextRstSent, 590046);
   EXPECT_EQ(c.defaultRstReceived, 590000);
-  EXPECT_EQ(c.restoreBlocked, 1);
+  EXPECT_TRUE(c.restoreBlocked);
   EXPECT_EQ(c.workedCalls[9], "I10AA     ");
   EXPECT_EQ(c.workedCalls[44], "I45AA     ");
   EXPECT_EQ(c.workedCalls[45], "");
@@ -110,7 +110,7 @@ TEST(RestoreData, FloppyDrivePromptEscReadsNothing) {
   EXPECT_EQ(next, indexAt(IndexStage::box));
   EXPECT_EQ(contest.console.beeps, 1);
   EXPECT_EQ(contest.state.contest.qsoNumber, 0);
-  EXPECT_EQ(contest.state.contest.restoreBlocked, 0);
+  EXPECT_FALSE(contest.state.contest.restoreBlocked);
 }
 
 TEST(RestoreData, FloppyDrivePromptPGoesOn) {

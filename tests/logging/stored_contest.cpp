@@ -1,5 +1,7 @@
 #include "stored_contest.hpp"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -24,13 +26,13 @@ void StoredContest::setUp() {
   contest.nextRstSent = 590001;
   contest.defaultRstReceived = 590000;
   state.driveLetter = "C";
-  openContestLog(state);
+  EXPECT_TRUE(openContestLog(state)) << "another copy holds the log";
 }
 
 void StoredContest::putLog(const std::string& bytes) {
   state.contestLog.close();
   std::ofstream(dir / logName, std::ios::binary | std::ios::trunc) << bytes;
-  openContestLog(state);
+  EXPECT_TRUE(openContestLog(state)) << "another copy holds the log";
 }
 
 std::string StoredContest::fileBytes(const std::string& name) const {
