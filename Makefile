@@ -67,10 +67,11 @@ test-san: deps
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) --timeout 600
 
-# strace: the bench counts and times the contest log's syncs with it.
+# strace: the bench counts and times the contest log's syncs with it; tlf:
+# Debian's contest logger, measured beside trafilog in the same run.
 # GCC 12 at -O3 warns falsely (-Wrestrict) on short std::string concatenations.
 bench:
-	@scripts/install-deps.sh strace
+	@scripts/install-deps.sh strace tlf
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTRAFILOG_TESTS=OFF -DTRAFILOG_BENCH=ON \
 	  -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) >/dev/null

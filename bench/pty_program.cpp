@@ -60,7 +60,12 @@ PtyProgram::PtyProgram(const std::string& program, const std::string& directory,
     setenv("LANG", "C.UTF-8", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
     setenv("TRAFILOG_DRIVE_A", dataDrive.c_str(), 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    for (const std::string& setting : launch.environment) putenv(strdup(setting.c_str()));
+    std::vector<char*> arguments{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : launch.arguments)
+      arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    execv(program.c_str(), arguments.data());
     _exit(127);
   }
   lastOutput_ = started_;
@@ -95,11 +100,14 @@ bool PtyProgram::readOnce(int timeoutMilliseconds) {
   if (count <= 0) throw std::runtime_error("the program closed its terminal");
   bytesRead_ += count;
   ++reads_;
-  if (now - lastOutput_ > std::chrono::milliseconds(100)) {
+  bool newBurst = now - lastOutput_ > std::chrono::milliseconds(100);
+  if (newBurst) {
     ++bursts_;
     burstBytes_ = 0;
   }
+  if (newBurst || burstList_.empty()) burstList_.push_back({now, 0});
   burstBytes_ += count;
+  burstList_.back().bytes += count;
   largestBurst_ = std::max(largestBurst_, burstBytes_);
   lastOutput_ = now;
   screen_.feed(std::string_view(buffer, static_cast<std::size_t>(count)));
@@ -130,6 +138,12 @@ bool PtyProgram::sleepingForKey() const {
   if (call.empty() || call[0] < '0' || call[0] > '9') return false;
   if (!isKeyWait(std::atol(call.c_str()))) return false;
   return counters().voluntarySwitches > switchesAtLastKey_;
+}
+
+long PtyProgram::systemCall() const {
+  std::string call = readWhole("/proc/" + std::to_string(pid_) + "/syscall");
+  if (call.empty() || call[0] < '0' || call[0] > '9') return -1;
+  return std::atol(call.c_str());
 }
 
 void PtyProgram::settle(std::chrono::milliseconds timeout) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "terminal_model.hpp"
 
@@ -24,6 +25,14 @@ struct ProcessCounters {
 struct Launch {
   std::string term = "xterm-256color";
   std::string preload;
+  std::vector<std::string> arguments;    // after the program's name
+  std::vector<std::string> environment;  // NAME=value, more
+};
+
+// One screen update: reads less than 100 ms apart.
+struct Burst {
+  BenchClock::time_point start;
+  long long bytes = 0;
 };
 
 // The program under test on a pseudo-terminal of 80x25 that this process
@@ -48,6 +57,9 @@ class PtyProgram {
   long long bursts() const { return bursts_; }
   long long largestBurstBytes() const { return largestBurst_; }
   void forgetLargestBurst() { largestBurst_ = 0; }
+  // Every burst since the last call of forgetBursts.
+  const std::vector<Burst>& burstList() const { return burstList_; }
+  void forgetBursts() { burstList_.clear(); }
 
   // Writes the key and returns the moment just before the write.
   BenchClock::time_point type(const std::string& key);
@@ -66,6 +78,9 @@ class PtyProgram {
 
   // Reads and counts output for the given time without sending anything.
   void drainFor(std::chrono::milliseconds duration);
+
+  // The number of the system call the program is in, -1 while it runs.
+  long systemCall() const;
 
   // Throws when a counter cannot be read: no figure is better than zero.
   ProcessCounters counters() const;
@@ -87,4 +102,5 @@ class PtyProgram {
   long long bursts_ = 0;
   long long burstBytes_ = 0;
   long long largestBurst_ = 0;
+  std::vector<Burst> burstList_;
 };

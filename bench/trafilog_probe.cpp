@@ -20,32 +20,20 @@
 #include <thread>
 #include <vector>
 
+#include "figures.hpp"
+#include "idle_window.hpp"
+#include "process_timing.hpp"
 #include "pty_program.hpp"
+#include "store_trace.hpp"
+#include "syscall_trace.hpp"
+#include "tlf_commands.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Microseconds = std::chrono::duration<double, std::micro>;
 
 constexpr auto stepTimeout = 10s;
 const std::string contestFile = "V05'06'8";
-
-double microsecondsBetween(BenchClock::time_point from, BenchClock::time_point to) {
-  return Microseconds(to - from).count();
-}
-
-// Nearest-rank percentile of the samples.
-double percentile(std::vector<double> samples, double fraction) {
-  if (samples.empty()) return NAN;
-  std::sort(samples.begin(), samples.end());
-  auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(samples.size())));
-  return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
-}
-
-void printSummary(const std::string& name, const std::vector<double>& samples) {
-  std::printf("%s_count %zu\n%s_median_us %.1f\n%s_p99_us %.1f\n", name.c_str(), samples.size(),
-              name.c_str(), percentile(samples, 0.5), name.c_str(), percentile(samples, 0.99));
-}
 
 void typeAndSettle(PtyProgram& program, const std::string& keys) {
   for (char key : keys) {
@@ -125,87 +113,80 @@ long long fileSize(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
 }
 
-bool recordHolds(const std::string& path, int contact, const std::string& call) {
+std::string recordAt(const std::string& path, int contact) {
   std::ifstream file(path, std::ios::binary);
   std::string record(37, '\0');
   file.seekg(static_cast<std::streamoff>(contact - 1) * 37);
   file.read(record.data(), 37);
-  return file && record.compare(4, call.size(), call) == 0;
+  return file ? record : std::string();
 }
 
-// 37-byte appends, each followed by fdatasync, in the given directory: what
-// the disk allows for one durable record. A pause between the appends gives
-// the disk the rest it has between contacts, which makes a sync slower.
-std::vector<double> diskFloor(const std::string& directory, int count,
-                              std::chrono::microseconds pause = std::chrono::microseconds(0)) {
-  std::string path = directory + "/FLOOR.TMP";
-  int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
-  if (file < 0) throw std::runtime_error("cannot create " + path);
-  const std::string record(37, 'F');
-  std::vector<double> samples;
-  for (int i = 0; i < count; ++i) {
-    auto start = BenchClock::now();
-    if (write(file, record.data(), record.size()) != 37 || fdatasync(file) != 0) {
-      throw std::runtime_error("append to " + path + " failed");
+// The record's call at bytes 5-14 and its locator at 27-32.
+bool recordHolds(const std::string& path, int contact, const std::string& call) {
+  std::string record = recordAt(path, contact);
+  return !record.empty() && record.compare(4, call.size(), call) == 0;
+}
+
+bool recordHoldsLocator(const std::string& path, int contact, const std::string& locator) {
+  std::string record = recordAt(path, contact);
+  return !record.empty() && record.compare(26, locator.size(), locator) == 0;
+}
+
+const std::string floorFile = "FLOOR.TMP";
+
+// The disk's floor for one durable record, traced as the program is: a child
+// that, for every byte it reads from a pipe, appends 37 bytes to a file of
+// its own beside the log and syncs it, then answers.
+class FloorChild {
+ public:
+  explicit FloorChild(const std::string& directory) : path_(directory + "/" + floorFile) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("pipe failed");
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(toChild[1]);
+      close(fromChild[0]);
+      appendOnEachByte(toChild[0], fromChild[1]);
     }
-    samples.push_back(microsecondsBetween(start, BenchClock::now()));
-    if (pause.count() > 0) std::this_thread::sleep_for(pause);
+    close(toChild[0]);
+    close(fromChild[1]);
+    ask_ = toChild[1];
+    answer_ = fromChild[0];
   }
-  close(file);
-  std::filesystem::remove(path);
-  return samples;
-}
-
-// strace attached to the program, tracing the given calls into a file with
-// the wall-clock time of each call, its duration (-T) and the file behind
-// each descriptor (-y).
-pid_t attachStrace(pid_t program, const std::string& calls, const std::string& output) {
-  pid_t tracer = fork();
-  if (tracer == 0) {
-    std::string pid = std::to_string(program);
-    execlp("strace", "strace", "-qq", "-ttt", "-T", "-y", "-e", calls.c_str(), "-o", output.c_str(),
-           "-p", pid.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+  ~FloorChild() {
+    close(ask_);
+    close(answer_);
+    waitpid(pid_, nullptr, 0);
+    std::filesystem::remove(path_);
   }
-  return tracer;
-}
+  FloorChild(const FloorChild&) = delete;
+  FloorChild& operator=(const FloorChild&) = delete;
 
-// A tracer that ended by itself never traced: no figure is better than zero.
-void detachStrace(pid_t tracer) {
-  int status = 0;
-  if (waitpid(tracer, &status, WNOHANG) == tracer)
-    throw std::runtime_error("strace could not trace the program");
-  kill(tracer, SIGINT);
-  waitpid(tracer, &status, 0);
-}
+  pid_t pid() const { return pid_; }
+  // One record, waited for.
+  void append() {
+    char byte = 'k';
+    if (write(ask_, &byte, 1) != 1 || read(answer_, &byte, 1) != 1)
+      throw std::runtime_error("the floor's child failed");
+  }
 
-double wallSeconds() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+ private:
+  [[noreturn]] void appendOnEachByte(int asked, int answer) {
+    int file = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+    const std::string record(37, 'F');
+    char byte = 0;
+    while (file >= 0 && read(asked, &byte, 1) == 1) {
+      if (write(file, record.data(), record.size()) != 37 || fdatasync(file) != 0) _exit(1);
+      if (write(answer, &byte, 1) != 1) _exit(1);
+    }
+    _exit(file >= 0 ? 0 : 1);
+  }
 
-struct TracedCall {
-  double at;  // wall-clock seconds
-  double durationMicroseconds;
-  bool zeroTimeout;  // a look that cannot sleep: poll(..., 0) and the like
-  bool onLog;        // on a descriptor of the contest log
+  std::string path_;
+  pid_t pid_ = -1;
+  int ask_ = -1;
+  int answer_ = -1;
 };
-
-std::vector<TracedCall> tracedCalls(const std::string& trace) {
-  std::ifstream lines(trace);
-  std::vector<TracedCall> calls;
-  for (std::string line; std::getline(lines, line);) {
-    std::size_t open = line.rfind('<');
-    if (line.find('(') == std::string::npos || open == std::string::npos) continue;
-    std::size_t close = line.rfind(')', line.rfind(" = "));
-    bool zero = close != std::string::npos && close >= 3 &&
-                (line.compare(close - 3, 3, ", 0") == 0 || line.compare(close - 3, 3, "=0}") == 0);
-    bool onLog = line.find("/" + contestFile + ">") != std::string::npos;
-    calls.push_back(
-        {std::atof(line.c_str()), 1e6 * std::atof(line.c_str() + open + 1), zero, onLog});
-  }
-  std::filesystem::remove(trace);
-  return calls;
-}
 
 void waitForText(PtyProgram& program, const std::string& text) {
   program.waitFor([&](const TerminalModel& screen) { return screen.contains(text); }, text.c_str(),
@@ -263,98 +244,72 @@ struct Paths {
   Launch launch;
 };
 
-// Watches the program, by /proc/<pid>/syscall, for the moment its fdatasync
-// on the contest log returns: the call is seen while the program sleeps in
-// it, and its return at the first look after.
-class LogSyncWatch {
- public:
-  explicit LogSyncWatch(pid_t pid) : proc_("/proc/" + std::to_string(pid)) {}
-
-  // Looks once; gives the moment of a return seen now.
-  std::optional<BenchClock::time_point> look() {
-    std::ifstream file(proc_ + "/syscall");
-    long number = -1;
-    std::string descriptor;
-    if (!(file >> number >> descriptor)) number = -1;  // "running"
-    bool inLogSync = number == fdatasyncNumber && isLog(descriptor);
-    auto now = BenchClock::now();
-    bool returned = syncing_ && !inLogSync;
-    syncing_ = inLogSync;
-    if (returned) return now;
-    return std::nullopt;
-  }
-
- private:
+// In fdatasync, or in the wait a slowing preload puts before it.
+bool isSyncOrItsDelay(long systemCall) {
 #if defined(__aarch64__)
-  static constexpr long fdatasyncNumber = 83;
+  return systemCall == 83 || systemCall == 101 || systemCall == 115;
 #else
-  static constexpr long fdatasyncNumber = 75;
+  return systemCall == 75 || systemCall == 35 || systemCall == 230;
 #endif
+}
 
-  bool isLog(const std::string& hexDescriptor) const {
-    long fd = std::strtol(hexDescriptor.c_str(), nullptr, 16);
-    std::error_code error;
-    auto target = std::filesystem::read_symlink(proc_ + "/fd/" + std::to_string(fd), error);
-    return !error && target.filename() == contestFile;
-  }
+// Types one contact up to its confirmation question.
+void typeContact(PtyProgram& program, int contact, std::vector<double>& echo) {
+  for (char key : callOf(contact)) echo.push_back(typeWithEcho(program, key));
+  for (int row : {11, 13, 14, 15}) enterToRow(program, row);  // time, both reports, locator
+  for (char key : locatorOf(contact)) echo.push_back(typeWithEcho(program, key));
+  typeAndSettle(program, "\r");
+  program.waitFor([](const TerminalModel& screen) { return screen.contains("Ok  [ S/N ]"); },
+                  "the confirmation question", stepTimeout);
+}
 
-  std::string proc_;
-  bool syncing_ = false;
-};
+bool showsCallQuestion(const TerminalModel& screen, int contact) {
+  // After the log's last record the question stays at its number.
+  return screen.cursorRow() == 10 &&
+         (screen.row(8).find(":  " + std::to_string(contact) + " ") != std::string::npos ||
+          screen.contains("LOG PIENO"));
+}
 
-// Logs the contacts and returns the median time between two confirmations.
-std::chrono::microseconds logContacts(PtyProgram& program, const Paths& paths, int contacts) {
+// Logs the contacts, with `afterContact` called once each is stored and
+// the program waits for the next key.
+void logContacts(PtyProgram& program, const Paths& paths, int contacts,
+                 const std::function<void()>& afterContact = {}) {
   const std::string logPath = paths.directory + "/" + contestFile;
-  std::vector<double> store, synced, echo, between, written;
-  int unsynced = 0, syncsUnseen = 0;
-  BenchClock::time_point lastSent;
-  LogSyncWatch syncWatch(program.pid());
+  std::vector<double> store, echo, written, bytes;
+  int unsynced = 0;
   typeAndSettle(program, "1");
   for (int contact = 1; contact <= contacts; ++contact) {
-    for (char key : callOf(contact)) echo.push_back(typeWithEcho(program, key));
-    for (int row : {11, 13, 14, 15}) enterToRow(program, row);  // time, both reports, locator
-    for (char key : locatorOf(contact)) echo.push_back(typeWithEcho(program, key));
-    typeAndSettle(program, "\r");
-    program.waitFor([](const TerminalModel& screen) { return screen.contains("Ok  [ S/N ]"); },
-                    "the confirmation question", stepTimeout);
-    const std::string nextNumber = ":  " + std::to_string(contact + 1) + " ";
+    typeContact(program, contact, echo);
+    long long bytesBefore = program.bytesRead();
     auto sent = program.type("S");
-    if (contact > 1) between.push_back(microsecondsBetween(lastSent, sent));
-    lastSent = sent;
-    // The moment the record's bytes reach the file, before its sync, and the
-    // return of the sync: the program's own work, the sync, the redraw.
-    std::optional<BenchClock::time_point> inFile, syncReturned;
+    // The moment the record's bytes reach the file, before its sync.
+    std::optional<BenchClock::time_point> inFile;
     auto shown = program.waitFor(
-        [&](const TerminalModel& screen) {
-          // After the log's last record the question stays at its number.
-          return screen.cursorRow() == 10 && (screen.row(8).find(nextNumber) != std::string::npos ||
-                                              screen.contains("LOG PIENO"));
-        },
+        [&](const TerminalModel& screen) { return showsCallQuestion(screen, contact + 1); },
         "the next contact's call question", stepTimeout,
         [&] {
           if (!inFile && fileSize(logPath) >= 37LL * contact) inFile = BenchClock::now();
-          if (auto returned = syncWatch.look(); returned && !syncReturned) syncReturned = returned;
         });
     if (inFile) written.push_back(microsecondsBetween(sent, *inFile));
-    if (syncReturned) {
-      synced.push_back(microsecondsBetween(sent, *syncReturned));
-    } else {
-      ++syncsUnseen;
-    }
     // The prompt is drawn after the sync, so the record must be there by now.
     if (fileSize(logPath) < 37LL * contact || !recordHolds(logPath, contact, callOf(contact)))
       ++unsynced;
     store.push_back(microsecondsBetween(sent, shown));
     program.settle(stepTimeout);
+    bytes.push_back(static_cast<double>(program.bytesRead() - bytesBefore));
+    if (afterContact) afterContact();
   }
   printSummary("store", store);
-  printSummary("store_sync", synced);
-  std::printf("store_syncs_unseen %d\n", syncsUnseen);
   printSummary("store_to_file", written);
   printSummary("echo", echo);
+  double total = 0;
+  for (double count : bytes) total += count;
+  std::printf("store_bytes_mean %.1f\n", bytes.empty() ? NAN : total / bytes.size());
+  std::printf("store_bytes_first %.0f\n", bytes.empty() ? NAN : bytes.front());
+  std::printf("store_bytes_largest %.0f\n",
+              bytes.empty() ? NAN : *std::max_element(bytes.begin(), bytes.end()));
   std::printf("store_records_missing_at_prompt %d\n", unsynced);
   std::printf("log_file_bytes %lld\n", fileSize(logPath));
-  return std::chrono::microseconds(static_cast<long long>(percentile(between, 0.5)));
 }
 
 // The whole session's peak, and what the resident memory is made of now:
@@ -365,39 +320,81 @@ void printMemory(const PtyProgram& program) {
   std::printf("resident_file_kb %lld\n", program.statusKilobytes("RssFile"));
 }
 
-// With traced, strace counts and times every fdatasync of the program on the
-// log instead; the other figures of that run then carry strace's own cost.
-int commandStore(const Paths& paths, int contacts, bool traced) {
+// The contacts as the terminal sees them, then "Fine" and the print run.
+int commandStore(const Paths& paths, int contacts) {
   std::filesystem::remove(paths.directory + "/" + contestFile);
-  printSummary("floor_before", diskFloor(paths.directory, contacts));
-  std::chrono::microseconds pace{0};
-  {
-    PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
-    reachIndex(program);
-    std::string trace = paths.directory + "/strace.txt";
-    pid_t tracer = traced ? attachStrace(program.pid(), "trace=fdatasync", trace) : 0;
-    if (traced) program.drainFor(1s);  // let strace attach
-    pace = logContacts(program, paths, contacts);
-    if (!traced) {
-      endWork(program);
-      printLogToFile(program, paths.directory);
-      printMemory(program);
+  PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
+  reachIndex(program);
+  logContacts(program, paths, contacts);
+  endWork(program);
+  printLogToFile(program, paths.directory);
+  printMemory(program);
+  return 0;
+}
+
+// The contacts with strace on the program's key reads, log writes and syncs,
+// and on the floor's child, which appends and syncs one record after each
+// contact: both timed the same way, at the same moments of the disk.
+int commandStoreTrace(const Paths& paths, int contacts) {
+  std::filesystem::remove(paths.directory + "/" + contestFile);
+  PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
+  FloorChild floor(paths.directory);
+  reachIndex(program);
+  const std::string programTrace = paths.directory + "/strace-program.txt";
+  const std::string floorTrace = paths.directory + "/strace-floor.txt";
+  SyscallTrace tracedProgram(program.pid(), "read,write,pwrite64,fdatasync,fsync", programTrace);
+  SyscallTrace tracedFloor(floor.pid(), "read,write,fdatasync", floorTrace);
+  program.drainFor(1s);  // let strace attach
+  logContacts(program, paths, contacts, [&] { floor.append(); });
+  tracedProgram.stop();
+  tracedFloor.stop();
+  StoreTrace trace = storeTrace(tracedCalls(programTrace), contestFile);
+  std::printf("log_syncs %d\n", trace.syncs);
+  std::printf("log_syncs_after_s %d\n", trace.syncsAfterS);
+  std::printf("contacts_written_before_sync %d\n", trace.writtenBeforeSync);
+  printSummary("key_to_sync", trace.keyToSyncMicroseconds);
+  printSummary("floor_key_to_sync", floorKeyToSync(tracedCalls(floorTrace), floorFile));
+  return 0;
+}
+
+// Every fdatasync slowed (the preload) and each contact typed whole while
+// the last one is being synced: every record must hold what was typed after
+// the "S", in order.
+int commandTypeAhead(const Paths& paths, int contacts) {
+  std::filesystem::remove(paths.directory + "/" + contestFile);
+  PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
+  reachIndex(program);
+  const std::string logPath = paths.directory + "/" + contestFile;
+  std::vector<double> echo, store;
+  int typedDuringSync = 0;
+  typeAndSettle(program, "1");
+  typeContact(program, 1, echo);
+  for (int contact = 1; contact <= contacts; ++contact) {
+    auto sent = program.type("S");
+    if (contact < contacts) {
+      program.type(callOf(contact + 1) + "\r\r\r\r" + locatorOf(contact + 1) + "\r");
+      // Typed before the record was even in the file: inside the slow sync.
+      typedDuringSync +=
+          fileSize(logPath) < 37LL * contact || isSyncOrItsDelay(program.systemCall());
     }
-    if (traced) {
-      detachStrace(tracer);
-      std::vector<double> syncs;
-      for (const TracedCall& call : tracedCalls(trace)) {
-        if (call.onLog) syncs.push_back(call.durationMicroseconds);
-      }
-      std::printf("log_syncs %zu\n", syncs.size());
-      printSummary("program_sync", syncs);
-    }
+    auto shown = program.waitFor(
+        [&](const TerminalModel& screen) {
+          return contact < contacts
+                     ? screen.contains("Ok  [ S/N ]") && screen.contains(locatorOf(contact + 1))
+                     : showsCallQuestion(screen, contact + 1);
+        },
+        "the next contact typed ahead", stepTimeout);
+    store.push_back(microsecondsBetween(sent, shown));
   }
-  printSummary("floor_after", diskFloor(paths.directory, contacts));
-  if (!traced) {
-    std::printf("contact_interval_us %lld\n", static_cast<long long>(pace.count()));
-    printSummary("floor_paced", diskFloor(paths.directory, contacts, pace));
-  }
+  program.settle(stepTimeout);
+  int asTyped = 0;
+  for (int contact = 1; contact <= contacts; ++contact)
+    asTyped += recordHolds(logPath, contact, callOf(contact)) &&
+               recordHoldsLocator(logPath, contact, locatorOf(contact));
+  std::printf("typed_ahead_contacts %d\n", contacts);
+  std::printf("typed_ahead_during_sync %d\n", typedDuringSync);
+  std::printf("typed_ahead_records_as_typed %d\n", asTyped);
+  printSummary("typed_ahead_store", store);
   return 0;
 }
 
@@ -465,37 +462,68 @@ void reachScreen(PtyProgram& program, const std::string& screen) {
   program.drainFor(1500ms);  // past the first redraw of the clock after the last key
 }
 
+// The index's UTC clock as the program draws it after the time-zone answer
+// "S": the local hour less one, and the minutes.
+std::string indexClockAt(double wall) {
+  auto seconds = static_cast<std::time_t>(wall);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", (local.tm_hour + 23) % 24, local.tm_min);
+  return text;
+}
+
+std::string shownIndexClock(const TerminalModel& screen) {
+  std::string text;
+  for (int column = 8; column <= 12; ++column)
+    text += static_cast<char>(screen.at(9, column) < 128 ? screen.at(9, column) : '?');
+  return text;
+}
+
+// Every update of the index in the window judged against the minute that
+// changed: one update within a second of each change and none between, each
+// no larger than its changed digits and one cursor move (4 bytes for one
+// digit), and the clock true at the end.
+void judgeIndexUpdates(const PtyProgram& program, const IdleWindow& window) {
+  auto wallOf = [&](BenchClock::time_point at) {
+    return window.startWallSeconds + std::chrono::duration<double>(at - window.start).count();
+  };
+  double end = window.startWallSeconds + window.seconds;
+  int changes = 0, onTime = 0, overBound = 0;
+  std::vector<bool> matched(program.burstList().size(), false);
+  for (double minute = std::ceil(window.startWallSeconds / 60) * 60; minute < end; minute += 60) {
+    ++changes;
+    std::string before = indexClockAt(minute - 1), after = indexClockAt(minute);
+    int digits = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) digits += before[i] != after[i];
+    long long bound = digits == 1 ? 4 : digits + 8;
+    int found = 0;
+    for (std::size_t i = 0; i < matched.size(); ++i) {
+      double at = wallOf(program.burstList()[i].start);
+      if (at < minute || at >= minute + 1) continue;
+      matched[i] = true;
+      ++found;
+      overBound += program.burstList()[i].bytes > bound;
+    }
+    onTime += found == 1;
+  }
+  long long extra = std::count(matched.begin(), matched.end(), false);
+  std::string shown = shownIndexClock(program.screen());
+  // Just after a change the screen may still show the minute before.
+  bool clockTrue = shown == indexClockAt(end) || shown == indexClockAt(end - 1.5);
+  std::printf("index_minute_changes %d\n", changes);
+  std::printf("index_updates_on_time %d\n", onTime);
+  std::printf("index_updates_between_changes %lld\n", extra);
+  std::printf("index_updates_over_bound %d\n", overBound);
+  std::printf("index_clock_true %d\n", clockTrue ? 1 : 0);
+}
+
 int commandIdle(const Paths& paths, const std::string& screen, int seconds) {
   std::filesystem::remove(paths.directory + "/" + contestFile);
   PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
   reachScreen(program, screen);
-  ProcessCounters before = program.counters();
-  long long bytesBefore = program.bytesRead();
-  long long readsBefore = program.readsWithOutput();
-  long long burstsBefore = program.bursts();
-  program.forgetLargestBurst();
-  auto start = BenchClock::now();
-  program.drainFor(std::chrono::seconds(seconds));
-  double elapsed = std::chrono::duration<double>(BenchClock::now() - start).count();
-  ProcessCounters after = program.counters();
-  double ticksSeconds = static_cast<double>(after.cpuTicks - before.cpuTicks) /
-                        static_cast<double>(sysconf(_SC_CLK_TCK));
-  double cpuSeconds = static_cast<double>(after.cpuNanoseconds - before.cpuNanoseconds) / 1e9;
-  // Every sleep ends in a wakeup; a preemption is no wakeup.
-  long long wakeups = after.voluntarySwitches - before.voluntarySwitches;
-  long long preempted = after.involuntarySwitches - before.involuntarySwitches;
-  std::printf("idle_seconds %.1f\n", elapsed);
-  std::printf("idle_cpu_percent_stat %.4f\n", 100.0 * ticksSeconds / elapsed);
-  std::printf("idle_cpu_percent_schedstat %.4f\n", 100.0 * cpuSeconds / elapsed);
-  std::printf("idle_wakeups_per_second %.2f\n", static_cast<double>(wakeups) / elapsed);
-  std::printf("idle_preempted_per_second %.2f\n", static_cast<double>(preempted) / elapsed);
-  std::printf("idle_bytes_per_second %.2f\n",
-              static_cast<double>(program.bytesRead() - bytesBefore) / elapsed);
-  // Reads while the program sleeps: each is one write or a few in a row.
-  std::printf("idle_writes_per_second %.2f\n",
-              static_cast<double>(program.readsWithOutput() - readsBefore) / elapsed);
-  std::printf("idle_updates %lld\n", program.bursts() - burstsBefore);
-  std::printf("idle_largest_update_bytes %lld\n", program.largestBurstBytes());
+  IdleWindow window = watchIdle(program, seconds);
+  if (screen == "index") judgeIndexUpdates(program, window);
   return 0;
 }
 
@@ -506,30 +534,33 @@ int commandIdleStrace(const Paths& paths, const std::string& screen, int seconds
   PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
   reachScreen(program, screen);
   std::string trace = paths.directory + "/strace.txt";
-  pid_t tracer =
-      attachStrace(program.pid(), "trace=poll,ppoll,select,pselect6,epoll_wait,epoll_pwait", trace);
+  SyscallTrace traced(program.pid(), "poll,ppoll,select,pselect6,epoll_wait,epoll_pwait", trace);
   program.drainFor(1s);  // let strace attach
   double start = wallSeconds();
   program.drainFor(std::chrono::seconds(seconds));
   double end = wallSeconds();
-  detachStrace(tracer);
+  traced.stop();
   long long calls = 0, blocking = 0;
   for (const TracedCall& call : tracedCalls(trace)) {
-    if (call.at < start || call.at >= end) continue;
+    if (call.start < start || call.start >= end) continue;
     ++calls;
     blocking += !call.zeroTimeout;
   }
-  std::printf("strace_wait_calls_per_second %.2f\n", static_cast<double>(calls) / (end - start));
-  std::printf("strace_blocking_waits_per_second %.2f\n",
+  std::printf("strace_wait_calls_per_second %.3f\n", static_cast<double>(calls) / (end - start));
+  std::printf("strace_blocking_waits_per_second %.3f\n",
               static_cast<double>(blocking) / (end - start));
   return 0;
 }
 
 int usage() {
-  std::cerr << "usage: trafilog_probe [--term=NAME] [--preload=LIBRARY] PROGRAM DIRECTORY COMMAND\n"
-               "  COMMAND: startup RUNS | idle menu|timezone|index SECONDS\n"
-               "         | idle-strace menu|timezone|index SECONDS | store|store-strace CONTACTS\n"
-               "         | print-restore RECORDS LONGER_LOG\n";
+  std::cerr
+      << "usage: trafilog_probe [--term=NAME] [--preload=LIBRARY] [--env=NAME=VALUE]\n"
+         "                      PROGRAM DIRECTORY COMMAND\n"
+         "  COMMAND: startup RUNS | idle menu|timezone|index SECONDS\n"
+         "         | idle-strace menu|timezone|index SECONDS\n"
+         "         | store|store-strace|type-ahead CONTACTS | print-restore RECORDS LONGER_LOG\n"
+         "         | report RUNS BASE_NAME (PROGRAM is trafilog-export)\n"
+         "         | tlf-idle SECONDS | tlf-store QSOS (PROGRAM is tlf)\n";
   return 2;
 }
 
@@ -544,6 +575,8 @@ int main(int argc, char** argv) {
       launch.term = option.substr(7);
     } else if (option.rfind("--preload=", 0) == 0) {
       launch.preload = std::filesystem::absolute(option.substr(10)).string();
+    } else if (option.rfind("--env=", 0) == 0) {
+      launch.environment.push_back(option.substr(6));
     } else {
       return usage();
     }
@@ -558,12 +591,19 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
   try {
     if (command == "startup") return commandStartup(paths, std::atoi(count));
-    if (command == "store") return commandStore(paths, std::atoi(count), false);
-    if (command == "store-strace") return commandStore(paths, std::atoi(count), true);
+    if (command == "store") return commandStore(paths, std::atoi(count));
+    if (command == "store-strace") return commandStoreTrace(paths, std::atoi(count));
+    if (command == "type-ahead") return commandTypeAhead(paths, std::atoi(count));
+    if (command == "tlf-idle")
+      return commandTlfIdle(paths.program, paths.directory, std::atoi(count));
+    if (command == "tlf-store")
+      return commandTlfStore(paths.program, paths.directory, std::atoi(count));
     if (more == nullptr) return usage();
     if (command == "idle") return commandIdle(paths, count, std::atoi(more));
     if (command == "idle-strace") return commandIdleStrace(paths, count, std::atoi(more));
     if (command == "print-restore") return commandPrintRestore(paths, std::atoi(count), more);
+    if (command == "report")
+      return commandReport(paths.program, paths.directory, std::atoi(count), more);
   } catch (const std::exception& error) {
     std::cerr << "trafilog_probe " << command << ": " << error.what() << "\n";
     return 1;

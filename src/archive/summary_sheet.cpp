@@ -11,15 +11,17 @@ namespace {
 
 const char* const place = "STAMPA RIEPILOGATIVO";
 
-void loadCompanionFiles(ProgramState& state) {
+// The sheet's lines from the contest's two companion files, the totals file
+// read first.
+std::vector<std::string> sheetOfStoredContest(ProgramState& state) {
   const SummaryAnswers& answers = state.summary;
   state.contestBaseName = contestBaseName(
       {answers.rangeLetter, answers.summaryDay, answers.summaryMonth, answers.summaryYear});
-  readContestTotals(state, contestTotalsName(state.contestBaseName));
-  readLogSummaryFile(state);
+  const ContestTotals totals = readContestTotals(contestTotalsName(state.contestBaseName));
+  return summarySheetLines(totals, readLogSummaryFile(state.contestBaseName), answers);
 }
 
-void printSheet(Ui& ui) {
+void printSheet(Ui& ui, const std::vector<std::string>& lines) {
   ui.clearScreen();
   ui.drawFrame();
   ui.locate(2, 20);
@@ -28,31 +30,14 @@ void printSheet(Ui& ui) {
   ui.locate(10, 10);
   ui.printLine("Stampa in corso di esecuzione :");
   const std::unique_ptr<LineSink> printer = openPrinter(place);
-  for (const std::string& line : summarySheetLines(ui.state)) printer->writeLine(line);
+  for (const std::string& line : lines) printer->writeLine(line);
   printer->close(place);
 }
 
 }  // namespace
 
-void readLogSummaryFile(ProgramState& state) {
-  const LogSummary summary =
-      readStoredFile(logSummaryName(state.contestBaseName), decodeLogSummary, place);
-  LogPrintSetup& setup = state.printSetup;
-  OperatorData& data = state.operatorData;
-  setup.stationKind = summary.stationKind;
-  setup.otherOperators = summary.otherOperators;
-  data.equipment = summary.equipment;
-  data.watts = summary.watts;
-  data.aerial = summary.aerial;
-  data.stationLocation = summary.stationLocation;
-  data.stationProvince = summary.stationProvince;
-  state.summary.squareCountText = summary.squareCount;
-  data.opName = summary.opName;
-  setup.sheetCall = summary.sheetCall;
-  data.opStreet = summary.opStreet;
-  data.opCity = summary.opCity;
-  data.opProvince = summary.opProvince;
-  setup.countries = summary.countries;
+LogSummary readLogSummaryFile(std::string_view baseName) {
+  return readStoredFile(logSummaryName(baseName), decodeLogSummary, place);
 }
 
 Next printSummarySheet(Ui& ui, int) {
@@ -62,8 +47,7 @@ Next printSummarySheet(Ui& ui, int) {
     ui.printLine("   ACCENDI LA STAMPANTE E PREMI ENTER :   ");
     ui.setColour(Role::plain);
     ui.waitKey();
-    loadCompanionFiles(ui.state);
-    printSheet(ui);
+    printSheet(ui, sheetOfStoredContest(ui.state));
     ui.setColour(Role::text);
     ui.locate(10, 10);
     ui.printText("PREMI  : M=MENU   S = ALTRA COPIA :" + std::string(30, ' '));

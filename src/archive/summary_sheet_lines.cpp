@@ -35,8 +35,8 @@ std::string marks(char first, int chosen) {
   return text;
 }
 
-std::string bandBox(const ProgramState& state, int band) {
-  return tickBox(state.summary.bandNumber == static_cast<float>(band));
+std::string bandBox(const SummaryAnswers& answers, int band) {
+  return tickBox(answers.bandNumber == static_cast<float>(band));
 }
 
 std::string operatorsField(const std::string& otherOperators, bool single) {
@@ -53,25 +53,22 @@ std::string scoreRow(const std::string& label, const std::string& value, std::si
 }
 
 // A month outside 1-12 falls back on the name the dialog showed for its month.
-std::string startMonthName(const ProgramState& state) {
-  std::string name = italianMonthName(state.contest.startMonth);
-  return name.empty() ? italianMonthName(state.summary.summaryMonth) : name;
+std::string startMonthName(const ContestTotals& totals, const SummaryAnswers& answers) {
+  std::string name = italianMonthName(totals.month);
+  return name.empty() ? italianMonthName(answers.summaryMonth) : name;
 }
 
 }  // namespace
 
-std::vector<std::string> summarySheetLines(const ProgramState& state) {
-  const SummaryAnswers& answers = state.summary;
-  const LogPrintSetup& setup = state.printSetup;
-  const OperatorData& data = state.operatorData;
-  const ContestState& contest = state.contest;
+std::vector<std::string> summarySheetLines(const ContestTotals& totals, const LogSummary& summary,
+                                           const SummaryAnswers& answers) {
   const std::string box = boxed(blanks(76));
-  const bool fixed = setup.stationKind.rfind("F", 0) == 0;
-  const bool single = setup.otherOperators.find("###") != std::string::npos;
+  const bool fixed = summary.stationKind.rfind("F", 0) == 0;
+  const bool single = summary.otherOperators.find("###") != std::string::npos;
   const int digit = answers.categoryDigit;
   const int letter = answers.categoryLetter;
-  const std::string postcode = data.opCity.substr(0, 6);
-  const std::string town = data.opCity.size() > 6 ? data.opCity.substr(6) : "";
+  const std::string postcode = summary.opCity.substr(0, 6);
+  const std::string town = summary.opCity.size() > 6 ? summary.opCity.substr(6) : "";
 
   return {
       edge("\xC9", "\xBB"),
@@ -79,74 +76,78 @@ std::vector<std::string> summarySheetLines(const ProgramState& state) {
       boxed(blanks(8) + "V - U - SHF  CONTEST" + blanks(8) + "FOGLIO RIASSUNTIVO" + blanks(22)),
       box,
       edge("\xCC", "\xB9"),
-      boxed("          ANNO : " + fitted(contest.startYear, 4) + blanks(10) +
-            "   MESE : " + fitted(startMonthName(state), 10) + blanks(25)),
+      boxed("          ANNO : " + fitted(totals.year, 4) + blanks(10) +
+            "   MESE : " + fitted(startMonthName(totals, answers), 10) + blanks(25)),
       box,
-      boxed("          NOMINATIVO : " + fitted(contest.ownCall, 12) + blanks(11) +
-            "LOCATOR : " + fitted(contest.ownLocator, 10) + blanks(10)),
+      boxed("          NOMINATIVO : " + fitted(totals.ownCall, 12) + blanks(11) +
+            "LOCATOR : " + fitted(totals.ownLocator, 10) + blanks(10)),
       box,
       boxed(" " + tickBox(!fixed) + "PORTATILE    " + tickBox(fixed) + "FISSO" + blanks(17) +
             "Sezione               Banda       "),
       box,
       boxed(" " + tickBox(!single) + "MULTIOP.    " + " " + tickBox(single) + "SING.OP." +
-            blanks(12) + marks('1', digit) + blanks(9) + "50MHz " + bandBox(state, 1) + blanks(3)),
+            blanks(12) + marks('1', digit) + blanks(9) + "50MHz " + bandBox(answers, 1) +
+            blanks(3)),
       box,
       boxed(" Altri Operatori:" + blanks(23) + marks('4', digit) + blanks(8) + " 144MHz" +
-            bandBox(state, 2) + blanks(3)),
+            bandBox(answers, 2) + blanks(3)),
       box,
-      boxed(blanks(40) + marks('7', digit) + blanks(9) + "432MHz" + bandBox(state, 3) + blanks(3)),
+      boxed(blanks(40) + marks('7', digit) + blanks(9) + "432MHz" + bandBox(answers, 3) +
+            blanks(3)),
       box,
-      boxed(" " + operatorsField(setup.otherOperators, single) + marks('A', letter) + blanks(8) +
-            "1296MHz" + bandBox(state, 4) + blanks(3)),
+      boxed(" " + operatorsField(summary.otherOperators, single) + marks('A', letter) + blanks(8) +
+            "1296MHz" + bandBox(answers, 4) + blanks(3)),
       box,
-      boxed(blanks(40) + marks('D', letter) + blanks(8) + "2304MHz" + bandBox(state, 5) +
+      boxed(blanks(40) + marks('D', letter) + blanks(8) + "2304MHz" + bandBox(answers, 5) +
             blanks(3)),
       box,
       boxed("  STAZIONE:" + blanks(29) + marks('G', letter) + blanks(9) + "5,7GHz" +
-            bandBox(state, 6) + blanks(3)),
+            bandBox(answers, 6) + blanks(3)),
       box,
-      boxed(" RX :" + underscored(answers.rxText, 30) + blanks(28) + "10,5GHz" + bandBox(state, 7) +
+      boxed(" RX :" + underscored(answers.rxText, 30) + blanks(28) + "10,5GHz" +
+            bandBox(answers, 7) + blanks(3)),
+      box,
+      boxed(" TX :" + fitted(summary.equipment, 30) + blanks(30) + "24GHz" + bandBox(answers, 8) +
             blanks(3)),
       box,
-      boxed(" TX :" + fitted(data.equipment, 30) + blanks(30) + "24GHz" + bandBox(state, 8) +
-            blanks(3)),
+      boxed(" Potenza :" + fitted(summary.watts, 3) + " W." + blanks(49) + "47GHz" +
+            bandBox(answers, 9) + blanks(3)),
       box,
-      boxed(" Potenza :" + fitted(data.watts, 3) + " W." + blanks(49) + "47GHz" +
-            bandBox(state, 9) + blanks(3)),
-      box,
-      boxed(" Antenna :" + fitted(data.aerial, 25) + blanks(27) + bandTenField(answers) +
+      boxed(" Antenna :" + fitted(summary.aerial, 25) + blanks(27) + bandTenField(answers) +
             blanks(3)),
       box,
       boxed(" Altitudine :" + fitted(answers.altitudeText, 7) + " s.l.m." + blanks(49)),
       box,
       boxed(" QTH della stazione :" +
-            underscored(data.stationLocation + blanks(4) + data.stationProvince, 52) + blanks(3)),
+            underscored(summary.stationLocation + blanks(4) + summary.stationProvince, 52) +
+            blanks(3)),
       box,
-      scoreRow(" PUNTEGGIO :", state.da1.qrbTotalText, 29),
+      scoreRow(" PUNTEGGIO :", totals.qrbTotalText, 29),
       box,
-      scoreRow(cp437(" N°QSO :"), state.da1.qsoCountText, 33),
+      scoreRow(cp437(" N°QSO :"), totals.qsoCountText, 33),
       box,
-      boxed(" DX :" + underscored(state.da1.bestCallText, 15) + blanks(2) +
-            "KM :" + underscored(state.da1.qrbBestText, 15) + blanks(4) + underscores(30) + " "),
+      boxed(" DX :" + underscored(totals.bestCallText, 15) + blanks(2) +
+            "KM :" + underscored(totals.qrbBestText, 15) + blanks(4) + underscores(30) + " "),
       box,
-      scoreRow(cp437(" N°W.W. Sqr :"), answers.squareCountText, 28),
+      scoreRow(cp437(" N°W.W. Sqr :"), summary.squareCount, 28),
       box,
-      scoreRow(cp437(" N° Paesi   :"), setup.countries, 28),
+      scoreRow(cp437(" N° Paesi   :"), summary.countries, 28),
       box,
       edge("\xCC", "\xB9"),
       boxed("     Nome           Cognome                      Nominativo                 "),
       box,
-      boxed(" ____" + underscored(data.opName, 28) + underscores(17) +
-            underscored(setup.sheetCall, 20) + "_____ "),
+      boxed(" ____" + underscored(summary.opName, 28) + underscores(17) +
+            underscored(summary.sheetCall, 20) + "_____ "),
       box,
       boxed(" Via" + blanks(41) + "Cap" + blanks(27) + " "),
       box,
-      boxed(" " + underscored(data.opStreet, 30) + underscores(14) + underscored(postcode, 30) +
+      boxed(" " + underscored(summary.opStreet, 30) + underscores(14) + underscored(postcode, 30) +
             " "),
       box,
       boxed(" Citta'" + blanks(38) + "Provincia" + blanks(21) + " "),
       box,
-      boxed(" " + underscored(town, 38) + underscores(6) + underscored(data.opProvince, 30) + " "),
+      boxed(" " + underscored(town, 38) + underscores(6) + underscored(summary.opProvince, 30) +
+            " "),
       box,
       boxed(blanks(2) + "Dichiaro di aver operato rispettando le regole e lo spirito del contest " +
             blanks(2)),

@@ -1,7 +1,9 @@
 #include "contest/contest_log.hpp"
 
 #include "platform/cp437.hpp"
+#include "platform/drives.hpp"
 #include "platform/fatal_stop.hpp"
+#include "platform/left_temporaries.hpp"
 
 namespace {
 
@@ -15,7 +17,10 @@ void ensureOpen(ProgramState& state) {
 
 bool openContestLog(ProgramState& state) {
   state.contestLog.open(state.contest.contestFileName, "openContestLog");
-  if (state.contestLog.takeWriterLock("openContestLog")) return true;
+  if (state.contestLog.takeWriterLock("openContestLog")) {
+    removeLeftTemporaries(hostPath(state.contest.contestFileName));
+    return true;
+  }
   state.contestLog.close();
   return false;
 }

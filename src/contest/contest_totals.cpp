@@ -9,25 +9,14 @@ namespace {
 
 constexpr const char* place = "contestTotals";
 
-void applyContestTotals(ProgramState& state, const ContestTotals& totals) {
-  ContestState& contest = state.contest;
-  takeTotalsIdentity(state, totals);
-  contest.maxQso.call = totals.bestCallText;
-  contest.qrbMax = numberValue(totals.qrbBestText);
-  contest.qrbTotal = numberValue(totals.qrbTotalText);
-}
-
 }  // namespace
 
-void takeTotalsIdentity(ProgramState& state, const ContestTotals& totals) {
-  ContestState& contest = state.contest;
+void takeTotalsIdentity(ContestState& contest, const ContestTotals& totals) {
   contest.startYear = totals.year;
   contest.startMonth = totals.month;
   contest.startDay = totals.day;
   contest.ownCall = totals.ownCall;
   contest.ownLocator = totals.ownLocator;
-  state.da1 = ContestTotalsTexts{totals.qrbTotalText, totals.qsoCountText, totals.bestCallText,
-                                 totals.qrbBestText};
 }
 
 std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName) {
@@ -60,6 +49,6 @@ void writeContestTotals(ProgramState& state) {
                  place);
 }
 
-void readContestTotals(ProgramState& state, std::string_view dosName) {
-  applyContestTotals(state, readStoredFile(dosName, decodeContestTotals, place));
+ContestTotals readContestTotals(std::string_view dosName) {
+  return readStoredFile(dosName, decodeContestTotals, place);
 }

@@ -23,13 +23,11 @@ std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName);
 // count, line 6 the total and line 9 the largest QRB of the log.
 [[nodiscard]] bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures);
 
-// Lines 1 to 5 into the contest identity, lines 6 to 9 into the da1 texts.
-void takeTotalsIdentity(ProgramState& state, const ContestTotals& totals);
+// Lines 1 to 5 into the contest identity.
+void takeTotalsIdentity(ContestState& contest, const ContestTotals& totals);
 
 // Writes the nine lines beside the open contest log file.
 void writeContestTotals(ProgramState& state);
 
-// Reads the totals file `dosName`, filling the identity, the da1 texts,
-// qrbTotal, qrbMax and the best call. Missing or short files are the fatal
-// stop.
-void readContestTotals(ProgramState& state, std::string_view dosName);
+// The totals file `dosName`; a missing or short file is the fatal stop.
+[[nodiscard]] ContestTotals readContestTotals(std::string_view dosName);

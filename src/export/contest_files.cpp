@@ -111,9 +111,10 @@ void replaceFile(const fs::path& file, std::string_view bytes) {
   TemporaryFile made{-1, {}};
   if (int error = tryCreateTemporaryFor(file, made)) writeFailed(file, error);
   const auto& [descriptor, temporary] = made;
+  // Closed once renamed: its lock tells a program's clean-up it is written.
   int error = writeSynced(descriptor, bytes);
-  if (hostCalls().close(descriptor) != 0 && error == 0) error = errno;
   if (error == 0 && hostCalls().rename(temporary.c_str(), file.c_str()) != 0) error = errno;
+  if (hostCalls().close(descriptor) != 0 && error == 0) error = errno;
   if (error != 0) {
     hostCalls().unlink(temporary.c_str());
     writeFailed(file, error);

@@ -97,13 +97,11 @@ std::optional<std::string> askCall(Ui& ui, const std::string& stored, long numbe
                  return fitted(entry, 10);
                });
   if (!typed) return stored;
-  const std::string call = *typed;
-  const std::string callInHand = contest.qso.call;
-  contest.qso.call = call;
-  DuplicateAnswer answer = checkDuplicate(ui, static_cast<long>(contest.qsoNumber), number);
-  contest.qso.call = callInHand;
-  if (answer == DuplicateAnswer::abandon) return std::nullopt;
-  return call;
+  if (checkDuplicate(ui, *typed, static_cast<long>(contest.qsoNumber), number) ==
+      DuplicateAnswer::abandon) {
+    return std::nullopt;
+  }
+  return typed;
 }
 
 bool confirmed(Ui& ui) {
@@ -122,11 +120,7 @@ void storeCorrection(ProgramState& state, long number, QsoRecord corrected, floa
     contest.dupeCount = contest.dupeCount + 1;
     contest.dupeFlag = false;
   } else {
-    Position other = locatorToPosition(corrected.locator, degToRadValue());
-    contest.otherLongitude = other.longitude;
-    contest.otherLatitude = other.latitude;
-    contest.qrbLast =
-        computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
+    contest.qrbLast = qrbFromOwnStation(contest, corrected.locator);
   }
   corrected.qrb = qrbField(contest.qrbLast);
   contest.qrbTotal = static_cast<float>(double(contest.qrbTotal) - oldQrb);

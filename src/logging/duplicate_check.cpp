@@ -20,11 +20,11 @@ void showMatch(Ui& ui, long earlier) {
 
 }  // namespace
 
-DuplicateAnswer checkDuplicate(Ui& ui, long lastRecord, long skipRecord) {
+DuplicateAnswer checkDuplicate(Ui& ui, std::string_view call, long lastRecord, long skipRecord) {
   ContestState& contest = ui.state.contest;
   long last = std::min<long>(lastRecord, workedCallsCapacity);
   for (long i = 1; i <= last; ++i) {
-    if (i == skipRecord || contest.workedCalls[i - 1] != contest.qso.call) continue;
+    if (i == skipRecord || contest.workedCalls[i - 1] != call) continue;
     contest.dupeFlag = true;
     showMatch(ui, i);
     if (waitKeyAmong(ui, "SN") == "N") {

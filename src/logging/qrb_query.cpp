@@ -4,6 +4,7 @@
 #include "locator/locator.hpp"
 #include "logging/corrections_menu.hpp"
 #include "logging/heading_text.hpp"
+#include "logging/statistics.hpp"
 #include "records/number_text.hpp"
 
 namespace {
@@ -40,9 +41,7 @@ Next qrbQuery(Ui& ui, int) {
   ui.printLine("QRB");
   ui.setColour(Role::text);
   std::string locator = askQueryLocator(ui);
-  Position other = locatorToPosition(locator, degToRadValue());
-  float qrb =
-      computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
+  const float qrb = qrbFromOwnStation(contest, locator);
   // The heading goes first so the distance line leaves the cursor and the
   // colours as before.
   ui.locate(20, 48);

@@ -74,9 +74,8 @@ void startContact(Ui& ui) {
   if (full) showLogFull(ui);
 }
 
-// The time, from the clock on Enter; false on "C" (a new call).
-bool askTime(Ui& ui) {
-  ProgramState& state = ui.state;
+// The time, from the clock on Enter; nothing on "C" (a new call).
+std::optional<std::string> askTime(Ui& ui) {
   for (;;) {
     ui.locate(11, 21);
     ui.printText("Ora (xxxx) (C = CALL)");
@@ -94,7 +93,7 @@ bool askTime(Ui& ui) {
       ui.locate(11, 3);
       ui.printText(Ui::blankLine);
       ui.beep();
-      return false;
+      return std::nullopt;
     }
     const bool typed = !entry.empty();
     if (!typed) {
@@ -104,9 +103,8 @@ bool askTime(Ui& ui) {
       ui.printText(entry);
     }
     if (auto time = acceptedTimeText(entry)) {
-      state.contest.qso.time = *time;
       if (typed) showStoredValue(ui, 11, 45, *time, Role::entry);
-      return true;
+      return time;
     }
     ui.beep();
     blankColumns(ui, 11, 3, entryEnd);
@@ -140,11 +138,15 @@ CallOutcome askCallAndTime(Ui& ui) {
     contest.qso.call = fitted(entry, 10);
     showStoredAnswer(ui, 10, 45, contest.qso.call);
     contest.qsoNumber = nextContactNumber(contest);
-    if (checkDuplicate(ui, roundHalfEven(contest.qsoNumber)) == DuplicateAnswer::abandon) {
+    if (checkDuplicate(ui, contest.qso.call, roundHalfEven(contest.qsoNumber)) ==
+        DuplicateAnswer::abandon) {
       contest.qsoNumber -= 1;
       return CallOutcome::abandoned;
     }
-    if (askTime(ui)) return CallOutcome::accepted;
+    if (std::optional<std::string> time = askTime(ui)) {
+      contest.qso.time = *time;
+      return CallOutcome::accepted;
+    }
   }
 }
 
@@ -168,18 +170,18 @@ std::string askReport(Ui& ui, int row, const char* label, float proposal,
   }
 }
 
-void askLocator(Ui& ui) {
-  ContestState& contest = ui.state.contest;
+// The other station's locator, padded or cut to six characters.
+std::string askLocator(Ui& ui) {
   for (;;) {
     ui.locate(15, 21);
     ui.printText("WW Loc.        ");
     ui.locate(15, 34);
     std::string entry = ui.readLine("");
     if (!entry.empty()) {
-      contest.qso.locator = fitted(entry, 6);
-      if (checkLocator(contest.qso.locator) == LocatorCheck::valid) {
-        showStoredAnswer(ui, 15, 36, contest.qso.locator);
-        return;
+      std::string locator = fitted(entry, 6);
+      if (checkLocator(locator) == LocatorCheck::valid) {
+        showStoredAnswer(ui, 15, 36, locator);
+        return locator;
       }
     }
     ui.beep();
@@ -192,11 +194,7 @@ void askLocator(Ui& ui) {
 // operator turns the antenna, before the confirmation.
 void showHeadingAndQrb(Ui& ui) {
   const ContestState& contest = ui.state.contest;
-  float qrb = 0;
-  if (!contest.dupeFlag) {
-    Position other = locatorToPosition(contest.qso.locator, degToRadValue());
-    qrb = computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
-  }
+  const float qrb = contest.dupeFlag ? 0 : qrbFromOwnStation(contest, contest.qso.locator);
   ui.locate(12, 21);
   ui.printText(headingAndQrbLine(beamHeading(contest.ownLocator, contest.qso.locator), qrb));
 }
@@ -211,11 +209,7 @@ bool confirmed(Ui& ui) {
 
 Next storeCounted(Ui& ui) {
   ContestState& contest = ui.state.contest;
-  Position other = locatorToPosition(contest.qso.locator, degToRadValue());
-  contest.otherLongitude = other.longitude;
-  contest.otherLatitude = other.latitude;
-  contest.qrbLast = computeQrb(contest.ownLongitude, contest.ownLatitude, contest.otherLongitude,
-                               contest.otherLatitude);
+  contest.qrbLast = qrbFromOwnStation(contest, contest.qso.locator);
   addQrbToTotals(contest);
   showQsoData(ui);
   return storeContact(ui);
@@ -234,7 +228,7 @@ Next enterQso(Ui& ui, int) {
     contest.qso.rstSent = askReport(ui, 13, "Rst Send      ", contest.nextRstSent, acceptedRstSent);
     contest.qso.rstReceived =
         askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
-    askLocator(ui);
+    contest.qso.locator = askLocator(ui);
     showHeadingAndQrb(ui);
     if (!confirmed(ui)) {
       contest.qsoNumber -= 1;

@@ -49,11 +49,23 @@ bool floppyInserted(Ui& ui, char drive) {
 // counted first, so the average folded in with each counted record is taken
 // over the whole log's counted contacts.
 // Returns the records read, each once.
-std::vector<QsoRecord> rebuildFromLog(ProgramState& state) {
+// Records at the end that hold no whole contact (a power cut in the middle
+// of a store) are not taken: the next contact is stored over them.
+std::vector<QsoRecord> rebuildFromLog(ProgramState& state, std::string& note) {
   ContestState& contest = state.contest;
-  long count = std::min<long>(contestRecordCount(state), workedCallsCapacity);
+  const long stored = contestRecordCount(state);
+  long count = std::min<long>(stored, workedCallsCapacity);
+  std::vector<QsoRecord> records = readRecords(state.contestLog, count, "readQsoRecord");
+  if (stored > count) note = "Letti i primi " + std::to_string(count) + " QSO del log";
+  long dropped = 0;
+  while (!records.empty() && !holdsWholeContact(records.back())) {
+    records.pop_back();
+    ++dropped;
+  }
+  count -= dropped;
+  if (dropped > 0)
+    note = "Scartati " + std::to_string(dropped) + " record non interi in fondo al log";
   contest.qsoNumber = static_cast<float>(count);
-  const std::vector<QsoRecord> records = readRecords(state.contestLog, count, "readQsoRecord");
   for (long n = 1; n <= count; ++n) {
     contest.workedCalls[n - 1] = records[n - 1].call;
     if (numberValue(records[n - 1].qrb) == 0) contest.dupeCount = contest.dupeCount + 1;
@@ -81,7 +93,7 @@ void takeSavedTotals(ProgramState& state, const std::vector<QsoRecord>& records)
   std::optional<ContestTotals> totals =
       readContestTotalsIfWhole(contestTotalsName(state.contestBaseName));
   if (!totals || !holdsSetUpIdentity(*totals)) return;
-  takeTotalsIdentity(state, *totals);
+  takeTotalsIdentity(contest, *totals);
   if (totalsAgreeWithLog(*totals, figures)) {
     contest.maxQso.call = totals->bestCallText;
     contest.qrbMax = numberValue(totals->qrbBestText);
@@ -106,7 +118,12 @@ Next restoreData(Ui& ui, int) {
     return indexAt(IndexStage::box);
   }
   ui.clearRows(12, 23);
-  const std::vector<QsoRecord> records = rebuildFromLog(state);
+  std::string note;
+  const std::vector<QsoRecord> records = rebuildFromLog(state, note);
+  if (!note.empty()) {
+    ui.locate(12, 22);
+    ui.printLine(note);
+  }
   state.contestBaseName = contest.contestFileName;
   takeSavedTotals(state, records);
   ui.beep();

@@ -2,6 +2,13 @@
 
 #include <cmath>
 
+#include "locator/locator.hpp"
+
+float qrbFromOwnStation(const ContestState& contest, std::string_view locator) {
+  Position other = locatorToPosition(locator, degToRadValue());
+  return computeQrb(contest.ownLongitude, contest.ownLatitude, other.longitude, other.latitude);
+}
+
 void addQrbToTotals(ContestState& contest) {
   contest.qrbTotal = static_cast<float>(double{contest.qrbTotal} + contest.qrbLast);
   double counted = double{contest.qsoNumber} - contest.dupeCount;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/screen.hpp"
 #include "state/contest_state.hpp"
+
+// The QRB from the own station to a valid locator, as a contact stores it.
+float qrbFromOwnStation(const ContestState& contest, std::string_view locator);
 
 // Folds qrbLast into the totals; a strictly larger QRB makes the contact in
 // hand the best one.

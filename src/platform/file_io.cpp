@@ -1,10 +1,13 @@
 #include "platform/file_io.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/host_calls.hpp"
 #include "platform/host_error.hpp"
@@ -106,15 +109,39 @@ std::string readAllOrStop(const std::filesystem::path& path, std::string_view pl
   return content;
 }
 
+namespace {
+
+// The lock tells the clean-up of a later open of the contest that the file
+// is being written; it is taken before anybody else can, unless the clean-up
+// of another copy took the file away in the instant after it was made.
+bool lockedWhileNamed(int descriptor, const std::filesystem::path& temporary) {
+  hostCalls().flock(descriptor, LOCK_EX | LOCK_NB);
+  struct stat made {};
+  struct stat named {};
+  int again = hostCalls().open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+  bool same = again >= 0 && hostCalls().fstat(descriptor, &made) == 0 &&
+              hostCalls().fstat(again, &named) == 0 && made.st_dev == named.st_dev &&
+              made.st_ino == named.st_ino;
+  closeQuietly(again);
+  return same;
+}
+
+}  // namespace
+
 int tryCreateTemporaryFor(const std::filesystem::path& path, TemporaryFile& made) {
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   for (int attempt = 0;; ++attempt) {
     std::filesystem::path temporary =
         directoryOf(path) / ("." + path.filename().string() + "." + unguessablePart() + ".tmp");
     int descriptor = hostCalls().open(temporary.c_str(), flags, 0644);
-    if (descriptor >= 0) {
+    if (descriptor >= 0 && lockedWhileNamed(descriptor, temporary)) {
       made = {descriptor, temporary};
       return 0;
+    }
+    if (descriptor >= 0) {
+      closeQuietly(descriptor);
+      if (attempt < 100) continue;
+      return ENOENT;
     }
     if (errno == EINTR || (errno == EEXIST && attempt < 100)) continue;
     return errno;
@@ -127,27 +154,28 @@ TemporaryFile createTemporaryFor(const std::filesystem::path& path, std::string_
   return made;
 }
 
-void renameIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path,
+void renameIntoPlace(TemporaryFile& temporary, const std::filesystem::path& path,
                      std::string_view place) {
-  if (hostCalls().rename(temporary.c_str(), path.c_str()) != 0) {
+  if (hostCalls().rename(temporary.path.c_str(), path.c_str()) != 0) {
     int error = errno;
-    hostCalls().unlink(temporary.c_str());
+    hostCalls().unlink(temporary.path.c_str());
+    closeQuietly(std::exchange(temporary.descriptor, -1));
     stopForFile(error, path, place);
   }
+  closeQuietly(std::exchange(temporary.descriptor, -1));
   syncDirectoryOrStop(directoryOf(path), place);
 }
 
 void replaceFileContent(const std::filesystem::path& path, std::string_view bytes,
                         std::string_view place) {
-  auto [descriptor, temporary] = createTemporaryFor(path, place);
+  TemporaryFile temporary = createTemporaryFor(path, place);
   try {
-    writeAllOrStop(descriptor, bytes, path, place);
-    if (hostCalls().fsync(descriptor) != 0) stopForFile(errno, path, place);
+    writeAllOrStop(temporary.descriptor, bytes, path, place);
+    if (hostCalls().fsync(temporary.descriptor) != 0) stopForFile(errno, path, place);
   } catch (...) {
-    closeQuietly(descriptor);
-    hostCalls().unlink(temporary.c_str());
+    closeQuietly(temporary.descriptor);
+    hostCalls().unlink(temporary.path.c_str());
     throw;
   }
-  closeQuietly(descriptor);
   renameIntoPlace(temporary, path, place);
 }

@@ -27,7 +27,8 @@ std::string readAllOrStop(const std::filesystem::path& path, std::string_view pl
 
 // A new empty file that `path` is filled under before it is renamed into
 // place: in the same directory, under a name nobody can guess and no listing
-// shows (never an 8.3 name), created only where no file or link stands.
+// shows (never an 8.3 name), created only where no file or link stands, and
+// locked (flock) until it is closed.
 struct TemporaryFile {
   int descriptor;
   std::filesystem::path path;
@@ -36,8 +37,9 @@ TemporaryFile createTemporaryFor(const std::filesystem::path& path, std::string_
 // The same without the fatal stop: 0, or the error of the failed creation.
 [[nodiscard]] int tryCreateTemporaryFor(const std::filesystem::path& path, TemporaryFile& made);
 
-// Moves a synced temporary file over the real name and syncs the directory.
-void renameIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path,
+// Moves a synced temporary file over the real name, closes it (its lock
+// held to the last) and syncs the directory.
+void renameIntoPlace(TemporaryFile& temporary, const std::filesystem::path& path,
                      std::string_view place);
 
 // Writes the bytes as the whole new content of the file: under the temporary

@@ -41,8 +41,7 @@ class PrintFile final : public LineSink {
       discard();
       stopForFile(error, path_, place);
     }
-    closeQuietly(std::exchange(temporary_.descriptor, -1));
-    renameIntoPlace(temporary_.path, path_, place);
+    renameIntoPlace(temporary_, path_, place);
   }
 
  private:

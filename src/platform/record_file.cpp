@@ -114,27 +114,38 @@ void RecordFile::close() {
   if (descriptor_ >= 0) hostCalls().close(std::exchange(descriptor_, -1));
 }
 
+// A record the operator is told was not stored must not be found by a later
+// restore: a failed write or sync cuts an appended record back, or puts a
+// corrected one's old bytes back, and syncs that. When that fails too, the
+// text says the record may stand.
 void RecordFile::write(long recordNumber, std::string_view record, std::string_view place) {
   if (!isOpen() || recordNumber < 1) accessFault(place);
   std::string bytes(record.substr(0, static_cast<std::size_t>(recordLength_)));
   bytes.resize(static_cast<std::size_t>(recordLength_), ' ');
-  off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
+  const off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
   struct stat before {};
   bool appending = hostCalls().fstat(descriptor_, &before) == 0 && before.st_size <= offset;
-  std::string_view rest = bytes;
-  while (!rest.empty()) {
-    ssize_t written = hostCalls().pwrite(descriptor_, rest.data(), rest.size(), offset);
+  std::string old = appending ? std::string() : read(recordNumber, place);
+  int error = writeAt(offset, bytes);
+  if (error == 0 && hostCalls().fdatasync(descriptor_) != 0) error = errno;
+  if (error == 0) return;
+  bool undone = appending ? hostCalls().ftruncate(descriptor_, before.st_size) == 0
+                          : writeAt(offset, old) == 0;
+  undone = undone && hostCalls().fdatasync(descriptor_) == 0;
+  std::string text = fileErrorText(error, name_);
+  if (!undone) text += cp437(" (l'ultimo QSO può essere rimasto nel log)");
+  throw FatalStop(text, std::string(place));
+}
+
+int RecordFile::writeAt(off_t offset, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = hostCalls().pwrite(descriptor_, bytes.data(), bytes.size(), offset);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      int error = written < 0 ? errno : ENOSPC;
-      // A record cut short by the fault must not stay: the file is whole records.
-      if (appending) hostCalls().ftruncate(descriptor_, before.st_size);
-      stopForFile(error, name_, place);
-    }
-    rest.remove_prefix(static_cast<std::size_t>(written));
+    if (written <= 0) return written < 0 ? errno : ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
     offset += written;
   }
-  syncDataOrStop(descriptor_, name_, place);
+  return 0;
 }
 
 std::string RecordFile::read(long recordNumber, std::string_view place) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,9 @@ class RecordFile {
   long long byteLength(std::string_view place) const;
 
  private:
+  // 0, or the errno of the write that failed.
+  int writeAt(off_t offset, std::string_view bytes);
+
   int recordLength_;
   int descriptor_ = -1;
   std::string name_;

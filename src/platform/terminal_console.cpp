@@ -81,6 +81,7 @@ TerminalConsole::TerminalConsole() {
 }
 
 TerminalConsole::~TerminalConsole() {
+  picture_.giveCursorBack();
   endwin();
   if (clockTimer_ >= 0) close(clockTimer_);
 }
@@ -176,8 +177,9 @@ Key TerminalConsole::waitKey(int milliseconds, bool endAtClockStep) {
       continue;
     }
     if (code == KEY_RESIZE) {
+      clear();  // curses clears the resized terminal now, not at its next key
+      refresh();
       picture_.forget();
-      clear();
     } else if (code <= 0xFF) {
       readCharacter(code);
       continue;
@@ -190,12 +192,13 @@ Key TerminalConsole::waitKey(int milliseconds, bool endAtClockStep) {
   }
 }
 
-// Back from a stop: curses takes the terminal again at the next refresh,
-// which draws every cell anew.
+// Back from a stop: curses takes the terminal again and clears it, and the
+// picture draws every cell anew.
 void TerminalConsole::redrawAfterStop() {
   endwin();
-  picture_.forget();
   clear();
+  refresh();
+  picture_.forget();
 }
 
 Key TerminalConsole::waitKeyFor(int milliseconds) { return waitKey(milliseconds, false); }

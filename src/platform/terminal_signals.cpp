@@ -82,7 +82,9 @@ void installTerminalSignals() {
   struct sigaction core = handlerAction(onCoreSignal);
   for (int signalNumber : coreSignals) sigaction(signalNumber, &core, nullptr);
   struct sigaction stop = handlerAction(onTerminalStop);
-  for (int signalNumber : {SIGTTIN, SIGTTOU}) installUnlessIgnored(signalNumber, stop);
+  // SIGTSTP too, in place of curses' own handler, which would redraw only
+  // what curses drew.
+  for (int signalNumber : {SIGTSTP, SIGTTIN, SIGTTOU}) installUnlessIgnored(signalNumber, stop);
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
 }

@@ -3,9 +3,9 @@
 // What the terminal needs when a signal comes. Every signal whose default
 // action ends the program gives the terminal back first (its saved modes,
 // off the alternate screen): those that dump core still die of themselves,
-// the others end with status 128 + signal. SIGTTIN and SIGTTOU give it back
-// before the program stops, as curses does for SIGTSTP, and the screen is
-// drawn again once it goes on. SIGPIPE and SIGXFSZ are ignored, so a
+// the others end with status 128 + signal. SIGTSTP, SIGTTIN and SIGTTOU give
+// it back before the program stops, and the screen is drawn again once it
+// goes on. SIGPIPE and SIGXFSZ are ignored, so a
 // printer command that went away or a file-size limit fails the write
 // instead. KILL and STOP cannot be caught: `reset` mends the terminal then.
 
@@ -22,6 +22,6 @@ void installTerminalSignals();
 void giveTerminalBack();
 [[noreturn]] void giveTerminalBackAndExit(int status);
 
-// True once after the program went on from a stop of SIGTTIN or SIGTTOU:
+// True once after the program went on from a stop of SIGTSTP, SIGTTIN or SIGTTOU:
 // the screen must then be drawn anew.
 [[nodiscard]] bool takeResumedFromStop();

@@ -29,5 +29,10 @@ std::string formatQsoRecord(const QsoRecord& record);
 // The six stored fields of 37 bytes, with their filling blanks; the others
 // empty.
 QsoRecord parseQsoRecord(std::string_view bytes);
+// Whether the stored fields are those of a contact written whole: a time of
+// four digits, a call and a locator that do not start blank, two reports of
+// six digits, a QRB of digits; no control byte. A record of zeros, or the
+// rest of one that a power cut tore, is not.
+bool holdsWholeContact(const QsoRecord& record);
 // A QRB as the record's five characters.
 std::string qrbField(float qrb);

@@ -40,6 +40,4 @@ struct ContestState {
   // Until the first contact its locator is the own locator, as the contact
   // panel shows it.
   QsoRecord qso;
-  float otherLongitude = 0;  // radians
-  float otherLatitude = 0;
 };

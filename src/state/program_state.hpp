@@ -13,14 +13,6 @@
 #include "state/sheet_print_state.hpp"
 #include "state/summary_answers.hpp"
 
-// What the contest totals file holds, as read back.
-struct ContestTotalsTexts {
-  std::string qrbTotalText;  // line 6
-  std::string qsoCountText;  // line 7
-  std::string bestCallText;  // line 8
-  std::string qrbBestText;   // line 9
-};
-
 // Everything that lives until the next main-menu reset, which is
 // `state = ProgramState{}`: every number 0, every text empty, every file
 // closed. The screen, cursor and colours live in the console and survive it.
@@ -35,7 +27,6 @@ struct ProgramState {
   // Shared by several functions
   std::string driveLetter;  // "C:" as found, then the chosen letter
   std::string contestBaseName;
-  ContestTotalsTexts da1;
   int utcOffsetHours = 0;
 
   // Open files

@@ -14,5 +14,4 @@ struct SummaryAnswers {
   std::string rangeLetter;  // "V", "U", "S" or "E"
   std::string rxText;
   std::string altitudeText;
-  std::string squareCountText;  // read back from the log summary file
 };

@@ -13,9 +13,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(SummarySheetLines, ExampleContestMatchesTheHandWrittenSheet) {
-  ProgramState state;
-  setUpExampleSummary(state);
-  const std::vector<std::string> lines = summarySheetLines(state);
+  const std::vector<std::string> lines = linesOf(exampleSummary());
   ASSERT_EQ(lines.size(), 63u);
   for (const std::string& line : lines) EXPECT_EQ(line.size(), 78u) << line;
   EXPECT_EQ(joined(lines), archiveFixture("summary_multi_operator_144.txt"));
@@ -24,9 +22,7 @@ TEST(SummarySheetLines, ExampleContestMatchesTheHandWrittenSheet) {
 }
 
 TEST(SummarySheetLines, SingleOperatorOnBandTen) {
-  ProgramState state;
-  setUpSingleOperatorSummary(state);
-  const std::vector<std::string> lines = summarySheetLines(state);
+  const std::vector<std::string> lines = linesOf(singleOperatorSummary());
   EXPECT_EQ(joined(lines), archiveFixture("summary_single_operator_band_10.txt"));
   EXPECT_EQ(lines[29].substr(63, 11), "134 MHz____");
   EXPECT_EQ(lines[56].substr(2, 38), std::string(38, '_'));
@@ -38,10 +34,9 @@ TEST(SummarySheetLines, AltitudeFillsSevenColumns) {
   };
   const Case cases[] = {{"850 m.", "850 m. "}, {"1200 m.", "1200 m."}, {"12345 m.", "12345 m"}};
   for (const Case& c : cases) {
-    ProgramState state;
-    setUpExampleSummary(state);
-    state.summary.altitudeText = c.altitude;
-    EXPECT_EQ(summarySheetLines(state)[31].substr(14, 14), c.shown + " s.l.m.") << c.altitude;
+    SummarySheetFacts facts = exampleSummary();
+    facts.answers.altitudeText = c.altitude;
+    EXPECT_EQ(linesOf(facts)[31].substr(14, 14), c.shown + " s.l.m.") << c.altitude;
   }
 }
 
@@ -54,11 +49,10 @@ TEST(SummarySheetLines, MonthLineFallsBackOnTheDialogsMonthName) {
                {"00", "03", "MARZO     "}, {"XY", "07", "LUGLIO    "}, {"13", "", "          "},
                {"13", "14", "          "}};
   for (const Case& c : cases) {
-    ProgramState state;
-    setUpExampleSummary(state);
-    state.contest.startMonth = c.fileMonth;
-    state.summary.summaryMonth = c.dialogMonth;
-    EXPECT_EQ(summarySheetLines(state)[5].substr(42, 10), c.shown) << c.fileMonth;
+    SummarySheetFacts facts = exampleSummary();
+    facts.totals.month = c.fileMonth;
+    facts.answers.summaryMonth = c.dialogMonth;
+    EXPECT_EQ(linesOf(facts)[5].substr(42, 10), c.shown) << c.fileMonth;
   }
 }
 

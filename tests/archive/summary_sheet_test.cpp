@@ -92,14 +92,13 @@ TEST_F(PrintSummarySheet, AQuotedNameInTheLogSummaryFileChangesThatValueOnly) {
   const std::string name = "MARIO ROSSI             ";
   bytes.replace(bytes.find(name), name.size(), "\"Radio\" Club Nord");
   writeWholeFile("V12'06'6.DA2", bytes, "test");
-  state.contestBaseName = "V12'06'6";
-  readLogSummaryFile(state);
-  EXPECT_EQ(state.operatorData.opName, "Radio");
-  EXPECT_EQ(state.summary.squareCountText, "23");
-  EXPECT_EQ(state.printSetup.sheetCall, "I2ABC");
-  EXPECT_EQ(state.operatorData.opStreet, "GARIBALDI 12");
-  EXPECT_EQ(state.operatorData.opCity, "20100 MILANO");
-  EXPECT_EQ(state.printSetup.countries, "7");
+  const LogSummary summary = readLogSummaryFile("V12'06'6");
+  EXPECT_EQ(summary.opName, "Radio");
+  EXPECT_EQ(summary.squareCount, "23");
+  EXPECT_EQ(summary.sheetCall, "I2ABC");
+  EXPECT_EQ(summary.opStreet, "GARIBALDI 12");
+  EXPECT_EQ(summary.opCity, "20100 MILANO");
+  EXPECT_EQ(summary.countries, "7");
 }
 
 TEST_F(PrintSummarySheet, MissingCompanionFileIsTheFatalStop) {

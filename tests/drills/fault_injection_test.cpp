@@ -12,8 +12,10 @@
 
 #include "app/screen_table.hpp"
 #include "logging/logging_session.hpp"
+#include "platform/cp437.hpp"
 #include "platform/fatal_stop.hpp"
 #include "platform/host_calls.hpp"
+#include "records/qso_record.hpp"
 #include "support/stored_bytes.hpp"
 
 namespace {
@@ -24,7 +26,9 @@ const std::string logName = "V05'06'6";
 class FailingCalls : public HostCalls {
  public:
   enum class Call { pwrite, partialPwrite, fdatasync, open };
-  FailingCalls(Call call, int from, int error) : call_(call), from_(from), error_(error) {}
+  // Fails `times` uses in a row (every later one by default).
+  FailingCalls(Call call, int from, int error, int times = 1 << 30)
+      : call_(call), from_(from), error_(error), times_(times) {}
 
   ssize_t pwrite(int descriptor, const void* data, size_t size, off_t offset) override {
     if (fails(Call::pwrite)) return -1;
@@ -45,13 +49,14 @@ class FailingCalls : public HostCalls {
 
  private:
   bool fails(Call call) {
-    if (call != call_ || ++count_ < from_) return false;
+    if (call != call_ || ++count_ < from_ || count_ >= from_ + times_) return false;
     errno = error_;
     return true;
   }
   Call call_;
   int from_;
   int error_;
+  int times_;
   int count_ = 0;
 };
 
@@ -79,21 +84,26 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
 }  // namespace
 
 // The write or the sync of the third contact fails: the program stops with
-// the text of the fault, the first two contacts are whole on disk.
+// the text of the fault, the first two contacts are whole on disk and the
+// third is cut back, so no restore counts it. When the cut cannot be synced
+// either, the text says the contact may stand.
 TEST(FaultInjection, FailingWriteOfTheNextContactKeepsTheConfirmedOnes) {
+  const std::string mayStand = cp437(" (l'ultimo QSO può essere rimasto nel log)");
   struct Case {
     FailingCalls::Call call;
-    int from;
+    int times;
     int error;
-    const char* text;
+    std::string text;
   };
   const Case cases[] = {
-      {FailingCalls::Call::pwrite, 3, ENOSPC, "Disco pieno"},
-      {FailingCalls::Call::partialPwrite, 3, ENOSPC, "Disco pieno"},
-      {FailingCalls::Call::pwrite, 3, EIO, "Errore di supporto del disco"},
-      {FailingCalls::Call::pwrite, 3, EROFS, "Permesso negato"},
-      {FailingCalls::Call::fdatasync, 3, EIO, "Errore di supporto del disco"},
-      {FailingCalls::Call::fdatasync, 3, ENOSPC, "Disco pieno"},
+      {FailingCalls::Call::pwrite, 1000, ENOSPC, "Disco pieno"},
+      {FailingCalls::Call::partialPwrite, 1000, ENOSPC, "Disco pieno"},
+      {FailingCalls::Call::pwrite, 1000, EIO, "Errore di supporto del disco"},
+      {FailingCalls::Call::pwrite, 1000, EROFS, "Permesso negato"},
+      {FailingCalls::Call::fdatasync, 1, EIO, "Errore di supporto del disco"},
+      {FailingCalls::Call::fdatasync, 1, ENOSPC, "Disco pieno"},
+      {FailingCalls::Call::fdatasync, 1000, EIO, "Errore di supporto del disco" + mayStand},
+      {FailingCalls::Call::fdatasync, 1000, ENOSPC, "Disco pieno" + mayStand},
   };
   for (const Case& fault : cases) {
     SCOPED_TRACE(fault.text);
@@ -104,20 +114,12 @@ TEST(FaultInjection, FailingWriteOfTheNextContactKeepsTheConfirmedOnes) {
     session.typeContact("I2BBB", "JN53GM");
     session.typeContact("I2CCC", "JN53GM");
     session.typeContact("I2DDD", "JN53GM");
-    FailingCalls calls(fault.call, fault.from, fault.error);
+    FailingCalls calls(fault.call, 3, fault.error, fault.times);
     HostCallsOverride seam(calls);
     std::string stop = runUntilStop(session);
     EXPECT_EQ(stop.substr(0, stop.find(" | ")), fault.text) << stop;
-    // A failed write leaves nothing of its contact; after a failed sync the
-    // record may stay, whole.
-    std::string log = session.fileBytes(logName);
-    std::string two = record(1, "I2AAA") + record(2, "I2BBB");
-    if (fault.call == FailingCalls::Call::fdatasync) {
-      EXPECT_EQ(log.substr(0, 74), two);
-      EXPECT_EQ(log.size() % 37, 0u);
-    } else {
-      EXPECT_EQ(log, two);
-    }
+    // The cut is in the file either way; unsynced, a power cut may undo it.
+    EXPECT_EQ(session.fileBytes(logName), record(1, "I2AAA") + record(2, "I2BBB"));
   }
 }
 
@@ -152,8 +154,10 @@ TEST(DamagedFiles, LogCutInARecordIsRestoredToItsWholeRecords) {
   EXPECT_EQ(session.fileBytes(logName), whole + record(4, "I2EEE"));
 }
 
-// Garbage in every field, any length: restore reads it without a crash and
-// the statistics stay numbers; the first new contact comes after the log.
+// Garbage in every field, any length, after a whole contact: restore reads
+// it without a crash, takes the records up to the last whole contact (the
+// garbage after it is named on row 12) and the statistics stay numbers; the
+// first new contact comes after what was taken.
 TEST(DamagedFiles, LogOfRandomBytesIsReadWithoutACrash) {
   std::mt19937 random(7);
   for (int round = 0; round < 40; ++round) {
@@ -161,13 +165,22 @@ TEST(DamagedFiles, LogOfRandomBytesIsReadWithoutACrash) {
     LoggingSession session;
     std::string bytes(random() % 400, '\0');
     for (char& byte : bytes) byte = static_cast<char>(random() % 256);
-    writeFile(session.dir / logName, bytes);
+    writeFile(session.dir / logName, record(1, "I2AAA") + bytes);
     session.typeSetUp();
     session.console.type("3");
-    session.console.enter();
-    EXPECT_EQ(runUntilStop(session), "");
+    EXPECT_EQ(runUntilStop(session), "") << "up to the restore's pause";
     const ContestState& contest = session.state.contest;
-    EXPECT_EQ(contest.qsoNumber, static_cast<float>(bytes.size() / 37));
+    const long stored = static_cast<long>(1 + bytes.size() / 37);
+    ASSERT_GE(contest.qsoNumber, 1.0f);
+    ASSERT_LE(contest.qsoNumber, static_cast<float>(stored));
+    const long taken = static_cast<long>(contest.qsoNumber);
+    EXPECT_TRUE(holdsWholeContact(parseQsoRecord(
+        (record(1, "I2AAA") + bytes).substr(static_cast<std::size_t>(taken - 1) * 37, 37))));
+    if (taken < stored) {
+      EXPECT_NE(session.console.row(12).find("record non interi in fondo al log"),
+                std::string::npos)
+          << session.console.screenText();
+    }
     EXPECT_TRUE(std::isfinite(contest.qrbTotal) && std::isfinite(contest.qrbAverage));
     EXPECT_EQ(contest.nextRstSent, 590001.0f + contest.qsoNumber);
   }

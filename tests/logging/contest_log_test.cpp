@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/fatal_stop.hpp"
 #include "records/number_text.hpp"
@@ -55,6 +56,13 @@ TEST_F(ContestLogFile, RecordsReadBackExactlyAndReentryOverwritesFromTheFirst) {
   EXPECT_EQ(fileSize(), 111u);
   EXPECT_EQ(readQsoRecord(again, 1).call, "OE3XYZ    ");
   EXPECT_EQ(readQsoRecord(again, 2).qrb, "    0");
+}
+
+TEST_F(ContestLogFile, OpeningTheLogRemovesTheTemporariesAKilledCopyLeft) {
+  const auto left = dir / "data" / ".V05'06'8.DA1.Ab3dEf6hIj9L.tmp";
+  std::ofstream(left) << "half a totals file";
+  ASSERT_TRUE(openContestLog(state));
+  EXPECT_FALSE(std::filesystem::exists(left));
 }
 
 TEST_F(ContestLogFile, AMissingDataDriveIsAFatalStop) {

@@ -49,46 +49,39 @@ TEST(WriteContestTotals, ReplacesAnOlderFile) {
   EXPECT_EQ(contest.fileBytes(logName + ".DA1"), fixtureBytes("totals_45.DA1"));
 }
 
-TEST(ReadContestTotals, FromTheBaseNameFillsIdentityTextsAndTotals) {
+TEST(ReadContestTotals, FromTheBaseNameGivesItsNineValues) {
   StoredContest contest;
   copyFixture(contest, "totals_readback.DA1", logName + ".DA1");
-  ProgramState& state = contest.state;
-  state.contestBaseName = "C:" + logName;
-  readContestTotals(state, contestTotalsName(state.contestBaseName));
-  EXPECT_EQ(state.contest.startYear, "1999");
-  EXPECT_EQ(state.contest.startMonth, "12");
-  EXPECT_EQ(state.contest.startDay, "31");
-  EXPECT_EQ(state.contest.ownCall, "IK2ZZ");
-  EXPECT_EQ(state.contest.ownLocator, "JN45AB");
-  EXPECT_EQ(state.da1.qrbTotalText, "1200");
-  EXPECT_EQ(state.da1.qsoCountText, "7");
-  EXPECT_EQ(state.da1.bestCallText, "I3QQ");
-  EXPECT_EQ(state.da1.qrbBestText, "400");
-  EXPECT_EQ(state.contest.maxQso.call, "I3QQ");
-  EXPECT_EQ(state.contest.qrbMax, 400);
-  EXPECT_EQ(state.contest.qrbTotal, 1200);
-  EXPECT_EQ(state.contest.qsoNumber, 0) << "the count is not taken from the file";
+  const ContestTotals totals = readContestTotals(contestTotalsName("C:" + logName));
+  EXPECT_EQ(totals.year, "1999");
+  EXPECT_EQ(totals.month, "12");
+  EXPECT_EQ(totals.day, "31");
+  EXPECT_EQ(totals.ownCall, "IK2ZZ");
+  EXPECT_EQ(totals.ownLocator, "JN45AB");
+  EXPECT_EQ(totals.qrbTotalText, "1200");
+  EXPECT_EQ(totals.qsoCountText, "7");
+  EXPECT_EQ(totals.bestCallText, "I3QQ");
+  EXPECT_EQ(totals.qrbBestText, "400");
 }
 
 TEST(ReadContestTotals, FromANameTheCallerSet) {
   StoredContest contest;
   copyFixture(contest, "totals_readback.DA1", "OTHER.DA1");
-  readContestTotals(contest.state, "OTHER.DA1");
-  EXPECT_EQ(contest.state.contest.qrbTotal, 1200);
+  EXPECT_EQ(readContestTotals("OTHER.DA1").qrbTotalText, "1200");
 }
 
 TEST(ReadContestTotals, MissingOrShortFileIsTheFatalStop) {
   StoredContest contest;
   contest.state.contestBaseName = "C:" + logName;
   try {
-    readContestTotals(contest.state, contestTotalsName(contest.state.contestBaseName));
+    static_cast<void>(readContestTotals(contestTotalsName(contest.state.contestBaseName)));
     FAIL() << "a missing file must stop";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.text, "File non trovato");
   }
   copyFixture(contest, "totals_short.DA1", logName + ".DA1");
   try {
-    readContestTotals(contest.state, contestTotalsName(contest.state.contestBaseName));
+    static_cast<void>(readContestTotals(contestTotalsName(contest.state.contestBaseName)));
     FAIL() << "a file of eight lines must stop";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.text, "Input oltre la fine del file");

@@ -106,10 +106,10 @@ TEST(CheckDuplicate, CorrectionPassesOverItsOwnRecord) {
   ContestState& contest = session.state.contest;
   contest.workedCalls[0] = "I2XYZ     ";
   contest.workedCalls[1] = "I3ABC     ";
-  contest.qso.call = "I2XYZ     ";
-  EXPECT_EQ(checkDuplicate(session.ui, 2, 1), DuplicateAnswer::goOn);
+  const std::string call = "I2XYZ     ";
+  EXPECT_EQ(checkDuplicate(session.ui, call, 2, 1), DuplicateAnswer::goOn);
   EXPECT_FALSE(contest.dupeFlag);
   session.console.type("N");
-  EXPECT_EQ(checkDuplicate(session.ui, 2, 2), DuplicateAnswer::abandon);
+  EXPECT_EQ(checkDuplicate(session.ui, call, 2, 2), DuplicateAnswer::abandon);
   EXPECT_FALSE(contest.dupeFlag);
 }

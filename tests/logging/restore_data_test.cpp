@@ -165,7 +165,6 @@ TEST(RestoreData, WholeAgreeingTotalsGiveIdentityAndSavedBestCall) {
   EXPECT_EQ(c.maxQso.call, "I2BBB");
   EXPECT_EQ(c.maxQso.locator, "JN54AA");
   EXPECT_EQ(c.qrbMax, 300);
-  EXPECT_EQ(contest.state.da1.qsoCountText, "2");
 }
 
 // A totals file whose identity lines the set-up would refuse is taken as a

@@ -105,9 +105,10 @@ struct InjectedFailure {
 TEST(RecordFile, HostFailuresEndInTheirItalianText) {
   const InjectedFailure cases[] = {
       {"pwrite", ENOSPC, "Disco pieno"},
-      {"fdatasync", ENOSPC, "Disco pieno"},
+      // Every later sync fails as well, so the record cut back may stand.
+      {"fdatasync", ENOSPC, "Disco pieno (l'ultimo QSO può essere rimasto nel log)"},
       {"pwrite", EIO, "Errore di supporto del disco"},
-      {"fdatasync", EIO, "Errore di supporto del disco"},
+      {"fdatasync", EIO, "Errore di supporto del disco (l'ultimo QSO può essere rimasto nel log)"},
       {"pwrite", EACCES, "Permesso negato"},
       {"open", EACCES, "Permesso negato"},
       {"open", EROFS, "Permesso negato"},
@@ -125,7 +126,40 @@ TEST(RecordFile, HostFailuresEndInTheirItalianText) {
                 file.open("V05'06'8", "test");
                 file.write(1, recordOf(1), "test");
               }),
-              injected.text);
+              cp437(injected.text));
+  }
+}
+
+// Fails the next fdatasync only, as a disk that gives one error does.
+class OneFailedSync : public HostCalls {
+ public:
+  int fdatasync(int descriptor) override {
+    if (failed_) return HostCalls::fdatasync(descriptor);
+    failed_ = true;
+    errno = EIO;
+    return -1;
+  }
+
+ private:
+  bool failed_ = false;
+};
+
+// What the operator is told was not stored is not in the file: an appended
+// record is cut back, a corrected one has its old bytes again.
+TEST(RecordFile, AFailedSyncUndoesTheWrite) {
+  TempDir dir;
+  RecordFile file(37);
+  file.open("V05'06'8", "test");
+  file.write(1, recordOf(1), "test");
+  file.write(2, recordOf(2), "test");
+  const std::string before = fileBytes(dir / "V05'06'8");
+  for (long number : {3L, 1L}) {
+    SCOPED_TRACE(number);
+    OneFailedSync host;
+    HostCallsOverride seam(host);
+    EXPECT_EQ(fatalTextOf([&] { file.write(number, recordOf(9), "test"); }),
+              "Errore di supporto del disco");
+    EXPECT_EQ(fileBytes(dir / "V05'06'8"), before);
   }
 }
 
@@ -222,6 +256,31 @@ TEST(RecordFile, APathThatIsNoRegularFileIsRefusedAtOpening) {
   }
   EXPECT_EQ(fileBytes(dir / "outside.txt"), "keep me");
   EXPECT_FALSE(std::filesystem::exists(dir / "drive" / "nothing"));
+}
+
+// A path swapped between the look at it and the open: what the open gave is
+// looked at again, and a FIFO there is refused as well.
+class OpenedAsAFifo : public HostCalls {
+ public:
+  int fstat(int descriptor, struct stat* status) override {
+    int result = HostCalls::fstat(descriptor, status);
+    if (result == 0 && S_ISREG(status->st_mode))
+      status->st_mode = (status->st_mode & ~S_IFMT) | S_IFIFO;
+    return result;
+  }
+};
+
+TEST(RecordFile, WhatTheOpenGaveIsCheckedAgain) {
+  TempDir dir;
+  std::ofstream(dir / "V05'06'8") << std::string(37, ' ');
+  OpenedAsAFifo host;
+  HostCallsOverride seam(host);
+  RecordFile file(37);
+  EXPECT_EQ(fatalTextOf([&] { file.open("V05'06'8", "test"); }),
+            cp437("Il log del contest non è un file normale"));
+  EXPECT_EQ(fatalTextOf([&] { file.openForReading("V05'06'8", "test"); }),
+            cp437("Il log del contest non è un file normale"));
+  EXPECT_FALSE(file.isOpen());
 }
 
 // A link to a regular file inside the drive's directory is the log itself.

@@ -1,5 +1,6 @@
 #include "platform/text_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -21,11 +22,37 @@ TEST(TextFile, WritesTheBytesUnderATemporaryNameThenRenames) {
   HostCallsOverride seam(host);
   writeWholeFile("V05'06'8.DA1", "IK2ABC\r\n 1234\r\n" + cp437("Città") + "\r\n\r\n", "test");
   EXPECT_EQ(fileBytes(dir / "V05'06'8.DA1"), "IK2ABC\r\n 1234\r\nCitt\x85\r\n\r\n");
+  // Locked from its creation to the end of its rename.
   EXPECT_EQ(host.calls, (std::vector<std::string>{
-                            "open+create .V05'06'8.DA1.*.tmp", "write .V05'06'8.DA1.*.tmp",
-                            "fsync .V05'06'8.DA1.*.tmp", "close .V05'06'8.DA1.*.tmp",
-                            "rename .V05'06'8.DA1.*.tmp V05'06'8.DA1", "open <dir>", "fsync <dir>",
-                            "close <dir>"}));
+                            "open+create .V05'06'8.DA1.*.tmp", "flock .V05'06'8.DA1.*.tmp",
+                            "open .V05'06'8.DA1.*.tmp", "close .V05'06'8.DA1.*.tmp",
+                            "write .V05'06'8.DA1.*.tmp", "fsync .V05'06'8.DA1.*.tmp",
+                            "rename .V05'06'8.DA1.*.tmp V05'06'8.DA1", "close .V05'06'8.DA1.*.tmp",
+                            "open <dir>", "fsync <dir>", "close <dir>"}));
+}
+
+// Another process that made a file at the very name chosen for the
+// temporary one keeps it: the file is made anew under another name.
+class NamePlantedAtOpen : public HostCalls {
+ public:
+  int open(const char* path, int flags, mode_t mode) override {
+    if ((flags & O_CREAT) != 0 && planted.empty()) {
+      planted = path;
+      std::ofstream(planted) << "planted";
+    }
+    return HostCalls::open(path, flags, mode);
+  }
+  std::filesystem::path planted;
+};
+
+TEST(TextFile, ATemporaryNameThatIsTakenIsNeverWrittenInto) {
+  TempDir dir;
+  NamePlantedAtOpen host;
+  HostCallsOverride seam(host);
+  writeWholeFile("V05'06'8.DA1", "new\r\n", "test");
+  ASSERT_FALSE(host.planted.empty());
+  EXPECT_EQ(fileBytes(host.planted), "planted");
+  EXPECT_EQ(fileBytes(dir / "V05'06'8.DA1"), "new\r\n");
 }
 
 TEST(TextFile, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {

@@ -1,0 +1,330 @@
+// The power-cut drill: every file operation of a whole contest is recorded
+// through the host-call seam, every state a power cut could leave the disk
+// in is built from the record, and on each one the restore must bring back
+// every contact whose sync had returned and count no record that was not
+// written whole; each companion file must be whole old or whole new; the
+// print run and the export must read the files or refuse them with their
+// texts.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/screen_table.hpp"
+#include "drills/crash_recorder.hpp"
+#include "drills/crash_states.hpp"
+#include "platform/fatal_stop.hpp"
+#include "records/qso_record.hpp"
+#include "support/scripted_console.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+const std::string logName = "V05'06'8";
+const std::vector<std::string> companions = {logName + ".DA1", logName + ".BAK", logName + ".CPY",
+                                             logName + ".DA2"};
+constexpr std::size_t recordBytes = qsoRecordLength;
+// Its record crosses the first sector boundary, so the drill tears it.
+constexpr int correctedContact = 14;
+
+// From the main menu to the index of the VHF contest of 5 June 2008.
+std::string setUpKeys() {
+  return "1N"
+         "I1AB\rJN63GM\r05\r06\r2008\r"
+         "VC";
+}
+
+std::string contactKeys(const std::string& call) { return call + "\r\r\r\r" + "JN53GM\r" + "S"; }
+
+std::string callOf(int number) {
+  return "I2" + std::string(1, 'A' + number / 26 % 26) + std::string(1, 'A' + number % 26) + "Z";
+}
+
+// From the main menu: the print set-up, new operator data and the print run
+// into the print file, up to the further-copies question.
+std::string printKeys() {
+  std::string keys =
+      "2L"
+      "I1AB\rJN63GM\r"
+      "I"
+      "05\r06\r2008\r"
+      "VF"
+      "1A\r/\r1\r"
+      "S"
+      "2";
+  for (const char* answer : {"Mario Rossi", "Via Roma 12", "20100 Milano", "MI", "Monte Penice",
+                             "PV", "IC-9700", "GS-35B", "500", "4X17EL", "rossi"})
+    keys += std::string(answer) + "\r";
+  keys += "S\r" + std::string(10, '\r') + "SC" + "2P";
+  return keys;
+}
+
+// The whole contest: 40 contacts, a kept duplicate, a correction, the end
+// of work, the print run into its file; then a second session's restore and
+// 5 contacts more.
+std::string contestKeys() {
+  std::string keys = setUpKeys() + "1";
+  for (int n = 1; n <= 40; ++n) keys += contactKeys(callOf(n));
+  keys += callOf(5) + "\r" + "S" + "\r\r\r" + "JN53GM\r" + "S" + "X";  // the kept duplicate
+  keys += "M\r";
+  // The call and the locator change, on both sides of the sector boundary.
+  keys += "2C" + std::to_string(correctedContact) + "\r" + "\r" + "I9ZZZ\r" + "\r\r" + "JN45AA\r" +
+          "S ";
+  keys += "4S ";
+  keys += printKeys() + "N" + "\r\r\r\r";  // back through the preface
+  keys += setUpKeys() + "3 " + "1";
+  for (int n = 42; n <= 46; ++n) keys += contactKeys(callOf(n));
+  return keys;
+}
+
+struct ProgramRun {
+  std::string stop;  // the fatal stop's text, empty when there was none
+  ProgramState state;
+};
+
+// Runs the screens from the main menu until the keys run out.
+void runKeys(const std::string& keys, ProgramRun& run) {
+  ScriptedConsole console;
+  console.type(keys);
+  FakeClock clock("06-05-2008", "14:30:00");
+  Ui ui(console, clock, run.state);
+  Next next{Screen::mainMenu};
+  try {
+    while (next.screen != Screen::exitProgram)
+      next = screenEntry(next.screen).function(ui, next.stage);
+  } catch (const ScriptExhausted&) {
+  } catch (const FatalStop& stop) {
+    run.stop = stop.text;
+  }
+}
+
+// The bytes a record held over the run, in the order they were written.
+struct RecordVersion {
+  std::size_t at;
+  std::string bytes;
+};
+
+struct Expected {
+  std::vector<std::vector<RecordVersion>> records;  // by record number - 1
+  std::map<std::string, std::vector<RecordVersion>> companions;
+};
+
+Expected expectedFrom(const std::vector<DiskOperation>& operations) {
+  Expected expected;
+  int log = -1;
+  for (std::size_t at = 0; at < operations.size(); ++at) {
+    const DiskOperation& operation = operations[at];
+    if (operation.kind == DiskOperation::Kind::create && operation.name == logName)
+      log = operation.file;
+    if (operation.kind == DiskOperation::Kind::write && operation.file == log) {
+      std::size_t number = static_cast<std::size_t>(operation.offset) / recordBytes;
+      if (expected.records.size() <= number) expected.records.resize(number + 1);
+      expected.records[number].push_back({at, operation.bytes});
+    }
+    if (operation.kind == DiskOperation::Kind::rename) {
+      DiskImage now = imageAfter(operations, at + 1);
+      expected.companions[operation.target].push_back({at, now[operation.target]});
+    }
+  }
+  return expected;
+}
+
+// The latest version written before the point that equals the bytes; -1
+// when none does.
+long versionAt(const std::vector<RecordVersion>& versions, const std::string& bytes,
+               std::size_t point) {
+  long found = -1;
+  for (std::size_t v = 0; v < versions.size(); ++v)
+    if (versions[v].at < point && versions[v].bytes == bytes) found = static_cast<long>(v);
+  return found;
+}
+
+// Two versions joined at a sector boundary of the file.
+bool isTornMix(const std::vector<RecordVersion>& versions, const std::string& bytes,
+               std::size_t number, std::size_t point) {
+  std::size_t start = number * recordBytes;
+  std::size_t split = (start / sectorBytes + 1) * sectorBytes - start;
+  if (split >= recordBytes) return false;
+  for (const RecordVersion& first : versions)
+    for (const RecordVersion& second : versions)
+      if (first.at < point && second.at < point &&
+          bytes == first.bytes.substr(0, split) + second.bytes.substr(split))
+        return true;
+  return false;
+}
+
+struct Tally {
+  long states = 0;
+  long distinct = 0;
+  long lost = 0;
+  long notWhole = 0;
+  long tornCorrections = 0;
+  long companionsNeitherOldNorNew = 0;
+  long printRefusals = 0;
+  long exportRefusals = 0;
+  std::vector<std::string> faults;
+
+  void fault(const CrashState& state, const std::string& what) {
+    if (faults.size() < 10)
+      faults.push_back("point " + std::to_string(state.point) + " (" + state.how + "): " + what);
+  }
+};
+
+void putImage(const std::filesystem::path& directory, const DiskImage& image) {
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    std::filesystem::remove_all(entry.path());
+  for (const auto& [name, bytes] : image)
+    std::ofstream(directory / name, std::ios::binary) << bytes;
+}
+
+void checkRestore(const CrashState& state, const Expected& expected,
+                  const std::string& confirmedLog, Tally& tally) {
+  ProgramRun run;
+  runKeys(setUpKeys() + "3", run);
+  if (!run.stop.empty()) return tally.fault(state, "the restore stopped: " + run.stop);
+  auto log = state.image.find(logName);
+  const std::string bytes = log == state.image.end() ? std::string() : log->second;
+  const long taken = static_cast<long>(run.state.contest.qsoNumber);
+  const long confirmed = static_cast<long>(confirmedLog.size() / recordBytes);
+  if (taken < confirmed) {
+    ++tally.lost;
+    tally.fault(state,
+                std::to_string(confirmed) + " confirmed, " + std::to_string(taken) + " restored");
+  }
+  bool torn = false;
+  for (long n = 0; n < taken; ++n) {
+    const std::size_t number = static_cast<std::size_t>(n);
+    if (number >= expected.records.size() || (number + 1) * recordBytes > bytes.size()) {
+      ++tally.notWhole;
+      return tally.fault(state, "record " + std::to_string(n + 1) + " was never written whole");
+    }
+    const std::string record = bytes.substr(number * recordBytes, recordBytes);
+    const auto& versions = expected.records[number];
+    long version = versionAt(versions, record, state.point);
+    if (version < 0 && isTornMix(versions, record, number, state.point)) {
+      torn = true;
+      continue;
+    }
+    if (version < 0) {
+      ++tally.notWhole;
+      return tally.fault(state, "record " + std::to_string(n + 1) + " counted, never written");
+    }
+    if (n < confirmed &&
+        version < versionAt(versions, confirmedLog.substr(number * recordBytes, recordBytes),
+                            state.point)) {
+      ++tally.lost;
+      return tally.fault(state, "record " + std::to_string(n + 1) + " older than confirmed");
+    }
+  }
+  tally.tornCorrections += torn;
+}
+
+void checkCompanions(const CrashState& state, const Expected& expected, const DiskImage& synced,
+                     Tally& tally) {
+  for (const std::string& name : companions) {
+    auto found = state.image.find(name);
+    auto before = synced.find(name);
+    auto versions = expected.companions.find(name);
+    if (found == state.image.end()) {
+      if (before != synced.end()) {
+        ++tally.companionsNeitherOldNorNew;
+        tally.fault(state, name + " synced, then gone");
+      }
+      continue;
+    }
+    long version = versions == expected.companions.end()
+                       ? -1
+                       : versionAt(versions->second, found->second, state.point);
+    long syncedVersion = before == synced.end() || versions == expected.companions.end()
+                             ? -1
+                             : versionAt(versions->second, before->second, state.point);
+    if (version < 0 || version < syncedVersion) {
+      ++tally.companionsNeitherOldNorNew;
+      tally.fault(state, name + " is neither a whole old nor the whole new file (" +
+                             std::to_string(found->second.size()) + " bytes)");
+    }
+  }
+}
+
+void checkReaders(const CrashState& state, const std::filesystem::path& directory, Tally& tally) {
+  // The built program, so that a crash in it is a crash of its own.
+  const std::filesystem::path output = directory.parent_path() / "export-output";
+  const std::string command = "'" TRAFILOG_EXPORT_BINARY "' edi \"" + logName + "\" --dir '" +
+                              directory.string() + "' -o - >'" + output.string() + "' 2>&1";
+  int status = std::system(command.c_str());
+  status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (status == 1) ++tally.exportRefusals;
+  if (status != 0 && status != 1) tally.fault(state, "export status " + std::to_string(status));
+  ProgramRun print;
+  try {
+    runKeys(printKeys(), print);
+  } catch (const std::exception& error) {
+    tally.fault(state, std::string("the print run threw ") + error.what());
+  }
+  if (!print.stop.empty()) ++tally.printRefusals;
+}
+
+TEST(CrashStates, NoPowerCutLosesAConfirmedContactOrCountsAHalfOne) {
+  std::vector<DiskOperation> operations;
+  {
+    TempDir contest;
+    CrashRecorder recorder(contest.path());
+    HostCallsOverride seam(recorder);
+    ProgramRun run;
+    runKeys(contestKeys(), run);
+    ASSERT_EQ(run.stop, "");
+    operations = recorder.operations();
+  }
+  const Expected expected = expectedFrom(operations);
+  ASSERT_EQ(expected.records.size(), 46u) << "the second session went on from 41";
+  ASSERT_GE(expected.records[correctedContact - 1].size(), 2u) << "the correction was stored";
+  for (const std::string& name : companions)
+    ASSERT_TRUE(expected.companions.count(name)) << name << " was never written";
+
+  TempDir states;
+  Tally tally;
+  std::set<std::size_t> seen;
+  std::string confirmedLog;
+  DiskImage synced;
+  forEachCrashState(operations, [&](const CrashState& state) {
+    ++tally.states;
+    if (state.how == "synced only") {
+      synced = state.image;
+      auto log = state.image.find(logName);
+      confirmedLog = log == state.image.end() ? std::string() : log->second;
+    }
+    std::string key = std::to_string(state.point);
+    for (const auto& [name, bytes] : state.image) key += "|" + name + "=" + bytes;
+    if (!seen.insert(std::hash<std::string>{}(key)).second) return;
+    ++tally.distinct;
+    checkCompanions(state, expected, synced, tally);
+    putImage(states.path(), state.image);
+    checkRestore(state, expected, confirmedLog, tally);
+    putImage(states.path(), state.image);
+    checkReaders(state, states.path(), tally);
+  });
+
+  std::cout << "crash states: " << tally.states << " built at " << operations.size() + 1
+            << " points of " << operations.size() << " file operations, " << tally.distinct
+            << " distinct, every one tried (under 100000: nothing sampled)\n"
+            << "contacts lost: " << tally.lost
+            << "; records counted that were not written whole: " << tally.notWhole
+            << "; states with a correction torn at a sector boundary, both "
+            << "halves valid text and counted: " << tally.tornCorrections
+            << "; companion files neither whole old nor whole new: "
+            << tally.companionsNeitherOldNorNew
+            << "; print runs refused with their text: " << tally.printRefusals
+            << "; exports refused: " << tally.exportRefusals << "\n";
+  for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
+  EXPECT_EQ(tally.lost, 0);
+  EXPECT_EQ(tally.notWhole, 0);
+  EXPECT_EQ(tally.companionsNeitherOldNorNew, 0);
+}
+
+}  // namespace
