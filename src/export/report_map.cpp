@@ -323,12 +323,11 @@ std::string reportMapSvg(const ExportHeader& header, const ExportedLog& log) {
     MapPoint p = view.at(subSquareCentre(best->locator()));
     labels.block(squareAround(view.x(p), view.y(p), bestRadius + 1));
   }
-  // The square names have one place each, the other labels several.
   std::string legendText = legend(worked, labels);
   std::string bestText = bestMark(view, best, labels);
-  std::string squareText = squarePaths(view, worked, labels);
   std::string ownText = ownMark(header, labels);
   std::string ringText = ringCircles(ringsFor(view.scale), view.scale, labels);
+  std::string squareText = squarePaths(view, worked, labels);
   std::string callText = stationCalls(dots, best, labels);
   std::string size = svgNumber(reportMapSize);
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"mappa\" viewBox=\"0 0 " + size + " " +
