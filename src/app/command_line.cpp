@@ -25,6 +25,7 @@ constexpr const char* helpText =
     "                    MODELLO,DISPOSITIVO[,VELOCITA'], poi ;NOME=VALORE\n"
     "                    (frequenze nel file NOME.FRQ, avviso fuori banda)\n"
     "  TRAFILOG_RIG_OFFSET  lo scostamento del transverter in MHz\n"
+    "  TRAFILOG_CALL_HISTORY  un archivio di nominativi (!!Order!!,Call,...,Loc1)\n"
     "  NO_COLOR          non vuota: nessun colore, i significati con gli attributi\n"
     "  LANG, LC_ALL      la codifica del terminale (anche non UTF-8)\n"
     "\n"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contest/contest_log.hpp"
+#include "logging/station_memory_screen.hpp"
 #include "platform/cp437.hpp"
 #include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
@@ -133,13 +134,24 @@ void showUnrestoredNotice(Ui& ui) {
   ui.printText(fitted(cp437(existingLogNoticeText), 75));
 }
 
+// How often the wait looks for the end of the station memory's build, whose
+// notice it shows; only while the build runs, a moment after the set-up.
+constexpr int buildLookMilliseconds = 20;
+
+Key waitAtIndex(Ui& ui) {
+  if (stationMemoryBuilding(ui.state)) return ui.console().waitKeyFor(buildLookMilliseconds);
+  return ui.pollKeyUntilNextMinute();  // the clock shows no seconds
+}
+
 Next waitForChoice(Ui& ui) {
   const HiddenCursor noField(ui.console());  // the menu is chosen by one key
   const RunningClock clock(ui.console(), 9, 8, 5);
   for (;;) {
     showUtcClock(ui);
-    Key key = ui.pollKeyUntilNextMinute();  // the clock shows no seconds
+    showCallHistoryNotice(ui);
+    Key key = waitAtIndex(ui);
     if (key.empty()) continue;
+    blankCallHistoryNotice(ui);
     float value = numberValue(key);
     if (value == 1 && holdsUnrestoredContacts(ui)) {
       showUnrestoredNotice(ui);

@@ -10,6 +10,7 @@
 #include "logging/entry_checks.hpp"
 #include "logging/heading_text.hpp"
 #include "logging/index_menu.hpp"
+#include "logging/station_memory_screen.hpp"
 #include "logging/statistics.hpp"
 #include "logging/store_contact.hpp"
 #include "records/number_text.hpp"
@@ -92,6 +93,7 @@ std::optional<std::string> askTime(Ui& ui) {
       ui.printText(Ui::blankLine);
       ui.locate(11, 3);
       ui.printText(Ui::blankLine);
+      blankStationRow(ui);
       ui.beep();
       return std::nullopt;
     }
@@ -123,7 +125,9 @@ CallOutcome askCallAndTime(Ui& ui) {
     contest.qso.call.clear();
     contest.dupeFlag = false;
     ui.locate(10, 43);
-    std::string entry = upperCased(ui.readLine(""));
+    std::string entry =
+        upperCased(ui.readLine("", [&ui](std::string_view typed) { showCallsHolding(ui, typed); }));
+    blankStationRow(ui);
     if (entry == "M") {
       blankColumns(ui, 8, 3, 72);
       blankColumns(ui, 10, 21, 65);
@@ -143,6 +147,7 @@ CallOutcome askCallAndTime(Ui& ui) {
       contest.qsoNumber -= 1;
       return CallOutcome::abandoned;
     }
+    showStationFacts(ui);
     if (std::optional<std::string> time = askTime(ui)) {
       contest.qso.time = *time;
       return CallOutcome::accepted;
@@ -230,6 +235,7 @@ Next enterQso(Ui& ui, int) {
         askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
     contest.qso.locator = askLocator(ui);
     showHeadingAndQrb(ui);
+    showLocatorWarning(ui);
     if (!confirmed(ui)) {
       contest.qsoNumber -= 1;
       ui.setColour(Role::text);

@@ -9,6 +9,7 @@
 #include "contest/log_figures.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/set_up_answers.hpp"
+#include "logging/station_memory_screen.hpp"
 #include "logging/statistics.hpp"
 #include "records/contest_key.hpp"
 #include "records/number_text.hpp"
@@ -126,6 +127,8 @@ Next restoreData(Ui& ui, int) {
   }
   state.contestBaseName = contest.contestFileName;
   takeSavedTotals(state, records);
+  // The totals may have given the contest another start year.
+  startStationMemory(state, false);
   ui.beep();
   contest.nextRstSent = static_cast<float>(590001.0 + contest.qsoNumber);
   contest.restoreBlocked = true;

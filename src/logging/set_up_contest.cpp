@@ -8,6 +8,7 @@
 #include "logging/entry_checks.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/set_up_answers.hpp"
+#include "logging/station_memory_screen.hpp"
 #include "platform/cp437.hpp"
 #include "records/contest_key.hpp"
 #include "records/number_text.hpp"
@@ -203,5 +204,6 @@ Next setUpContest(Ui& ui, int) {
   contest.ownLongitude = own.longitude;
   contest.ownLatitude = own.latitude;
   if (!openContestLog(state)) return refuseHeldLog(ui);
+  startStationMemory(state, true);
   return indexAt(IndexStage::header);
 }

@@ -4,6 +4,7 @@
 
 #include "contest/contest_log.hpp"
 #include "logging/index_menu.hpp"
+#include "logging/station_memory_screen.hpp"
 #include "logging/statistics.hpp"
 #include "records/number_text.hpp"
 
@@ -34,6 +35,7 @@ Next storeContact(Ui& ui) {
 
 Next storeDuplicate(Ui& ui) {
   ContestState& contest = ui.state.contest;
+  blankStationRow(ui);  // the station memory's text gives way
   ui.locate(9, 15);
   ui.printText("IL QSO RIMANE INSERITO MA NON VIENE CONTEGGIATO :");
   contest.dupeFlag = false;

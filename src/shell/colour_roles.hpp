@@ -62,6 +62,8 @@ enum class Role {
   vhfContest,        // a VHF contest in the stored list
   uhfContest,        // a UHF contest in the stored list
   shfContest,        // a SHF contest in the stored list
+  stationMemory,     // what QSO entry shows of a known call, its bands and similar calls
+  locatorWarning,    // a locator unlike the one logged on another band or known
 };
 
 struct RoleColours {
@@ -118,6 +120,8 @@ inline constexpr std::array roleTable = {
     RoleColours{Role::vhfContest, {15, 0}},
     RoleColours{Role::uhfContest, {14, 0}},
     RoleColours{Role::shfContest, {13, 0}},
+    RoleColours{Role::stationMemory, {11, 0}},
+    RoleColours{Role::locatorWarning, {28, 0}},
 };
 
 // The table is indexed by the role, so its rows keep the enumeration's order.

@@ -124,6 +124,7 @@ std::string Ui::editLine(EntryField& field) {
       line += static_cast<char>(c);
     }
     echoLine(field, line);
+    if (edited_ != nullptr) tellEdited(line);
   }
   if (field.refusalShown) echoLine(field, line);
   return line;
@@ -140,6 +141,25 @@ std::string Ui::readLine(std::string_view prompt, int proposalWidth) {
     }
     refuseLine(field);
   }
+}
+
+std::string Ui::readLine(std::string_view prompt, const LineWatcher& edited) {
+  struct Watching {
+    const LineWatcher*& watcher;
+    ~Watching() { watcher = nullptr; }
+  } watching{edited_};
+  edited_ = &edited;
+  return readLine(prompt);
+}
+
+void Ui::tellEdited(const std::string& line) {
+  const int row = console_.cursorRow;
+  const int column = console_.cursorColumn;
+  const int foreground = console_.foreground;
+  const int background = console_.background;
+  (*edited_)(line);
+  setColour(foreground, background);
+  locate(row, column);
 }
 
 float Ui::readNumber(std::string_view prompt, int proposalWidth) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ class Ui {
   // typed anew. A proposal shown under the entry's first proposalWidth cells
   // is erased by the first key typed.
   std::string readLine(std::string_view prompt, int proposalWidth = 0);
+  // The same, telling `edited` the line as it stands after each key that
+  // changes it; what `edited` draws leaves the cursor and colours as they
+  // were.
+  using LineWatcher = std::function<void(std::string_view)>;
+  std::string readLine(std::string_view prompt, const LineWatcher& edited);
   float readNumber(std::string_view prompt, int proposalWidth = 0);
 
   // Waits for a key and returns it upper-cased.
@@ -73,6 +79,8 @@ class Ui {
   void echoLine(EntryField& field, const std::string& line);
   void refuseLine(EntryField& field);
   std::string editLine(EntryField& field);
+  void tellEdited(const std::string& line);
+  const LineWatcher* edited_ = nullptr;
 
   Console& console_;
   Clock& clock_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "memory/station_recall.hpp"
 #include "platform/console.hpp"
 #include "platform/printer.hpp"
 #include "platform/record_file.hpp"
@@ -28,6 +29,10 @@ struct ProgramState {
   std::string driveLetter;  // "C:" as found, then the chosen letter
   std::string contestBaseName;
   int utcOffsetHours = 0;
+
+  // The station memory of this contest; none before the set-up ends. The
+  // reset stops a build still running.
+  std::unique_ptr<StationRecall> stationRecall;
 
   // Open files
   RecordFile contestLog{qsoRecordLength};

@@ -17,14 +17,14 @@ void passPreface(TmuxSession& session) {
   ASSERT_TRUE(session.waitFor("SCEGLI L'OPZIONE")) << session.screen();
 }
 
-void setUpContest(TmuxSession& session, char drive) {
+void setUpContest(TmuxSession& session, char drive, char band) {
   session.type("1");
   ASSERT_TRUE(session.waitFor("IMMISSIONE ORA UTC")) << session.screen();
   session.type("N");
   ASSERT_TRUE(session.waitFor("NOMINATIVO")) << session.screen();
   session.type("I1AB\rJN63GM\r05\r06\r2008\r");
   ASSERT_TRUE(session.waitFor("GAMMA")) << session.screen();
-  session.type("V");
+  session.type(std::string(1, band));
   ASSERT_TRUE(session.waitFor("Drive   [A-B")) << session.screen();
   session.type(std::string(1, drive));
 }

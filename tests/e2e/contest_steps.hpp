@@ -17,8 +17,9 @@ void typeLine(TmuxSession& session, const std::string& text);
 
 // From the preface to the main menu.
 void passPreface(TmuxSession& session);
-// From the main menu to the index of the contest, the log on `drive`.
-void setUpContest(TmuxSession& session, char drive = 'C');
+// From the main menu to the index of the contest, the log on `drive`; the
+// band key `band` (another copy's UHF contest of the same date is "U").
+void setUpContest(TmuxSession& session, char drive = 'C', char band = 'V');
 // From the preface to the index.
 void startContest(TmuxSession& session, char drive = 'C');
 // At the index: restore; waits for the statistics of `count` contacts.
