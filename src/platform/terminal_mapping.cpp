@@ -100,6 +100,8 @@ attr_t attributesWithoutColour(int foreground, int background) {
   if (foreground & 16) attributes |= A_BLINK;
   if (background & 7) attributes |= A_REVERSE;
   int colour = foreground & 15;
+  // Blinking red is the warnings' colour (a locator unlike the known one).
+  if ((foreground & 16) && (colour == 4 || colour == 12)) attributes |= A_REVERSE;
   if (colour >= 9 && colour <= 14) attributes |= A_BOLD;
   if (colour == 1 || colour == 8) attributes |= A_DIM;
   return attributes;

@@ -29,7 +29,7 @@ char lineDrawingKeyOfCp437(unsigned char byte);
 
 // The attributes that carry on a terminal without colour what the PC's
 // colours tell apart: a blinking foreground blinks, a coloured background
-// is reverse video, the bright colours (typed entries against proposals) are
-// bold, and blue and dark grey, which show dark on black (a choice no longer
-// open), are dim.
+// and a warning in blinking red are reverse video, the bright colours (typed
+// entries against proposals) are bold, and blue and dark grey, which show
+// dark on black ("Restore Dati" no longer open), are dim.
 attr_t attributesWithoutColour(int foreground, int background);

@@ -72,6 +72,7 @@ TEST(TerminalColours, WithoutColourTheMeaningsAreAttributes) {
       {"restore offered", 31, 0, A_BLINK},
       {"duplicate warning", 31, 1, A_BLINK | A_REVERSE},
       {"confirmation", 31, 4, A_BLINK | A_REVERSE},
+      {"locator warning, urgent prompt", 28, 0, A_BLINK | A_REVERSE | A_BOLD},
       {"key bar", 15, 4, A_REVERSE},
       {"highlight, black on grey", 0, 7, A_REVERSE},
       {"background 8 shows as black", 13, 8, A_BOLD},
