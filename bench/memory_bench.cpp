@@ -1,18 +1,24 @@
-// The station memory's figures: the build over 300 stored logs of 600
-// contacts and a 50,000-line call-history file (60,000 distinct calls in
-// all), the lookup at a call, the partial check at a key and the refresh of
-// two other bands' logs. The fixture lies in a temporary directory made at
+// The station memory's figures: the resident memory its build adds, the
+// build over 300 stored logs of 600 contacts and a 50,000-line call-history
+// file (60,000 distinct calls in all) with the files in the page cache and
+// out of it, the lookup at a call, the partial check at a key and the
+// refresh of two other bands' logs. The fixture lies in a temporary directory made at
 // the start and removed at the end.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "memory/earlier_contests.hpp"
+#include "memory/memory_build.hpp"
 #include "memory/other_bands.hpp"
 #include "records/qso_record.hpp"
 
@@ -101,6 +107,31 @@ const StationMemory& builtMemory() {
   return memory;
 }
 
+// Resident memory the program's build adds: the build on its own thread as
+// the set-up starts it, read from /proc/self/status before and after. Run
+// first, before the other rounds have grown the heap.
+long residentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+void memoryResident(benchmark::State& state) {
+  const Fixture& made = fixture();
+  for (auto _ : state) {
+    const long before = residentKilobytes();
+    MemoryBuild build;
+    build.start({made.contest, made.directories(), made.callHistory});
+    while (build.ready() == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    state.counters["rss_growth_kB"] = static_cast<double>(residentKilobytes() - before);
+    state.counters["memory_bytes"] = static_cast<double>(build.ready()->bytes());
+  }
+}
+BENCHMARK(memoryResident)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The whole build, the files in the page cache after the first round.
 void memoryBuildWarm(benchmark::State& state) {
   std::size_t calls = 0;
@@ -115,6 +146,24 @@ void memoryBuildWarm(benchmark::State& state) {
   state.counters["memory_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(memoryBuildWarm)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The same with the fixture's pages dropped from the page cache before each
+// round (posix_fadvise, no privilege needed): the figure of a cold start.
+void memoryBuildCold(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const fs::directory_entry& entry : fs::directory_iterator(fixture().directory)) {
+      int descriptor = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+      if (descriptor < 0) continue;
+      fdatasync(descriptor);
+      posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+      close(descriptor);
+    }
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(fixture().build().size());
+  }
+}
+BENCHMARK(memoryBuildCold)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Typed calls, every other one unknown (one character changed from a known
 // call): the lookup of its facts and, for the unknown, its similar calls.

@@ -19,10 +19,15 @@ void takeTotalsIdentity(ContestState& contest, const ContestTotals& totals) {
   contest.ownLocator = totals.ownLocator;
 }
 
-std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName) {
+std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName,
+                                                      std::string* damage) {
   if (!fileExists(dosName)) return std::nullopt;
   try {
     return decodeContestTotals(readWholeFile(dosName, place));
+  } catch (const ExtraLines&) {
+    if (damage != nullptr)
+      *damage = extraLinesText(std::string(dosName.substr(dosName.find(':') + 1)));
+    return std::nullopt;
   } catch (const ShortFile&) {
     return std::nullopt;
   }

@@ -16,8 +16,10 @@ struct LogFigures {
   long firstMaxRecord = 0;  // 0 when no record has a QRB above 0
 };
 
-// The file's nine items, or nothing when it is missing or shorter.
-std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName);
+// The file's nine items, or nothing when it is missing, shorter or longer;
+// for a longer one `damage`, when given, gets the text that says so.
+std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName,
+                                                      std::string* damage = nullptr);
 
 // Whether a whole totals file agrees with the log: line 7 is the record
 // count, line 6 the total and line 9 the largest QRB of the log.

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The program's table of worked calls; a longer log is no log it wrote.
+constexpr std::size_t maximumContacts = 600;
+
 bool allDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
     return std::isdigit(static_cast<unsigned char>(c));
@@ -43,6 +46,12 @@ std::vector<QsoRecord> storedLogRecords(std::string_view bytes, std::string_view
   if (bytes.size() % qsoRecordLength != 0) {
     throw ExportError(name + ": log danneggiato, " + std::to_string(bytes.size()) +
                           " byte non sono un multiplo di 37",
+                      inputStatus);
+  }
+  if (bytes.size() / qsoRecordLength > maximumContacts) {
+    throw ExportError(name + ": log danneggiato, " +
+                          std::to_string(bytes.size() / qsoRecordLength) +
+                          " QSO, un contest ne ha al massimo " + std::to_string(maximumContacts),
                       inputStatus);
   }
   std::vector<QsoRecord> records;

@@ -5,6 +5,8 @@
 LogSummary storedSummary(std::string_view bytes, std::string_view fileName) {
   try {
     return decodeLogSummary(bytes);
+  } catch (const ExtraLines&) {
+    throw ExportError(extraLinesText(std::string(fileName)), inputStatus);
   } catch (const ShortFile& shortFile) {
     throw ExportError(std::string(fileName) + ": file riepilogativo danneggiato, " +
                           std::to_string(shortFile.found) + " righe invece di 14",

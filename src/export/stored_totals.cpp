@@ -13,6 +13,8 @@ int wholeValue(const std::string& text) {
 ContestTotals decodedTotals(std::string_view bytes, const std::string& name) {
   try {
     return decodeContestTotals(bytes);
+  } catch (const ExtraLines&) {
+    throw ExportError(extraLinesText(name), inputStatus);
   } catch (const ShortFile& shortFile) {
     throw ExportError(name + ": file dei totali danneggiato, " + std::to_string(shortFile.found) +
                           " righe invece di 9",

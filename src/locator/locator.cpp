@@ -24,20 +24,19 @@ constexpr float earthRadius = 6371.33f;
 
 float degToRadValue() { return static_cast<float>(piValue / 180); }
 
-LocatorCheck checkLocator(std::string_view locatorWork) {
-  if (!isLocatorLetter(codeAt(locatorWork, 0)) || !isLocatorLetter(codeAt(locatorWork, 1)))
+LocatorCheck checkLocator(std::string_view locator) {
+  if (!isLocatorLetter(codeAt(locator, 0)) || !isLocatorLetter(codeAt(locator, 1)))
     return LocatorCheck::invalid;
-  if (!isDigit(codeAt(locatorWork, 2)) || !isDigit(codeAt(locatorWork, 3)))
-    return LocatorCheck::invalid;
-  if (!isLocatorLetter(codeAt(locatorWork, 4)) || !isLocatorLetter(codeAt(locatorWork, 5)))
+  if (!isDigit(codeAt(locator, 2)) || !isDigit(codeAt(locator, 3))) return LocatorCheck::invalid;
+  if (!isLocatorLetter(codeAt(locator, 4)) || !isLocatorLetter(codeAt(locator, 5)))
     return LocatorCheck::invalid;
   return LocatorCheck::valid;
 }
 
-Position locatorToPosition(std::string_view locatorWork, float degToRad) {
-  double field1 = codeAt(locatorWork, 0), field2 = codeAt(locatorWork, 1);
-  double square1 = codeAt(locatorWork, 2) - '0', square2 = codeAt(locatorWork, 3) - '0';
-  double sub1 = codeAt(locatorWork, 4) - 65, sub2 = codeAt(locatorWork, 5) - 65;
+Position locatorToPosition(std::string_view locator, float degToRad) {
+  double field1 = codeAt(locator, 0), field2 = codeAt(locator, 1);
+  double square1 = codeAt(locator, 2) - '0', square2 = codeAt(locator, 3) - '0';
+  double sub1 = codeAt(locator, 4) - 65, sub2 = codeAt(locator, 5) - 65;
   Position position;
   position.longitudeDegrees =
       static_cast<float>(field1 * 20 - 1480 + square1 * 2 + sub1 / 12 + halfSubSquareLongitude);

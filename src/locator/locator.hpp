@@ -11,7 +11,7 @@ float degToRadValue();
 enum class LocatorCheck { valid, invalid };
 
 // Whether the six characters are an acceptable WW locator.
-[[nodiscard]] LocatorCheck checkLocator(std::string_view locatorWork);
+[[nodiscard]] LocatorCheck checkLocator(std::string_view locator);
 
 // The centre of a locator's sub-square, in degrees and in radians.
 struct Position {
@@ -22,7 +22,7 @@ struct Position {
 };
 
 // The locator must have passed checkLocator.
-Position locatorToPosition(std::string_view locatorWork, float degToRad);
+Position locatorToPosition(std::string_view locator, float degToRad);
 
 // The QRB in whole kilometres between two positions in radians; 1 for the
 // same sub-square.

@@ -2,23 +2,22 @@
 
 #include "logging/index_menu.hpp"
 #include "logging/statistics.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
 
+// In the colours the screen before left in force, but the way out.
+const ScreenText menuTexts[] = {
+    {6, 22, coloursInForce, "         - CORREZIONI -"},
+    {9, 21, coloursInForce, " [ A ]  per conoscere il Qrb"},
+    {10, 21, coloursInForce, " [ B ]  per conversione Qth"},
+    {11, 21, coloursInForce, " [ C ]  per correggere"},
+    {12, 21, Role::exitChoice, " [ M ]  per il menu principale"},
+};
+
 void drawCorrectionsMenu(Ui& ui) {
   ui.clearRows(8, 23);
-  ui.locate(6, 22);
-  ui.printText(std::string(9, ' '));
-  ui.printLine("- CORREZIONI -");
-  ui.locate(9, 21);
-  ui.printLine(" [ A ]  per conoscere il Qrb");
-  ui.locate(10, 21);
-  ui.printLine(" [ B ]  per conversione Qth");
-  ui.locate(11, 21);
-  ui.printLine(" [ C ]  per correggere");
-  ui.setColour(Role::exitChoice);
-  ui.locate(12, 21);
-  ui.printLine(" [ M ]  per il menu principale");
+  showTexts(ui, menuTexts);
   ui.setColour(Role::text);
 }
 

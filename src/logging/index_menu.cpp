@@ -7,6 +7,7 @@
 #include "platform/cp437.hpp"
 #include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
 
@@ -50,18 +51,16 @@ void drawMenuLine(Ui& ui, int row, const char* keyText, const char* label, Role 
   ui.setColour(Role::box);
 }
 
+// The box's title row and its bottom.
+const ScreenText boxTitle[] = {
+    {6, 21, Role::box, "║"},
+    {6, 35, Role::text, "I N D I C E              "},
+    {6, 60, Role::box, "║"},
+    {7, 21, Role::box, "╚══════════════════════════════════════╝"},
+};
+
 void drawItems(Ui& ui) {
-  ui.locate(6, 21);
-  ui.setColour(Role::box);
-  ui.printText("\xBA");
-  ui.locate(6, 35);
-  ui.setColour(Role::text);
-  ui.printText("I N D I C E" + std::string(14, ' '));
-  ui.locate(6, 60);
-  ui.setColour(Role::box);
-  ui.printText("\xBA");
-  ui.locate(7, 21);
-  ui.printText("\xC8" + doubleLine38 + "\xBC");
+  showTexts(ui, boxTitle);
   drawMenuLine(ui, 9, " 1 ", " Input Qso", Role::text);
   drawMenuLine(ui, 10, " 2 ", " Ricerche/Correzioni", Role::text);
   // Blinking while a restore is still possible, dark blue once it is not.

@@ -85,14 +85,15 @@ std::vector<QsoRecord> rebuildFromLog(ProgramState& state, std::string& note) {
 }
 
 // The best contact is the log's own unless a whole totals file agrees with
-// the log; a missing or short file, or one whose identity lines the set-up
-// would refuse, leaves the identity of the set-up.
-void takeSavedTotals(ProgramState& state, const std::vector<QsoRecord>& records) {
+// the log; a missing, short or long file, or one whose identity lines the
+// set-up would refuse, leaves the identity of the set-up.
+void takeSavedTotals(ProgramState& state, const std::vector<QsoRecord>& records,
+                     std::string& note) {
   ContestState& contest = state.contest;
   LogFigures figures = setBestFromRecords(contest, records);
   contest.qrbTotal = figures.qrbTotal;
   std::optional<ContestTotals> totals =
-      readContestTotalsIfWhole(contestTotalsName(state.contestBaseName));
+      readContestTotalsIfWhole(contestTotalsName(state.contestBaseName), &note);
   if (!totals || !holdsSetUpIdentity(*totals)) return;
   takeTotalsIdentity(contest, *totals);
   if (totalsAgreeWithLog(*totals, figures)) {
@@ -121,12 +122,14 @@ Next restoreData(Ui& ui, int) {
   ui.clearRows(12, 23);
   std::string note;
   const std::vector<QsoRecord> records = rebuildFromLog(state, note);
+  state.contestBaseName = contest.contestFileName;
+  std::string totalsNote;
+  takeSavedTotals(state, records, totalsNote);
+  if (note.empty()) note = totalsNote;
   if (!note.empty()) {
     ui.locate(12, 22);
     ui.printLine(note);
   }
-  state.contestBaseName = contest.contestFileName;
-  takeSavedTotals(state, records);
   // The totals may have given the contest another start year.
   startStationMemory(state, false);
   ui.beep();

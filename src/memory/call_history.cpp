@@ -25,28 +25,30 @@ bool isAscii(std::string_view text) {
   return true;
 }
 
-// The comma-separated values of a line; a value in double quotes may hold
-// commas. A value with a byte outside printable ASCII is dropped (empty).
-std::vector<std::string> lineValues(std::string_view line) {
-  std::vector<std::string> values;
-  std::string value;
+// A value as it stands between commas: blanks around it and its quotes
+// dropped; a value with a byte outside printable ASCII is dropped (empty).
+std::string_view valueOf(std::string_view raw) {
+  std::string_view value = trimmed(raw);
+  if (!value.empty() && value.front() == '"') value.remove_prefix(1);
+  if (!value.empty() && value.back() == '"') value.remove_suffix(1);
+  return isAscii(value) ? value : std::string_view();
+}
+
+// The comma-separated values of a line, into `values` as views of it; a
+// value in double quotes may hold commas.
+void lineValues(std::string_view line, std::vector<std::string_view>& values) {
+  values.clear();
   bool quoted = false;
-  for (char c : line) {
-    if (c == '"') {
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (line[at] == '"') {
       quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      values.push_back(std::move(value));
-      value.clear();
-    } else {
-      value += c;
+    } else if (line[at] == ',' && !quoted) {
+      values.push_back(valueOf(line.substr(start, at - start)));
+      start = at + 1;
     }
   }
-  values.push_back(std::move(value));
-  for (std::string& each : values) {
-    std::string_view kept = trimmed(each);
-    each = isAscii(kept) ? std::string(kept) : std::string();
-  }
-  return values;
+  values.push_back(valueOf(line.substr(start)));
 }
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -112,7 +114,8 @@ bool CallHistoryReader::takeLine(std::string_view line) {
 }
 
 bool CallHistoryReader::takeHeader(std::string_view line) {
-  std::vector<std::string> names = lineValues(line);
+  std::vector<std::string_view>& names = values_;
+  lineValues(line, names);
   if (names.front() != orderMarker) return false;
   bool hasCall = false;
   for (std::size_t column = 1; column < names.size(); ++column) {
@@ -129,7 +132,8 @@ bool CallHistoryReader::takeHeader(std::string_view line) {
 }
 
 bool CallHistoryReader::takeStation(std::string_view line) {
-  std::vector<std::string> values = lineValues(line);
+  std::vector<std::string_view>& values = values_;
+  lineValues(line, values);
   if (callColumn_ >= values.size()) return true;
   std::optional<std::string> call = stationCall(values[callColumn_]);
   if (!call) return true;

@@ -42,6 +42,7 @@ class CallHistoryReader {
 
   CallHistory history_;
   std::string pending_;
+  std::vector<std::string_view> values_;  // of the line in hand
   bool overlong_ = false;
   bool started_ = false;
   bool headerSeen_ = false;

@@ -1,5 +1,7 @@
 #include "memory/drive_directories.hpp"
 
+#include <algorithm>
+
 #include "platform/drives.hpp"
 #include "platform/record_file_kind.hpp"
 
@@ -31,10 +33,11 @@ std::optional<DirectoryFile> readableFile(const std::filesystem::path& directory
 
 std::optional<std::string> frontBytes(const std::filesystem::path& path, std::size_t limit) {
   std::string bytes;
-  int error = readInPieces(path, 64 * 1024, [&](std::string_view piece) {
-    bytes.append(piece.substr(0, limit - bytes.size()));
-    return bytes.size() < limit;
-  });
+  int error =
+      readInPieces(path, std::min<std::size_t>(limit, 64 * 1024), [&](std::string_view piece) {
+        bytes.append(piece.substr(0, limit - bytes.size()));
+        return bytes.size() < limit;
+      });
   if (error != 0) return std::nullopt;
   return bytes;
 }

@@ -1,5 +1,7 @@
 #include "memory/memory_build.hpp"
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 std::optional<std::filesystem::path> callHistoryFromEnvironment() {
@@ -31,6 +33,9 @@ void MemoryBuild::start(MemoryRequest request) {
     auto memory = std::make_unique<StationMemory>(
         buildEarlierContests(request.contest, request.directories, history, token));
     history = {};
+    // What the reading held is free now; give its pages back, so the
+    // memory costs about its own size.
+    malloc_trim(0);
     memory_ = std::move(memory);
     done_.store(true, std::memory_order_release);
   });

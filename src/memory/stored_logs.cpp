@@ -27,11 +27,11 @@ std::vector<LoggedStation> loggedStations(std::string_view bytes) {
   std::size_t records = std::min(bytes.size() / qsoRecordLength, storedLogCapacity);
   stations.reserve(records);
   for (std::size_t at = 0; at < records; ++at) {
-    QsoRecord record = parseQsoRecord(bytes.substr(at * qsoRecordLength, qsoRecordLength));
+    RecordStation record = recordStation(bytes.substr(at * qsoRecordLength, qsoRecordLength));
     std::optional<std::string> call = stationCall(record.call);
     if (!call) continue;
     std::string locator =
-        checkLocator(record.locator) == LocatorCheck::valid ? record.locator : std::string();
+        checkLocator(record.locator) == LocatorCheck::valid ? std::string(record.locator) : "";
     stations.push_back({std::move(*call), std::move(locator)});
   }
   return stations;

@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "platform/cp437.hpp"
 #include "platform/host_calls.hpp"
+#include "platform/host_error.hpp"
 
 namespace {
 
@@ -37,13 +40,22 @@ bool leadsInside(const fs::path& link) {
   return !relative.empty() && *relative.begin() != "..";
 }
 
+// What a look at the path that failed says: a loop of links or a name too
+// long is said as such, not as a file of another kind.
+std::optional<std::string> lookFault(const std::error_code& error, const fs::path& path) {
+  if (error.value() == ELOOP) return cp437("Il log del contest è un giro di collegamenti");
+  return fileErrorText(error.value(), path);
+}
+
 }  // namespace
 
 std::optional<std::string> recordFileFault(const fs::path& path) {
   std::error_code error;
   fs::file_status own = fs::symlink_status(path, error);
+  if (own.type() == fs::file_type::none) return lookFault(error, path);
   if (!fs::is_symlink(own)) return kindFault(own.type());
   fs::file_status target = fs::status(path, error);
+  if (target.type() == fs::file_type::none) return lookFault(error, path);
   if (target.type() == fs::file_type::not_found) {
     return cp437("Il log del contest è un collegamento a un file che non c'è");
   }

@@ -70,7 +70,7 @@ Next damagedLogStop(Ui& ui, long long byteLength) {
   ui.locate(11, 29);
   ui.printLine("ERRORE NEL FILE " + ui.state.contestBaseName);
   ui.waitKey();
-  return {Screen::exitProgram};
+  return {Screen::exitProgram, 1};  // an end like the other fatal stops
 }
 
 // The best QRB the notes compare with: the totals file's when it is whole and
@@ -117,7 +117,9 @@ std::string noteFor(float qrb, const std::string& bestText) {
   return qrb == numberValue(bestText) ? " MAX." : "     ";
 }
 
-void printRecord(ProgramState& state, LineBlock& block, const QsoRecord& record) {
+// `bestText`: the best QRB that the note "MAX." marks.
+void printRecord(ProgramState& state, LineBlock& block, const QsoRecord& record,
+                 const std::string& bestText) {
   SheetPrintState& run = state.sheetPrint;
   followDay(state, numberValue(record.time));
   followMode(run, record);
@@ -126,7 +128,7 @@ void printRecord(ProgramState& state, LineBlock& block, const QsoRecord& record)
   run.sheetScore = static_cast<float>(double{run.sheetScore} + qrb);
   run.totalScore = static_cast<float>(double{run.totalScore} + qrb);
   run.maxQrb = std::max(run.maxQrb, qrb);
-  block.add(qsoLine(run.dayNumber, record, run.modeText, noteFor(qrb, run.da1QrbBestText)));
+  block.add(qsoLine(run.dayNumber, record, run.modeText, noteFor(qrb, bestText)));
   run.lastSerial = numberValue(record.rstSent.substr(3, 3));
 }
 
@@ -137,10 +139,11 @@ bool isSheetEnd(float serial) {
 
 // Prints every record; false when the log ended on a full sheet, which then
 // needs no blank rows.
-bool printRecords(ProgramState& state, LineBlock& block, const std::vector<QsoRecord>& records) {
+bool printRecords(ProgramState& state, LineBlock& block, const std::vector<QsoRecord>& records,
+                  const std::string& bestText) {
   SheetPrintState& run = state.sheetPrint;
   for (const QsoRecord& record : records) {
-    printRecord(state, block, record);
+    printRecord(state, block, record, bestText);
     if (!isSheetEnd(run.lastSerial)) continue;
     if (run.lastSerial == run.recordCount) return false;
     endSheet(state, block, false);
@@ -198,9 +201,8 @@ Next printLogSheets(Ui& ui, int) {
   const long recordCount = static_cast<long>(byteLength / qsoRecordLength);
   run.recordCount = static_cast<float>(recordCount);
   const std::vector<QsoRecord> records = readRecords(state.contestLog, recordCount, scanPlace);
-  run.da1QrbBestText = bestQrbText(records, state.contestBaseName);
-
-  const bool needsFilling = printRecords(state, block, records);
+  const bool needsFilling =
+      printRecords(state, block, records, bestQrbText(records, state.contestBaseName));
   state.contestLog.close();
   if (needsFilling) fillLastSheet(state, block);
   endSheet(state, block, true, run.lastSerial);

@@ -24,6 +24,8 @@ std::string encodeContestTotals(const ContestTotals& totals) {
 ContestTotals decodeContestTotals(std::string_view bytes) {
   std::vector<std::string> items = textItems(bytes);
   if (items.size() < lineOrder.size()) throw ShortFile(items.size(), lineOrder.size());
+  std::size_t lines = filledLineCount(bytes);
+  if (lines > lineOrder.size()) throw ExtraLines(lines, lineOrder.size());
   ContestTotals totals;
   for (std::size_t at = 0; at < lineOrder.size(); ++at) totals.*lineOrder[at] = items[at];
   return totals;

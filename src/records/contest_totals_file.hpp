@@ -13,5 +13,6 @@ struct ContestTotals {
 };
 
 std::string encodeContestTotals(const ContestTotals& totals);
-// The file's first nine items; fewer is a ShortFile.
+// The file's first nine items; fewer is a ShortFile, more than nine lines
+// an ExtraLines.
 ContestTotals decodeContestTotals(std::string_view bytes);

@@ -45,6 +45,8 @@ std::string encodeLogSummary(const LogSummary& summary) {
 LogSummary decodeLogSummary(std::string_view bytes) {
   std::vector<std::string> values = lineItems(bytes);
   if (values.size() < lineOrder.size()) throw ShortFile(values.size(), lineOrder.size());
+  std::size_t lines = filledLineCount(bytes);
+  if (lines > lineOrder.size()) throw ExtraLines(lines, lineOrder.size());
   LogSummary summary;
   for (std::size_t at = 0; at < lineOrder.size(); ++at) summary.*lineOrder[at].field = values[at];
   return summary;

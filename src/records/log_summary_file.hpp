@@ -16,5 +16,5 @@ struct LogSummary {
 std::string encodeLogSummary(const LogSummary& summary);
 // One value a line, each line read alone by the item reading, so a quote
 // or comma in a hand-edited line changes that value only; fewer than
-// fourteen lines is a ShortFile.
+// fourteen lines is a ShortFile, more an ExtraLines.
 LogSummary decodeLogSummary(std::string_view bytes);

@@ -60,4 +60,10 @@ QsoRecord parseQsoRecord(std::string_view bytes) {
   return record;
 }
 
+RecordStation recordStation(std::string_view record) {
+  constexpr std::size_t locatorAt = timeWidth + callWidth + 2 * rstWidth;
+  std::string_view whole = record.substr(0, qsoRecordLength);
+  return {whole.substr(timeWidth, callWidth), whole.substr(locatorAt, locatorWidth)};
+}
+
 std::string qrbField(float qrb) { return lastCharacters(numberText(qrb), qrbWidth); }

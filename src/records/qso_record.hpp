@@ -34,5 +34,13 @@ QsoRecord parseQsoRecord(std::string_view bytes);
 // six digits, a QRB of digits; no control byte. A record of zeros, or the
 // rest of one that a power cut tore, is not.
 bool holdsWholeContact(const QsoRecord& record);
+// The call and locator fields of a whole record's bytes, with their filling
+// blanks, as views into them: what a reader of many logs takes without
+// copying the other fields.
+struct RecordStation {
+  std::string_view call;
+  std::string_view locator;
+};
+RecordStation recordStation(std::string_view record);
 // A QRB as the record's five characters.
 std::string qrbField(float qrb);

@@ -92,6 +92,13 @@ std::vector<std::string> wholeLineItems(std::string_view content) {
   return perLine(content, wholeLineValue);
 }
 
+std::size_t filledLineCount(std::string_view content) {
+  std::vector<std::string> lines = lineItems(content);
+  while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos)
+    lines.pop_back();
+  return lines.size();
+}
+
 std::string crLfText(const std::vector<std::string>& lines) {
   std::string content;
   for (const std::string& line : lines) content += line + "\r\n";

@@ -22,5 +22,9 @@ std::vector<std::string> lineItems(std::string_view content);
 // one value, never shifting the lines after it.
 std::vector<std::string> wholeLineItems(std::string_view content);
 
+// How many lines the text has up to its last one that holds more than
+// blanks (a lone CR ends a line as CR LF does).
+std::size_t filledLineCount(std::string_view content);
+
 // The lines as a text file's bytes, each ended by CR LF.
 std::string crLfText(const std::vector<std::string>& lines);

@@ -1,6 +1,9 @@
 #include "shell/dispatcher.hpp"
 
+#include <algorithm>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "platform/fatal_stop.hpp"
 
@@ -16,13 +19,23 @@ int runScreens(Ui& ui, ScreenLookup lookup, Next first) {
     showFatalStop(ui, "Memoria esaurita", lookup(next.screen).name);
     return 1;
   }
-  return 0;
+  return next.stage;
 }
 
+// On the rows after the cursor, moved up as far as it takes to stay above
+// the frame's bottom row: the stop never scrolls the screen.
 void showFatalStop(Ui& ui, const std::string& text, const std::string& place) {
   ui.setColour(Role::plain);
-  ui.printLine();
-  ui.printLine(text + " in " + place);
-  ui.printLine("Premere un tasto per tornare al sistema");
+  std::vector<std::string> rows;
+  const std::string said = text + " in " + place;
+  for (std::size_t at = 0; at < said.size(); at += screenColumns)
+    rows.push_back(said.substr(at, screenColumns));
+  rows.push_back("Premere un tasto per tornare al sistema");
+  const int lastRow = screenRows - 2;  // the frame's bottom row is the next one
+  int row = std::min(ui.console().cursorRow + 1, lastRow + 1 - static_cast<int>(rows.size()));
+  for (const std::string& shown : rows) {
+    ui.locate(row++, 1);
+    ui.printText(shown);
+  }
   ui.readKey();
 }

@@ -18,8 +18,9 @@ using ScreenLookup = const ScreenEntry& (*)(Screen screen);
 
 // Runs screens from `first` until one returns exitProgram. A fatal stop shows
 // its text and, as its place, the Italian name of the screen it happened in,
-// waits for a key and ends the run. Returns the program's
-// exit status: 0 after "USCITA", non-zero after a fatal stop.
+// waits for a key and ends the run. Returns the program's exit status: the
+// stage exitProgram came with (0 after "USCITA", 1 after the damaged-log
+// stop of the print run), 1 after a fatal stop.
 int runScreens(Ui& ui, ScreenLookup lookup, Next first);
 
 // The fatal stop's screen: the text and the place on a new row, then

@@ -19,5 +19,4 @@ struct SheetPrintState {
   float squareCount = 0;
   float lastSerial = 0;
   float fillTarget = 0;
-  std::string da1QrbBestText;
 };

@@ -7,6 +7,7 @@
 
 #include "archive/summary_test_support.hpp"
 #include "platform/fatal_stop.hpp"
+#include "platform/fatal_text.hpp"
 #include "platform/text_file.hpp"
 #include "records/text_items.hpp"
 #include "support/screen_picture.hpp"
@@ -99,6 +100,18 @@ TEST_F(PrintSummarySheet, AQuotedNameInTheLogSummaryFileChangesThatValueOnly) {
   EXPECT_EQ(summary.opStreet, "GARIBALDI 12");
   EXPECT_EQ(summary.opCity, "20100 MILANO");
   EXPECT_EQ(summary.countries, "7");
+}
+
+// A line too many (here one put in before the operator's name) would shift
+// every later value: the sheet stops as for a line too few, with its text.
+TEST_F(PrintSummarySheet, ALogSummaryFileWithALineTooManyIsDamaged) {
+  writeCompanionFiles();
+  std::string bytes = readWholeFile("V12'06'6.DA2", "test");
+  const std::string name = "MARIO ROSSI             ";
+  bytes.insert(bytes.find(name), "10\r\n");
+  writeWholeFile("V12'06'6.DA2", bytes, "test");
+  EXPECT_EQ(fatalTextOf([] { readLogSummaryFile("V12'06'6"); }),
+            "File V12'06'6.DA2 danneggiato: righe in piu'");
 }
 
 TEST_F(PrintSummarySheet, MissingCompanionFileIsTheFatalStop) {

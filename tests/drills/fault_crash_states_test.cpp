@@ -4,7 +4,7 @@
 // every contact whose sync had returned and count no record that was not
 // written whole; each companion file must be whole old or whole new; the
 // print run and the export must read the files or refuse them with their
-// texts.
+// texts; the station memory must take no part of a record as a station.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -19,6 +19,7 @@
 #include "app/screen_table.hpp"
 #include "drills/crash_recorder.hpp"
 #include "drills/crash_states.hpp"
+#include "memory/stored_logs.hpp"
 #include "platform/fatal_stop.hpp"
 #include "records/qso_record.hpp"
 #include "support/scripted_console.hpp"
@@ -168,6 +169,7 @@ struct Tally {
   long companionsNeitherOldNorNew = 0;
   long printRefusals = 0;
   long exportRefusals = 0;
+  long memoryPartRecords = 0;
   std::vector<std::string> faults;
 
   void fault(const CrashState& state, const std::string& what) {
@@ -223,6 +225,20 @@ void checkRestore(const CrashState& state, const Expected& expected,
     }
   }
   tally.tornCorrections += torn;
+}
+
+// The station memory takes each state's log too: never a station that no
+// stored contact named.
+void checkMemory(const CrashState& state, const std::set<std::string>& storedCalls, Tally& tally) {
+  auto log = state.image.find(logName);
+  if (log == state.image.end()) return;
+  for (const LoggedStation& station : loggedStations(log->second)) {
+    std::string call = station.call.substr(0, station.call.find_last_not_of(' ') + 1);
+    if (!storedCalls.count(call)) {
+      ++tally.memoryPartRecords;
+      tally.fault(state, "the station memory took \"" + station.call + "\"");
+    }
+  }
 }
 
 void checkCompanions(const CrashState& state, const Expected& expected, const DiskImage& synced,
@@ -287,6 +303,12 @@ TEST(CrashStates, NoPowerCutLosesAConfirmedContactOrCountsAHalfOne) {
   for (const std::string& name : companions)
     ASSERT_TRUE(expected.companions.count(name)) << name << " was never written";
 
+  std::set<std::string> storedCalls;
+  for (const auto& versions : expected.records)
+    for (const RecordVersion& version : versions) {
+      std::string call = parseQsoRecord(version.bytes).call;
+      storedCalls.insert(call.substr(0, call.find_last_not_of(' ') + 1));
+    }
   TempDir states;
   Tally tally;
   std::set<std::size_t> seen;
@@ -304,6 +326,7 @@ TEST(CrashStates, NoPowerCutLosesAConfirmedContactOrCountsAHalfOne) {
     if (!seen.insert(std::hash<std::string>{}(key)).second) return;
     ++tally.distinct;
     checkCompanions(state, expected, synced, tally);
+    checkMemory(state, storedCalls, tally);
     putImage(states.path(), state.image);
     checkRestore(state, expected, confirmedLog, tally);
     putImage(states.path(), state.image);
@@ -320,11 +343,13 @@ TEST(CrashStates, NoPowerCutLosesAConfirmedContactOrCountsAHalfOne) {
             << "; companion files neither whole old nor whole new: "
             << tally.companionsNeitherOldNorNew
             << "; print runs refused with their text: " << tally.printRefusals
-            << "; exports refused: " << tally.exportRefusals << "\n";
+            << "; exports refused: " << tally.exportRefusals
+            << "; part records the station memory took: " << tally.memoryPartRecords << "\n";
   for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
   EXPECT_EQ(tally.lost, 0);
   EXPECT_EQ(tally.notWhole, 0);
   EXPECT_EQ(tally.companionsNeitherOldNorNew, 0);
+  EXPECT_EQ(tally.memoryPartRecords, 0);
 }
 
 }  // namespace

@@ -140,8 +140,13 @@ TEST(ExportRun, MissingOrDamagedInputsStopWithOneLineAndNoFile) {
       {"short totals", "V30'06'8.DA1", "2008\r\n06\r\n30\r\nI1XYZ\r\n", "4 righe invece di 9"},
       {"bad date", "V30'06'8.DA1",
        "2008\r\n06\r\n31\r\nI1XYZ\r\nJN45AB\r\n 1360\r\n 6\r\n9A1DDD\r\n 412\r\n", "data"},
-      {"other date", "V30'06'8.DA1",
+      // One field of the date other than the name's at a time.
+      {"other month", "V30'06'8.DA1",
        "2008\r\n07\r\n30\r\nI1XYZ\r\nJN45AB\r\n 1360\r\n 6\r\n9A1DDD\r\n 412\r\n", "nome"},
+      {"other day", "V30'06'8.DA1",
+       "2008\r\n06\r\n29\r\nI1XYZ\r\nJN45AB\r\n 1360\r\n 6\r\n9A1DDD\r\n 412\r\n", "nome"},
+      {"other year", "V30'06'8.DA1",
+       "2007\r\n06\r\n30\r\nI1XYZ\r\nJN45AB\r\n 1360\r\n 6\r\n9A1DDD\r\n 412\r\n", "nome"},
       {"short summary", "V30'06'8.DA2", "FIXED   \r\n  ###\r\n", "2 righe invece di 14"},
   };
   for (const Case& c : cases) {
@@ -164,6 +169,44 @@ TEST(ExportRun, MissingOrDamagedInputsStopWithOneLineAndNoFile) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.name;
     EXPECT_EQ(fileText(dir / "V30'06'8.EDI"), "older") << c.name;
     EXPECT_EQ(fileNames(dir.path()).size(), c.bytes ? 4u : 3u) << c.name;
+  }
+}
+
+// Read exactly: a line too many shifts every later field, so it is refused
+// like a line too few; empty lines at the end, as an editor leaves them,
+// are not a line too many. A log longer than any contest is refused too.
+TEST(ExportRun, CompanionFilesWithLinesTooManyAndLogsTooLongAreDamaged) {
+  const std::string log = fileText(exportFixtures / "contest" / "V30'06'8");
+  std::string tooLong;
+  while (tooLong.size() < 601 * 37) tooLong += log.substr(0, 37);
+  const struct {
+    const char* file;
+    std::string bytes;
+    const char* message;  // none: exported
+  } cases[] = {
+      {"V30'06'8.DA2", fileText(exportFixtures / "damaged" / "summary_extra_line.DA2"),
+       "File V30'06'8.DA2 danneggiato: righe in piu'"},
+      {"V30'06'8.DA2", fileText(exportFixtures / "damaged" / "summary_lone_cr.DA2"),
+       "File V30'06'8.DA2 danneggiato: righe in piu'"},
+      {"V30'06'8.DA1", fileText(exportFixtures / "damaged" / "totals_extra_line.DA1"),
+       "File V30'06'8.DA1 danneggiato: righe in piu'"},
+      {"V30'06'8", tooLong, "601 QSO, un contest ne ha al massimo 600"},
+      {"V30'06'8.DA2", fileText(exportFixtures / "damaged" / "summary_empty_lines_at_end.DA2"),
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message ? c.message : "empty lines at the end");
+    TempDir dir;
+    copyFixtureContest(dir);
+    writeBytes(dir / c.file, c.bytes);
+    ExportResult result = exportWith({"edi", "V30'06'8"});
+    if (c.message == nullptr) {
+      EXPECT_EQ(result.status, 0) << result.err;
+      continue;
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "V30'06'8.EDI"));
   }
 }
 

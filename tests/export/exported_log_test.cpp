@@ -33,6 +33,12 @@ TEST(ContactDays, PassMidnightOnceAsOnThePrintedLog) {
   EXPECT_EQ(dateText8(log.endDate), "20080613");
 }
 
+TEST(ContactDays, AContactInTheSameMinuteAsTheFirstIsTheSameDay) {
+  ExportedLog log = exportedLog(recordsAt({"1400", "1400", "1830"}), {2008, 6, 12});
+  EXPECT_EQ(datesOf(log), (std::vector<std::string>{"20080612", "20080612", "20080612"}));
+  EXPECT_EQ(dateText8(log.endDate), "20080612");
+}
+
 TEST(ContactDays, AnEarlyTimeAfterNineteenIsStillTheFirstDay) {
   // 2000 lies before the first time but not before 19:00: no new day.
   ExportedLog log = exportedLog(recordsAt({"2100", "2000", "0100"}), {2008, 6, 12});

@@ -147,6 +147,48 @@ TEST(RestoreData, CrashWithoutTotalsFile) {
   EXPECT_EQ(c.qso.call, "I4DDD     ");
 }
 
+// A totals file with a line too many is not taken, and the restore says so
+// on row 12; a log longer than the table is read to its 600th record.
+TEST(RestoreData, ALongerTotalsFileOrLogIsNamedInOneRow) {
+  StoredContest contest;
+  contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}));
+  writeWholeFile(
+      logName + ".DA1",
+      crLfText({"2008", "06", "05", "IK1XY", "IK1XY", "JN63GM", " 100", " 1", "I1AAA", " 100"}),
+      "test");
+  contest.console.type("");
+  EXPECT_THROW(restoreData(contest.ui, 0), ScriptExhausted) << "at the pause";
+  EXPECT_EQ(contest.console.row(12, 22, 80).substr(0, 44),
+            "File V05'06'8.DA1 danneggiato: righe in piu'");
+  EXPECT_EQ(contest.state.contest.ownCall, "I1AB  ") << "the identity stays as set up";
+
+  StoredContest longer;
+  std::string bytes;
+  for (int n = 1; n <= 605; ++n)
+    bytes += recordBytes({"1200", "I1AAA", std::to_string(590000 + n), "590000", "JN53GM", 1});
+  longer.putLog(bytes);
+  EXPECT_THROW(restoreData(longer.ui, 0), ScriptExhausted);
+  EXPECT_EQ(longer.console.row(12, 22, 50), "Letti i primi 600 QSO del log");
+}
+
+// A call of six characters fills the set-up's field: it is a whole call.
+TEST(RestoreData, ASixCharacterOwnCallIsTakenFromTheTotals) {
+  StoredContest contest;
+  contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}));
+  ContestState& c = contest.state.contest;
+  c.qsoNumber = 1;
+  c.qrbTotal = 100;
+  c.qrbMax = 100;
+  c.maxQso.call = "I1AAA     ";
+  c.ownCall = "IK2XYZ";
+  writeContestTotals(contest.state);
+  contest.state = ProgramState{};
+  contest.setUp();
+  restore(contest);
+  EXPECT_EQ(c.ownCall, "IK2XYZ");
+  EXPECT_EQ(c.maxQso.call, "I1AAA");
+}
+
 TEST(RestoreData, WholeAgreeingTotalsGiveIdentityAndSavedBestCall) {
   StoredContest contest;
   contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}) +

@@ -33,6 +33,9 @@ TEST(KeyboardBytes, UtfEightSequencesAndEveryOtherByteAsLatinOne) {
       {"stray continuation byte", "\x80", U"\u0080"},
       {"overlong lead C0", "\xC0\xAF", U"À¯"},
       {"E0 with a continuation that would be overlong", "\xE0\x80", U"à\u0080"},
+      // Whole overlong forms of NUL and of "A": never one character.
+      {"overlong E0 80 80", "\xE0\x80\x80", U"à\u0080\u0080"},
+      {"overlong E0 81 81", "\xE0\x81\x81", U"à\u0081\u0081"},
       {"surrogate ED A0", "\xED\xA0\x80", U"í\u00A0\u0080"},
       {"past U+10FFFF", "\xF4\x90\x80\x80", U"ô\u0090\u0080\u0080"},
       {"F5-FF never begin a sequence", "\xF5\xFF", U"õÿ"},

@@ -242,6 +242,9 @@ TEST(RecordFile, APathThatIsNoRegularFileIsRefusedAtOpening) {
          std::filesystem::create_symlink(dir / "outside.txt", log);
        },
        "Il log del contest è un collegamento fuori dal drive"},
+      {"link to itself",
+       [&](const std::filesystem::path& log) { std::filesystem::create_symlink(log, log); },
+       "Il log del contest è un giro di collegamenti"},
   };
   setenv("TRAFILOG_DRIVE_A", (dir / "drive").c_str(), 1);
   for (const Case& c : cases) {
@@ -256,6 +259,10 @@ TEST(RecordFile, APathThatIsNoRegularFileIsRefusedAtOpening) {
   }
   EXPECT_EQ(fileBytes(dir / "outside.txt"), "keep me");
   EXPECT_FALSE(std::filesystem::exists(dir / "drive" / "nothing"));
+  // A drive directory whose name is longer than the system takes.
+  setenv("TRAFILOG_DRIVE_A", (dir / std::string(300, 'd')).c_str(), 1);
+  RecordFile file(37);
+  EXPECT_EQ(fatalTextOf([&] { file.open("A:V05'06'8", "test"); }), "Nome del file errato");
 }
 
 // A path swapped between the look at it and the open: what the open gave is

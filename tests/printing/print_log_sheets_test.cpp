@@ -269,7 +269,7 @@ TEST_F(PrintLogSheets, LogOfThreeHundredSeventyOneBytesStopsTheProgram) {
     bytes += recordBytes({"1400", "I1AA", "590" + serial(n), "590001", "JN45AB", 5});
   writeLog(bytes + "X");
   console.type(" ");
-  EXPECT_EQ(run().screen, Screen::exitProgram);
+  EXPECT_EQ(run(), (Next{Screen::exitProgram, 1})) << "the program ends with status 1";
   EXPECT_EQ(console.row(11, 1, 3), " 10");
   EXPECT_EQ(console.row(11, 15, 18), " 10.");
   EXPECT_EQ(console.row(11, 29, 52), "ERRORE NEL FILE V12'06'6");

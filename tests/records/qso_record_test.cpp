@@ -58,4 +58,13 @@ TEST(QsoRecordLayout, ValuesBeyondTheRecordAreNotStored) {
   EXPECT_EQ(formatQsoRecord(record), bytes);
 }
 
+// The call and the locator read in place agree with the whole record's.
+TEST(QsoRecordLayout, TheStationFieldsAreTheRecordsOwn) {
+  const std::string bytes = "0930IK2XYZ/P  590001590000JN45KK  367";
+  RecordStation station = recordStation(bytes);
+  EXPECT_EQ(station.call, parseQsoRecord(bytes).call);
+  EXPECT_EQ(station.locator, parseQsoRecord(bytes).locator);
+  EXPECT_EQ(recordStation(bytes + "0931I2X").call, "IK2XYZ/P  ");
+}
+
 }  // namespace

@@ -55,6 +55,38 @@ TEST_F(Dispatcher, FatalStopShowsTextAndPlaceWaitsForAKeyAndFails) {
   EXPECT_EQ(console.row(10, 1, 19), std::string(19, ' '));
 }
 
+// Wherever the cursor stands, the stop's rows stay above the frame's bottom
+// row (24) and nothing scrolls; the status of an ending screen is its stage.
+TEST_F(Dispatcher, FatalStopNeverScrollsNorWritesOverTheFramesBottomRow) {
+  const struct {
+    int cursorRow;
+    int textRow;
+  } cases[] = {{10, 11}, {22, 22}, {23, 22}, {25, 22}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cursorRow);
+    ui.clearScreen();
+    ui.drawFrame();
+    const std::string top = console.row(1), bottom = console.row(24);
+    ui.locate(c.cursorRow, 5);
+    console.press(keys::up);
+    EXPECT_EQ(runScreens(ui, chain, {Screen::qsoEntry}), 1);
+    EXPECT_EQ(console.row(c.textRow, 1, 24), "Disco pieno in input QSO");
+    EXPECT_EQ(console.row(c.textRow + 1, 1, 39), "Premere un tasto per tornare al sistema");
+    EXPECT_EQ(console.row(1), top) << "nothing scrolled";
+    EXPECT_EQ(console.row(24), bottom);
+  }
+}
+
+TEST_F(Dispatcher, TheStageOfTheEndIsTheExitStatus) {
+  static const ScreenEntry ending{Screen::mainMenu,
+                                  [](Ui&, int) -> Next {
+                                    return {Screen::exitProgram, 2};
+                                  },
+                                  "menu principale"};
+  EXPECT_EQ(runScreens(ui, [](Screen) -> const ScreenEntry& { return ending; }, {Screen::mainMenu}),
+            2);
+}
+
 // Running out of memory is a fatal stop too, with its own text and the name
 // of the screen where it happened, rather than an abort that leaves the terminal raw.
 TEST_F(Dispatcher, OutOfMemoryIsTheFatalStopMemoriaEsaurita) {
