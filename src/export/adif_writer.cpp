@@ -23,6 +23,26 @@ std::string modeOf(const ExportedContact& contact) {
   return contact.sentInTelegraphy() ? "CW" : "SSB";
 }
 
+// MHz with the digits the hertz need: 432.2, 10368.1234.
+std::string megahertz(long long hertz) {
+  std::string digits = std::to_string(hertz / 1'000'000) + "." +
+                       lastCharacters(std::to_string(1'000'000 + hertz % 1'000'000), 6);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  if (digits.back() == '.') digits.pop_back();
+  return digits;
+}
+
+// The radio's frequency when it lies in the log's band, and its mode where
+// ADIF names it a submode of the mode the reports give.
+std::string radioFields(const ExportHeader& header, const ExportedContact& contact) {
+  const QsoRecord& qso = contact.qso;
+  if (!qso.frequencyHz || !bandHolds(header.band, static_cast<double>(*qso.frequencyHz))) return "";
+  std::string text = field("FREQ", megahertz(*qso.frequencyHz)) + " ";
+  if (modeOf(contact) == "SSB" && (qso.mode == "USB" || qso.mode == "LSB"))
+    text += field("SUBMODE", qso.mode) + " ";
+  return text;
+}
+
 // The stored QRB, but 0 in the own sub-square, where the log stores 1 as a
 // scoring mark rather than a distance.
 long distanceOf(const ExportHeader& header, const ExportedContact& contact) {
@@ -49,6 +69,7 @@ std::string record(const ExportHeader& header, const ExportedContact& contact) {
   };
   std::string text;
   for (const std::string& one : fields) text += one + " ";
+  text += radioFields(header, contact);
   // The antenna heading; none for the own sub-square and its antipode.
   if (std::optional<int> heading = beamHeading(header.ownLocator, contact.locator())) {
     text += field("ANT_AZ", std::to_string(*heading)) + " ";

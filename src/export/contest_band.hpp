@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A band as the electronic logs name it.
 struct ContestBand {
@@ -10,7 +11,16 @@ struct ContestBand {
   std::string adifName;           // "2m", "23cm"
   std::string cabrilloFrequency;  // the QSO lines' field: "144", "1.2G"
   std::string cabrilloCategory;   // CATEGORY-BAND: "2M", "1.2G"
+  double lowestMhz = 0;           // the band's edges as ADIF gives them
+  double highestMhz = 0;
 };
+
+// Whether the frequency lies within the band's edges.
+bool bandHolds(const ContestBand& band, double hertz);
+
+// The one band that holds every frequency; none when there are none, or
+// when they lie in several bands or outside all of them.
+std::optional<ContestBand> bandOfFrequencies(const std::vector<double>& hertz);
 
 // The band named by an option: its EDI name, its other usual name or its
 // ADIF name, with a point or a comma in GHz names and any case ("1.3 ghz",

@@ -166,7 +166,9 @@ std::string exportHelpText() {
          "  --section TESTO        sezione o categoria (PSect; predefinita: SINGLE,\n"
          "                         o MULTI quando il .DA2 indica altri operatori)\n"
          "  --band BANDA           banda (PBand), predefinita 145 MHz per V e\n"
-         "                         435 MHz per U, obbligatoria per S; una di:\n" +
+         "                         435 MHz per U; per S quella delle frequenze del\n"
+         "                         file NOME.FRQ, quando stanno tutte in una, altrimenti\n"
+         "                         obbligatoria; una di:\n" +
          bandNames("                           ", 6) +
          "\n"
          "                         (anche 144 MHz, 432 MHz, 1.3 GHz, 1296 MHz o 23cm)\n"

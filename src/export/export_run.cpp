@@ -11,6 +11,7 @@
 #include "export/export_options.hpp"
 #include "platform/cp437.hpp"
 #include "records/contest_key.hpp"
+#include "records/frequency_file.hpp"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +38,35 @@ void checkNameAgrees(const std::string& baseName, const StoredTotals& totals) {
   }
 }
 
-ContestBand chosenBand(const ExportOptions& options) {
+// The radio's frequencies beside the log, on the records they match; a
+// missing or unreadable file means no frequencies, never a stop.
+void takeFrequencies(const ExportOptions& options, std::vector<QsoRecord>& records) {
+  const std::string name = frequencyFileName(options.baseName);
+  std::optional<fs::path> file = findContestFile(options.directory, name);
+  if (!file) return;
+  std::string bytes;
+  try {
+    bytes = contestFileBytes(*file, name);
+  } catch (const ExportError&) {
+    return;
+  }
+  for (const auto& [number, line] : frequenciesOfLog(bytes, records)) {
+    records[number - 1].frequencyHz = line.hertz;
+    records[number - 1].mode = line.mode;
+  }
+}
+
+std::vector<double> frequenciesOf(const std::vector<QsoRecord>& records) {
+  std::vector<double> hertz;
+  for (const QsoRecord& record : records) {
+    if (record.frequencyHz) hertz.push_back(static_cast<double>(*record.frequencyHz));
+  }
+  return hertz;
+}
+
+// The band named; otherwise the contest letter's, and for an SHF contest
+// the one band its radio frequencies lie in.
+ContestBand chosenBand(const ExportOptions& options, const std::vector<QsoRecord>& records) {
   if (options.band) {
     std::optional<ContestBand> band = bandNamed(*options.band);
     if (!band) {
@@ -48,6 +77,7 @@ ContestBand chosenBand(const ExportOptions& options) {
     return *band;
   }
   std::optional<ContestBand> band = defaultBand(options.baseName[0]);
+  if (!band && options.baseName[0] == 'S') band = bandOfFrequencies(frequenciesOf(records));
   if (!band) throw ExportError("per un contest S la banda e' obbligatoria: --band", usageStatus);
   return *band;
 }
@@ -58,7 +88,8 @@ std::string defaultSection(const std::optional<LogSummary>& summary) {
 }
 
 ExportHeader headerOf(const ExportOptions& options, const StoredTotals& totals,
-                      const std::optional<LogSummary>& summary) {
+                      const std::optional<LogSummary>& summary,
+                      const std::vector<QsoRecord>& records) {
   ExportHeader header;
   header.baseName = options.baseName;
   header.contestName = cp437(options.contestName);
@@ -67,7 +98,7 @@ ExportHeader headerOf(const ExportOptions& options, const StoredTotals& totals,
   header.power = options.power.value_or("");
   header.points = options.points;
   header.antennaHeight = cp437(options.antennaHeight);
-  header.band = chosenBand(options);
+  header.band = chosenBand(options, records);
   header.startDate = totals.startDate;
   header.ownCall = callFolded(totals.ownCall);
   header.ownLocator = totals.ownLocator;
@@ -122,11 +153,12 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
   StoredTotals totals = storedTotals(
       requiredFileBytes(options, totalsName, "file dei totali (Fine lavoro)"), totalsName);
   checkNameAgrees(base, totals);
+  takeFrequencies(options, records);
   std::optional<LogSummary> summary;
   if (std::optional<fs::path> file = findContestFile(options.directory, logSummaryName(base))) {
     summary = storedSummary(contestFileBytes(*file, logSummaryName(base)), logSummaryName(base));
   }
-  ExportHeader header = headerOf(options, totals, summary);
+  ExportHeader header = headerOf(options, totals, summary, records);
   ExportedLog log = exportedLog(records, totals.startDate);
   warnOfDisagreement(log, totals, summary, err);
   reportFoldedCalls(log, totals, err);

@@ -66,9 +66,32 @@ std::vector<std::pair<std::string, std::string>> summaryRows(const ExportHeader&
   };
 }
 
+// "432.100 - 432.350 MHz" over the contacts the radio gave a frequency;
+// none without them.
+std::optional<std::string> frequencyRange(const ExportedLog& log) {
+  std::optional<long long> lowest;
+  std::optional<long long> highest;
+  for (const ExportedContact& contact : log.contacts) {
+    if (!contact.qso.frequencyHz) continue;
+    long long hertz = *contact.qso.frequencyHz;
+    if (!lowest || hertz < *lowest) lowest = hertz;
+    if (!highest || hertz > *highest) highest = hertz;
+  }
+  if (!lowest) return std::nullopt;
+  auto mhz = [](long long hertz) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(hertz) / 1e6);
+    return std::string(text);
+  };
+  return mhz(*lowest) + " - " + mhz(*highest) + " MHz";
+}
+
 std::string summaryTable(const ExportHeader& header, const ExportedLog& log) {
   std::string text = "<table id=\"riepilogo\">\n<caption>Riepilogo</caption>\n";
-  for (const auto& [label, value] : summaryRows(header, log)) {
+  auto rows = summaryRows(header, log);
+  if (std::optional<std::string> range = frequencyRange(log))
+    rows.emplace_back("Frequenze", *range);
+  for (const auto& [label, value] : rows) {
     text += "<tr><th>" + label + "</th><td class=\"numero\">" + value + "</td></tr>\n";
   }
   return text + "</table>\n";

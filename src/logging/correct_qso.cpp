@@ -9,6 +9,7 @@
 #include "locator/locator.hpp"
 #include "logging/duplicate_check.hpp"
 #include "logging/entry_checks.hpp"
+#include "logging/frequency_log.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/statistics.hpp"
 #include "records/number_text.hpp"
@@ -173,6 +174,7 @@ Next correctQso(Ui& ui, int) {
     ui.printLine(numberText(oldQrb) + " ");
     if (confirmed(ui)) {
       storeCorrection(state, number, corrected, oldQrb);
+      carryFrequency(ui, number, record, corrected);
       pressKeyPause(ui);
       return backToIndex(ui);
     }

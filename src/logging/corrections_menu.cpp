@@ -38,11 +38,11 @@ Next correctionsMenu(Ui& ui, int) {
   }
 }
 
-Next pauseThenCorrectionsMenu(Ui& ui) {
+Next pauseThenCorrectionsMenu(Ui& ui, const std::function<void()>& waitForKey) {
   ui.setColour(Role::text);
   ui.locate(23, 3);
   ui.printText(std::string(25, ' '));
-  pressKeyPause(ui);
+  pressKeyPause(ui, waitForKey);
   ui.clearRows(8, 23);
   showQsoData(ui);
   ui.setColour(Role::text);

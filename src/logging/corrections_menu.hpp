@@ -10,4 +10,4 @@ Next correctionsMenu(Ui& ui, int stage);
 
 // The end of the QRB query and of the QTH conversion: the pause, the QSO in
 // hand shown again, back to the corrections menu.
-Next pauseThenCorrectionsMenu(Ui& ui);
+Next pauseThenCorrectionsMenu(Ui& ui, const std::function<void()>& waitForKey = {});

@@ -4,6 +4,7 @@
 #include "locator/locator.hpp"
 #include "logging/corrections_menu.hpp"
 #include "logging/heading_text.hpp"
+#include "logging/station_cells.hpp"
 #include "logging/statistics.hpp"
 #include "records/number_text.hpp"
 
@@ -36,6 +37,7 @@ std::string askQueryLocator(Ui& ui) {
 // never change.
 Next qrbQuery(Ui& ui, int) {
   const ContestState& contest = ui.state.contest;
+  startStationContact(ui);
   ui.locate(17, 27);
   ui.setColour(Role::question);
   ui.printLine("QRB");
@@ -44,12 +46,14 @@ Next qrbQuery(Ui& ui, int) {
   const float qrb = qrbFromOwnStation(contest, locator);
   // The heading goes first so the distance line leaves the cursor and the
   // colours as before.
+  std::optional<int> heading = beamHeading(contest.ownLocator, locator);
   ui.locate(20, 48);
-  ui.printText("Azimut " + headingText(beamHeading(contest.ownLocator, locator)));
+  ui.printText("Azimut " + headingText(heading));
   ui.locate(20, 21);
   ui.printText("Qrb             ");
   ui.setColour(Role::highlight);
   ui.printNumber(qrb);
   ui.printLine(" Km");
-  return pauseThenCorrectionsMenu(ui);
+  // "R" turns the antenna and the pause goes on; any other key ends it.
+  return pauseThenCorrectionsMenu(ui, [&] { waitKeyTurning(ui, heading, 20, 60); });
 }

@@ -10,6 +10,7 @@
 #include "logging/entry_checks.hpp"
 #include "logging/heading_text.hpp"
 #include "logging/index_menu.hpp"
+#include "logging/station_cells.hpp"
 #include "logging/station_memory_screen.hpp"
 #include "logging/statistics.hpp"
 #include "logging/store_contact.hpp"
@@ -56,6 +57,9 @@ void startContact(Ui& ui) {
   ContestState& contest = ui.state.contest;
   ui.clearRows(8, 15);
   contest.dupeFlag = false;
+  contest.qso.frequencyHz.reset();
+  contest.qso.mode.clear();
+  startStationContact(ui);
   ui.locate(6, 35);
   ui.printText("INPUT   QSO   ");
   // A full log starts no contact: the number stays the last stored one's.
@@ -75,13 +79,15 @@ void startContact(Ui& ui) {
   if (full) showLogFull(ui);
 }
 
-// The time, from the clock on Enter; nothing on "C" (a new call).
-std::optional<std::string> askTime(Ui& ui) {
+// The time, from the clock on Enter; nothing on "C" (a new call). The radio
+// cell beside it is shown with each question and after the answer.
+std::optional<std::string> askTime(Ui& ui, const std::string& radioCell) {
   for (;;) {
     ui.locate(11, 21);
     ui.printText("Ora (xxxx) (C = CALL)");
     ui.locate(11, 45);
     ui.printText(utcTimeText(ui));
+    showRadioCell(ui, radioCell);
     ui.locate(11, 43);
     std::string entry;
     {
@@ -106,6 +112,7 @@ std::optional<std::string> askTime(Ui& ui) {
     }
     if (auto time = acceptedTimeText(entry)) {
       if (typed) showStoredValue(ui, 11, 45, *time, Role::entry);
+      showRadioCell(ui, radioCell);
       return time;
     }
     ui.beep();
@@ -148,7 +155,7 @@ CallOutcome askCallAndTime(Ui& ui) {
       return CallOutcome::abandoned;
     }
     showStationFacts(ui);
-    if (std::optional<std::string> time = askTime(ui)) {
+    if (std::optional<std::string> time = askTime(ui, readRadioIntoContact(ui))) {
       contest.qso.time = *time;
       return CallOutcome::accepted;
     }
@@ -204,12 +211,20 @@ void showHeadingAndQrb(Ui& ui) {
   ui.printText(headingAndQrbLine(beamHeading(contest.ownLocator, contest.qso.locator), qrb));
 }
 
+// "S" or "N"; with a rotator set, "R" turns the antenna to the heading
+// while the question waits, its cell beside the heading.
 bool confirmed(Ui& ui) {
+  const ContestState& contest = ui.state.contest;
   ui.locate(15, 55);
   ui.setColour(Role::question);
   ui.printText("   Ok  [ S/N ]  ?   ");
   ui.setColour(Role::keyBar);
-  return waitKeyAmong(ui, "SN") == "S";
+  std::optional<int> heading = beamHeading(contest.ownLocator, contest.qso.locator);
+  for (;;) {
+    Key key = waitKeyTurning(ui, heading, 12, 58);
+    if (key == "S" || key == "N") return key == "S";
+    ui.beep();
+  }
 }
 
 Next storeCounted(Ui& ui) {
@@ -236,6 +251,8 @@ Next enterQso(Ui& ui, int) {
     contest.qso.locator = askLocator(ui);
     showHeadingAndQrb(ui);
     showLocatorWarning(ui);
+    // The operator may have changed band since the call.
+    showRadioCell(ui, readRadioIntoContact(ui));
     if (!confirmed(ui)) {
       contest.qsoNumber -= 1;
       ui.setColour(Role::text);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contest/contest_log.hpp"
+#include "logging/frequency_log.hpp"
 #include "logging/index_menu.hpp"
 #include "logging/station_memory_screen.hpp"
 #include "logging/statistics.hpp"
@@ -30,6 +31,7 @@ Next showNextContact(Ui& ui) {
 
 Next storeContact(Ui& ui) {
   writeContact(ui.state);
+  recordFrequency(ui, roundHalfEven(ui.state.contest.qsoNumber), ui.state.contest.qso);
   return showNextContact(ui);
 }
 
@@ -44,6 +46,7 @@ Next storeDuplicate(Ui& ui) {
   showQsoData(ui);
   // Confirmed with "S": on disk before the key that only acknowledges it.
   writeContact(ui.state);
+  recordFrequency(ui, roundHalfEven(contest.qsoNumber), contest.qso);
   ui.beep();
   ui.locate(15, 55);
   ui.setColour(Role::keptDuplicate);

@@ -40,9 +40,12 @@ InputState inputState() {
 constexpr int readsAtEndOfInput = 3;
 
 // The locale names the terminal's character set, before curses starts: true
-// when it is UTF-8.
+// when it is UTF-8. Numbers keep the point whatever the language: Hamlib sets
+// LC_NUMERIC to "C" from its worker threads at every open and puts back a
+// name it has freed unless it finds "C" there already.
 bool takeLocale() {
   std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
   return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 

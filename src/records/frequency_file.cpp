@@ -54,10 +54,19 @@ std::optional<FrequencyLine> parseLine(std::string_view text) {
                        std::string(fields[4])};
 }
 
-bool matchesRecord(const FrequencyLine& line, const std::vector<QsoRecord>& records) {
-  if (line.number > static_cast<int>(records.size())) return false;
-  const QsoRecord& record = records[line.number - 1];
+bool matches(const FrequencyLine& line, const QsoRecord& record) {
   return record.time == line.time && withoutTrailingBlanks(record.call) == line.call;
+}
+
+// Each whole line of the file, parsed or not, in order.
+template <typename Take>
+void eachLine(std::string_view fileBytes, Take take) {
+  for (;;) {
+    std::size_t end = fileBytes.find("\r\n");
+    if (end == std::string_view::npos) return;
+    if (std::optional<FrequencyLine> line = parseLine(fileBytes.substr(0, end))) take(*line);
+    fileBytes.remove_prefix(end + 2);
+  }
 }
 
 }  // namespace
@@ -71,15 +80,21 @@ std::string formatFrequencyLine(const FrequencyLine& line) {
          std::to_string(line.hertz) + ";" + line.mode + "\r\n";
 }
 
+std::optional<FrequencyLine> frequencyOfContact(std::string_view fileBytes, int number,
+                                                const QsoRecord& record) {
+  std::optional<FrequencyLine> found;
+  eachLine(fileBytes, [&](const FrequencyLine& line) {
+    if (line.number == number && matches(line, record)) found = line;
+  });
+  return found;
+}
+
 std::map<int, FrequencyLine> frequenciesOfLog(std::string_view fileBytes,
                                               const std::vector<QsoRecord>& records) {
   std::map<int, FrequencyLine> lines;
-  for (;;) {
-    std::size_t end = fileBytes.find("\r\n");
-    if (end == std::string_view::npos) break;
-    std::optional<FrequencyLine> line = parseLine(fileBytes.substr(0, end));
-    if (line && matchesRecord(*line, records)) lines[line->number] = *line;
-    fileBytes.remove_prefix(end + 2);
-  }
+  eachLine(fileBytes, [&](const FrequencyLine& line) {
+    if (line.number <= static_cast<int>(records.size()) && matches(line, records[line.number - 1]))
+      lines[line.number] = line;
+  });
   return lines;
 }

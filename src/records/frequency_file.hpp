@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,10 @@ std::string formatFrequencyLine(const FrequencyLine& line);
 // field missing or malformed), that names a number past the log's last
 // record, or whose time and call differ from its record's is ignored; the
 // other lines stand.
+// The line that stands for one contact: the last whole line of its number
+// that matches its record.
+std::optional<FrequencyLine> frequencyOfContact(std::string_view fileBytes, int number,
+                                                const QsoRecord& record);
+
 std::map<int, FrequencyLine> frequenciesOfLog(std::string_view fileBytes,
                                               const std::vector<QsoRecord>& records);

@@ -64,6 +64,7 @@ enum class Role {
   shfContest,        // a SHF contest in the stored list
   stationMemory,     // what QSO entry shows of a known call, its bands and similar calls
   locatorWarning,    // a locator unlike the one logged on another band or known
+  stationWarning,    // the radio out of band, a rotator or radio that does not answer
 };
 
 struct RoleColours {
@@ -122,6 +123,7 @@ inline constexpr std::array roleTable = {
     RoleColours{Role::shfContest, {13, 0}},
     RoleColours{Role::stationMemory, {11, 0}},
     RoleColours{Role::locatorWarning, {28, 0}},
+    RoleColours{Role::stationWarning, {28, 0}},
 };
 
 // The table is indexed by the role, so its rows keep the enumeration's order.

@@ -246,12 +246,15 @@ void Ui::drawFrame() {
   setColour(Role::text);
 }
 
-void pressKeyPause(Ui& ui) {
+void pressKeyPause(Ui& ui, const std::function<void()>& waitForKey) {
   ui.locate(22, 23);
   ui.setColour(Role::keyPause);
   ui.printLine("   Premi un tasto per proseguire   ");
   ui.setColour(Role::text);
-  ui.waitKey();
+  if (waitForKey)
+    waitForKey();
+  else
+    ui.waitKey();
   ui.locate(22, 23);
   ui.printLine(std::string(35, ' '));
 }

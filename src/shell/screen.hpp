@@ -105,8 +105,9 @@ class ScopedColour {
   Colours previous_;
 };
 
-// The shared pause: "Premi un tasto per proseguire" at row 22 and any key.
-void pressKeyPause(Ui& ui);
+// The shared pause: "Premi un tasto per proseguire" at row 22 and any key,
+// or the key that `waitForKey` waits for when given.
+void pressKeyPause(Ui& ui, const std::function<void()>& waitForKey = {});
 
 // An accepted answer rewritten as it is kept (930 as 0930, a long call cut to
 // its width) from the entry's first column, over what was typed or scrolled:

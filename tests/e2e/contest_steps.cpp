@@ -29,9 +29,9 @@ void setUpContest(TmuxSession& session, char drive, char band) {
   session.type(std::string(1, drive));
 }
 
-void startContest(TmuxSession& session, char drive) {
+void startContest(TmuxSession& session, char drive, char band) {
   ASSERT_NO_FATAL_FAILURE(passPreface(session));
-  ASSERT_NO_FATAL_FAILURE(setUpContest(session, drive));
+  ASSERT_NO_FATAL_FAILURE(setUpContest(session, drive, band));
   ASSERT_TRUE(session.waitFor("I N D I C E")) << session.screen();
 }
 

@@ -21,7 +21,7 @@ void passPreface(TmuxSession& session);
 // band key `band` (another copy's UHF contest of the same date is "U").
 void setUpContest(TmuxSession& session, char drive = 'C', char band = 'V');
 // From the preface to the index.
-void startContest(TmuxSession& session, char drive = 'C');
+void startContest(TmuxSession& session, char drive = 'C', char band = 'V');
 // At the index: restore; waits for the statistics of `count` contacts.
 void restore(TmuxSession& session, int count);
 

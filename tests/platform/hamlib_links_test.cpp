@@ -70,7 +70,9 @@ TEST_F(RadioLinkTest, ReadsTheDaemonsFrequencyAndModeWithTheOffsetAdded) {
 
 TEST_F(RadioLinkTest, ADaemonKilledMidContestIsAFaultWithinTheBoundAndTriedAgainLater) {
   auto daemon = std::make_unique<HamlibDaemon>("rigctld", directory.path());
-  Station station = stationWith("TRAFILOG_RIG", daemon->address());
+  // A daemon just started may be slow to answer on a loaded machine; what is
+  // checked here is when the radio is asked, not how fast it answers.
+  Station station = stationWith("TRAFILOG_RIG", daemon->address() + ";timeout=1000");
   station.radio->startContact();
   ASSERT_TRUE(station.radio->read(2s));
   daemon->kill();

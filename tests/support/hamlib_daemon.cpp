@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -66,15 +67,28 @@ pid_t start(const std::vector<std::string>& words, const std::filesystem::path& 
 
 HamlibDaemon::HamlibDaemon(const std::string& program, const std::filesystem::path& directory,
                            int port)
-    : program_(program), directory_(directory), port_(port != 0 ? port : closedLoopbackPort()) {
-  pid_ = start({program_, "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)},
-               directory_ / (program_ + ".out"));
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!accepts(port_)) {
-    if (std::chrono::steady_clock::now() > limit || waitpid(pid_, nullptr, WNOHANG) == pid_)
-      throw std::runtime_error(program_ + " did not start");
-    poll(nullptr, 0, 10);
+    : program_(program), directory_(directory) {
+  // A free port can be taken by another test between its choice and the
+  // daemon's bind, so the daemon must answer on it as itself: a reading
+  // ("f", "p") starts with a digit. Another port is tried otherwise.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    port_ = port != 0 ? port : closedLoopbackPort();
+    pid_ = start({program_, "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)},
+                 directory_ / (program_ + ".out"));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!accepts(port_) && std::chrono::steady_clock::now() < limit) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;  // it could not take the port
+        break;
+      }
+      poll(nullptr, 0, 10);
+    }
+    if (pid_ < 0) continue;
+    std::string reading = client({program_ == "rigctld" ? "f" : "p"});
+    if (!reading.empty() && std::isdigit(static_cast<unsigned char>(reading[0]))) return;
+    kill();
   }
+  throw std::runtime_error(program_ + " did not start");
 }
 
 HamlibDaemon::~HamlibDaemon() { kill(); }
