@@ -212,7 +212,14 @@ ProcessCounters PtyProgram::counters() const {
   ProcessCounters sum;
   int threads = 0;
   for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-    addThread(task.path(), sum);
+    try {
+      addThread(task.path(), sum);
+    } catch (const std::runtime_error&) {
+      // A thread that ended while the list was read (the station memory's
+      // build, a device's worker) has nothing more to count.
+      if (std::filesystem::exists(task.path() / "stat")) throw;
+      continue;
+    }
     ++threads;
   }
   if (threads == 0) throw std::runtime_error("no threads in " + tasks.string());

@@ -264,10 +264,10 @@ TEST(StationContest, DevicesThatFailNeverCostAContactAndShowOneNotice) {
   EXPECT_EQ(fileBytes(dir / (uhfLog + ".FRQ")), "001;0930;I2XYZ;432200000;USB\r\n");
 }
 
-TEST(StationContest, ARadioPortThatNeverAnswersOrDropsTheConnectionCostsOneBoundedNotice) {
-  SilentListener silent;
-  DroppingListener dropping;
-  for (const std::string& address : {silent.address(), dropping.address()}) {
+TEST(StationContest, ARadioPortThatFailsCostsOneBoundedNotice) {
+  for (Failing how : {Failing::silent, Failing::dropping, Failing::garbage}) {
+    FailingListener port(how);
+    const std::string address = port.address();
     SCOPED_TRACE(address);
     TempDir dir;
     TmuxSession session(dir.path(), {{"TRAFILOG_RIG", address}});

@@ -2,8 +2,12 @@
 // before the terminal is touched, and without them nothing of Hamlib is in
 // the process (no mapping, no thread, no socket, no new file).
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,22 +78,69 @@ TEST(StationSettings, ARefusedSettingIsOneLineOnStandardErrorAndStatus2) {
   }
 }
 
+// strace attached to a running program, following its threads, writing
+// the calls named to a file; it stops (and detaches) when the object goes.
+class Strace {
+ public:
+  Strace(int pid, const fs::path& output, const std::string& calls) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      execlp("strace", "strace", "-f", "-qq", "-e", ("trace=" + calls).c_str(), "-o",
+             output.c_str(), "-p", std::to_string(pid).c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Attached once the program's status names a tracer.
+    const fs::path status = fs::path("/proc") / std::to_string(pid) / "status";
+    for (int look = 0; look < 500 && tracer(status) == "0"; ++look) poll(nullptr, 0, 20);
+  }
+  ~Strace() {
+    kill(pid_, SIGINT);
+    waitpid(pid_, nullptr, 0);
+  }
+  Strace(const Strace&) = delete;
+  Strace& operator=(const Strace&) = delete;
+
+ private:
+  static std::string tracer(const fs::path& status) {
+    std::string text = fileBytes(status);
+    std::size_t at = text.find("TracerPid:\t");
+    return at == std::string::npos ? "0" : text.substr(at + 11, text.find('\n', at) - at - 11);
+  }
+  pid_t pid_ = -1;
+};
+
 TEST(StationSettings, HamlibIsLoadedOnlyWhenADeviceIsSet) {
   TempDir dir;
+  const std::string traceName = "strace.txt";
   {
     TmuxSession session(dir.path());
     ASSERT_NO_FATAL_FAILURE(steps::startContest(session));
     session.type("1");
-    ASSERT_NO_FATAL_FAILURE(steps::logContact(session, 1, "I2AAA", "0930"));
+    {
+      // Two contacts of a contest and the way back to the index: no socket,
+      // no thread, no file created but the trace's own.
+      Strace trace(session.programPid(), dir / traceName,
+                   "socket,connect,clone,clone3,fork,vfork,creat,open,openat,fdatasync");
+      ASSERT_NO_FATAL_FAILURE(steps::logContact(session, 1, "I2AAA", "0930"));
+      ASSERT_NO_FATAL_FAILURE(steps::logContact(session, 2, "I3BBB", "0931"));
+      steps::backToIndex(session);
+      ASSERT_TRUE(session.waitFor("I N D I C E")) << session.screen();
+    }
     Process plain = processOf(session.programPid());
     EXPECT_FALSE(plain.mapsHamlib);
     EXPECT_EQ(plain.threads, 1);
     EXPECT_EQ(plain.sockets, 0);
   }
+  const std::string calls = fileBytes(dir / traceName);
+  // The trace saw the contest: each contact's record synced.
+  EXPECT_NE(calls.find("fdatasync("), calls.rfind("fdatasync(")) << calls;
+  for (const char* absent : {"socket(", "connect(", "clone(", "clone3(", "fork(", "O_CREAT"})
+    EXPECT_EQ(calls.find(absent), std::string::npos) << absent << "\n" << calls;
   std::vector<std::string> files;
   for (const auto& entry : fs::directory_iterator(dir.path()))
     files.push_back(entry.path().filename().string());
-  EXPECT_EQ(files, std::vector<std::string>{steps::logName});
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{steps::logName, traceName}));
 
   HamlibDaemon rotator("rotctld", dir.path());
   TmuxSession session(dir.path(), {{"TRAFILOG_ROTATOR", rotator.address()}});

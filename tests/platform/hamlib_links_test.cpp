@@ -96,11 +96,13 @@ struct FailingPort {
 };
 
 TEST_F(RadioLinkTest, APortThatFailsCostsAtMostTheBoundForEachContact) {
-  SilentListener silent;
-  DroppingListener dropping;
+  FailingListener silent(Failing::silent);
+  FailingListener dropping(Failing::dropping);
+  FailingListener garbage(Failing::garbage);
   const FailingPort ports[] = {
       {"listens and never answers", silent.address()},
       {"drops each connection", dropping.address()},
+      {"answers garbage", garbage.address()},
       {"refuses", "127.0.0.1:" + std::to_string(closedLoopbackPort())},
   };
   for (const FailingPort& port : ports) {
@@ -116,11 +118,12 @@ TEST_F(RadioLinkTest, APortThatFailsCostsAtMostTheBoundForEachContact) {
       EXPECT_LE(atLocator.took, 20ms);
     }
   }
-  EXPECT_GT(dropping.dropped(), 0);
+  EXPECT_GT(dropping.connections(), 0);
+  EXPECT_GT(garbage.connections(), 0);
 }
 
 TEST_F(RadioLinkTest, AnAnswerLaterThanItsBoundIsDroppedAndAQuestionRunningIsNotAskedAgain) {
-  SilentListener silent;
+  FailingListener silent(Failing::silent);
   // Hamlib's own wait is set longer than the screen's bound.
   Station station = stationWith("TRAFILOG_RIG", silent.address() + ";timeout=1000");
   station.radio->startContact();

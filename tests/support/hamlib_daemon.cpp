@@ -116,47 +116,53 @@ std::string HamlibDaemon::client(const std::vector<std::string>& commands) const
   return text.str();
 }
 
-SilentListener::SilentListener() : socket_(listeningSocket(port_)) {
-  acceptor_ = std::thread([this] {
-    while (!stopping_) {
-      pollfd ready{socket_, POLLIN, 0};
-      if (poll(&ready, 1, 50) <= 0) continue;
-      int connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (connection < 0) continue;
-      taken_.push_back(connection);
-      ++connections_;
-    }
-  });
-}
+FailingListener::FailingListener(Failing how)
+    : how_(how), socket_(listeningSocket(port_)), server_([this] { serve(); }) {}
 
-SilentListener::~SilentListener() {
+FailingListener::~FailingListener() {
   stopping_ = true;
-  acceptor_.join();
-  for (int connection : taken_) close(connection);
+  server_.join();
+  for (int connection : open_) close(connection);
   close(socket_);
 }
-std::string SilentListener::address() const { return loopbackAddress(port_); }
 
-DroppingListener::DroppingListener() : socket_(listeningSocket(port_)) {
-  acceptor_ = std::thread([this] {
-    while (!stopping_) {
-      pollfd ready{socket_, POLLIN, 0};
-      if (poll(&ready, 1, 50) <= 0) continue;
-      int connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (connection < 0) continue;
+std::string FailingListener::address() const { return loopbackAddress(port_); }
+
+void FailingListener::serve() {
+  while (!stopping_) {
+    std::vector<pollfd> ready{{socket_, POLLIN, 0}};
+    // A silent port never reads what it is sent.
+    if (how_ == Failing::garbage) {
+      for (int connection : open_) ready.push_back({connection, POLLIN, 0});
+    }
+    if (poll(ready.data(), ready.size(), 50) <= 0) continue;
+    for (std::size_t at = ready.size() - 1; at >= 1; --at) {
+      if (ready[at].revents != 0) answer(at - 1);
+    }
+    if (ready[0].revents == 0) continue;
+    int connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) continue;
+    ++connections_;
+    if (how_ == Failing::dropping)
       close(connection);
-      ++dropped_;
-    }
-  });
+    else
+      open_.push_back(connection);
+  }
 }
 
-DroppingListener::~DroppingListener() {
-  stopping_ = true;
-  acceptor_.join();
-  close(socket_);
+// Whatever came, a line that is no answer Hamlib knows; a closed connection
+// is let go.
+void FailingListener::answer(std::size_t at) {
+  char buffer[512];
+  ssize_t got = read(open_[at], buffer, sizeof buffer);
+  if (got <= 0) {
+    close(open_[at]);
+    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(at));
+    return;
+  }
+  const char garbage[] = "\x01garbage ~~ 12,x\n";
+  [[maybe_unused]] ssize_t sent = write(open_[at], garbage, sizeof garbage - 1);
 }
-
-std::string DroppingListener::address() const { return loopbackAddress(port_); }
 
 int closedLoopbackPort() {
   int port = 0;

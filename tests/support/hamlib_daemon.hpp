@@ -35,41 +35,32 @@ class HamlibDaemon {
   pid_t pid_ = -1;
 };
 
-// A loopback port that takes connections and never answers nor reads.
-class SilentListener {
+// How a port fails: it takes connections and never answers nor reads; it
+// closes each at once; it answers every request with garbage.
+enum class Failing { silent, dropping, garbage };
+
+// A loopback port that fails in one of those ways, served by a thread of
+// its own until the object goes.
+class FailingListener {
  public:
-  SilentListener();
-  ~SilentListener();
-  SilentListener(const SilentListener&) = delete;
-  SilentListener& operator=(const SilentListener&) = delete;
+  explicit FailingListener(Failing how);
+  ~FailingListener();
+  FailingListener(const FailingListener&) = delete;
+  FailingListener& operator=(const FailingListener&) = delete;
   std::string address() const;
   int connections() const { return connections_; }
 
  private:
+  void serve();
+  void answer(std::size_t at);
+
+  Failing how_;
   int port_ = 0;  // before the socket, which sets it
   int socket_ = -1;
   std::atomic<bool> stopping_{false};
   std::atomic<int> connections_{0};
-  std::vector<int> taken_;
-  std::thread acceptor_;
-};
-
-// A loopback port that takes every connection and closes it at once.
-class DroppingListener {
- public:
-  DroppingListener();
-  ~DroppingListener();
-  DroppingListener(const DroppingListener&) = delete;
-  DroppingListener& operator=(const DroppingListener&) = delete;
-  std::string address() const;
-  int dropped() const { return dropped_; }
-
- private:
-  int port_ = 0;  // before the socket, which sets it
-  int socket_ = -1;
-  std::atomic<bool> stopping_{false};
-  std::atomic<int> dropped_{0};
-  std::thread acceptor_;
+  std::vector<int> open_;  // connections taken and not closed
+  std::thread server_;
 };
 
 // A loopback port on which nothing listens.
