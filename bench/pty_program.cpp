@@ -212,11 +212,17 @@ ProcessCounters PtyProgram::counters() const {
   ProcessCounters sum;
   int threads = 0;
   for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+    // A thread that ended while the list was read (the station memory's
+    // build, a device's worker) has nothing more to count; its figures are
+    // added only when all were read. Any other counter that cannot be read stops.
     try {
-      addThread(task.path(), sum);
+      ProcessCounters thread;
+      addThread(task.path(), thread);
+      sum.cpuTicks += thread.cpuTicks;
+      sum.cpuNanoseconds += thread.cpuNanoseconds;
+      sum.voluntarySwitches += thread.voluntarySwitches;
+      sum.involuntarySwitches += thread.involuntarySwitches;
     } catch (const std::runtime_error&) {
-      // A thread that ended while the list was read (the station memory's
-      // build, a device's worker) has nothing more to count.
       if (std::filesystem::exists(task.path() / "stat")) throw;
       continue;
     }

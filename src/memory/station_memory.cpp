@@ -207,12 +207,12 @@ void StationMemory::index() {
     trigramStarts_[key + 1] += trigramStarts_[key];
   }
   trigramStations_.assign(trigramStarts_.back(), 0);
-  std::vector<std::uint32_t> next(trigramStarts_.begin(), trigramStarts_.end() - 1);
+  std::vector<std::uint32_t> fillAt(trigramStarts_.begin(), trigramStarts_.end() - 1);
   for (std::uint32_t n = 0; n < count; ++n) {
     eachTrigram(n, [&](std::uint32_t key) {
       // The same three characters twice in one call (AAAAA) are one entry.
-      if (next[key] > trigramStarts_[key] && trigramStations_[next[key] - 1] == n) return;
-      trigramStations_[next[key]++] = n;
+      if (fillAt[key] > trigramStarts_[key] && trigramStations_[fillAt[key] - 1] == n) return;
+      trigramStations_[fillAt[key]++] = n;
     });
   }
 }

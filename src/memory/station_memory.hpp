@@ -35,7 +35,7 @@ class StationMemory {
   // more, upper-cased), in rank order.
   std::vector<std::string> callsHolding(std::string_view typed, std::size_t most = 6) const;
 
-  std::size_t size() const { return stations_.size(); }
+  std::size_t stationCount() const { return stations_.size(); }
   std::size_t bytes() const;
 
  private:
