@@ -1,4 +1,4 @@
-# make run: build and start the program; make test: build and pass every test,
+# make run: build and start the program in run/; make test: build and pass every test,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer, and check
 # the sources' layout.
 # make install / make uninstall: the programs, manual pages and documentation
@@ -11,7 +11,7 @@ PREFIX    ?= /usr/local
 DESTDIR   ?=
 
 .PHONY: all build run test test-plain test-san check-format bench deps clean install uninstall \
-	package check-spooler
+	package check-package check-spooler
 
 all: build
 
@@ -22,8 +22,10 @@ build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The program's contest files land in run/, which git ignores, not among the
+# sources.
 run: build
-	@./$(BUILD)/trafilog
+	@mkdir -p run && cd run && ../$(BUILD)/trafilog
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
@@ -31,10 +33,19 @@ install: build
 uninstall: build
 	DESTDIR="$(DESTDIR)" scripts/uninstall.sh $(BUILD) "$(PREFIX)"
 
-package: build
-	cd $(BUILD) && cpack -G DEB -B package >/dev/null
+# The package's Maintainer field is the one who builds it; make passes a
+# command-line variable to the recipe's environment, quotes and all.
+package:
+	@[ -n "$$MAINTAINER" ] || { echo 'make package: MAINTAINER="Name <address>" is needed, the package'"'"'s maintainer'; exit 2; }
+	@$(MAKE) --no-print-directory build
+	cd $(BUILD) && TRAFILOG_MAINTAINER="$$MAINTAINER" cpack -G DEB -B package >/dev/null
+	rm -f trafilog_*.deb
 	cp $(BUILD)/package/trafilog_*.deb .
 	@ls trafilog_*.deb
+
+# The package through Debian's checker (installs lintian when missing).
+check-package: package
+	@scripts/check-package.sh
 
 # The README's spooler command lines through CUPS's text filter (installs
 # cups-filters and poppler-utils when missing).

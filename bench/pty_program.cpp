@@ -212,7 +212,20 @@ ProcessCounters PtyProgram::counters() const {
   ProcessCounters sum;
   int threads = 0;
   for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-    addThread(task.path(), sum);
+    // A thread that ended while the list was read (the station memory's
+    // build, a device's worker) has nothing more to count; its figures are
+    // added only when all were read. Any other counter that cannot be read stops.
+    try {
+      ProcessCounters thread;
+      addThread(task.path(), thread);
+      sum.cpuTicks += thread.cpuTicks;
+      sum.cpuNanoseconds += thread.cpuNanoseconds;
+      sum.voluntarySwitches += thread.voluntarySwitches;
+      sum.involuntarySwitches += thread.involuntarySwitches;
+    } catch (const std::runtime_error&) {
+      if (std::filesystem::exists(task.path() / "stat")) throw;
+      continue;
+    }
     ++threads;
   }
   if (threads == 0) throw std::runtime_error("no threads in " + tasks.string());

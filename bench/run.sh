@@ -101,11 +101,17 @@ done
 measure report "$probe" "$exporter" "$runs/store" report 20 "V05'06'8"
 measure startup "$probe" "$program" "$runs/startup" startup 50
 measure locator "$build/bench/bench_locator" --benchmark_format=csv
-measure memory "$build/bench/bench_memory" --benchmark_format=csv
+# JSON: its CSV cannot carry counters that only some benchmarks have.
+measure memory "$build/bench/bench_memory" --benchmark_format=json
 
 locator_ms() { awk -F, -v name="\"$1\"" '$1 == name { printf "%.1f", $3 }' "$runs/locator.out"; }
-# memory_time NAME [COLUMN]: the benchmark's real time (3) or CPU time (4) in its own unit.
-memory_time() { awk -F, -v name="\"$1" -v column="${2:-3}" 'index($1, name) == 1 && (substr($1, length(name) + 1, 1) == "\"" || substr($1, length(name) + 1, 1) == "/") { printf "%.4g", $column; exit }' "$runs/memory.out"; }
+# memory_time NAME [FIELD]: a field of the benchmark (real_time by default, in
+# its own unit) from the JSON, one "key": value a line.
+memory_time() {
+  awk -v name="$1" -v field="\"${2:-real_time}\":" '
+    $1 == "\"name\":" { gsub(/[",]/, "", $2); sub(/\/(min_time|iterations):.*/, "", $2); current = $2 }
+    current == name && $1 == field { gsub(/,/, "", $2); printf "%.4g", $2; exit }' "$runs/memory.out"
+}
 
 # verdict FIGURE OPERATOR LIMIT: "met", "missed" or "not measured".
 verdict() { awk -v x="$1" -v op="$2" -v limit="$3" 'BEGIN {
@@ -297,10 +303,10 @@ row "QRB of a million locator pairs (computeQrb)" "$(locator_ms computeQrbBench)
 row "Locator to position, a million locators" "$(locator_ms locatorToPositionBench) ms" "-" "-" "-" "$(command_of locator)"
 build_ms=$(memory_time memoryBuildWarm)
 row "Station memory: build over 300 stored logs of 600 contacts and a 50,000-line call-history file, page cache warm" \
-  "$build_ms ms ($(memory_time memoryBuildWarm 4) ms of CPU on the benchmark's thread)" "<= 60 ms" "$(verdict "$build_ms" "<=" 60)" "-" "$(command_of memory)"
+  "$build_ms ms ($(memory_time memoryBuildWarm cpu_time) ms of CPU on the benchmark's thread; cold cache $(memory_time memoryBuildCold) ms, not judged)" "<= 60 ms" "$(verdict "$build_ms" "<=" 60)" "-" "$(command_of memory)"
 lookup_us=$(memory_time lookupAtCall)
 row "Station memory: lookup at a call (known, similar calls), 60,000 distinct calls" \
-  "$lookup_us us ($(memory_time lookupAtCall 4) us of CPU)" "<= 0.1 ms" "$(verdict "$lookup_us" "<=" 100)" "-" "$(command_of memory)"
+  "$lookup_us us ($(memory_time lookupAtCall cpu_time) us of CPU)" "<= 0.1 ms" "$(verdict "$lookup_us" "<=" 100)" "-" "$(command_of memory)"
 partial_us=$(memory_time partialCheckPerKey)
 row "Station memory: partial check at a key" "$partial_us us" "<= 0.2 ms" \
   "$(verdict "$partial_us" "<=" 200)" "-" "$(command_of memory)"
@@ -308,6 +314,9 @@ refresh_us=$(memory_time otherBandsRefresh/1)
 row "Station memory: refresh of two other bands' logs (unchanged / changed)" \
   "$(memory_time otherBandsRefresh/0) us / $refresh_us us" "<= 1 ms" \
   "$(verdict "$refresh_us" "<=" 1000)" "-" "$(command_of memory)"
+growth=$(memory_time memoryResident rss_growth_kB)
+row "Station memory: resident memory it adds (60,000 distinct calls)" "${growth:+$growth kB}" "<= 8 MB (8192 kB)" \
+  "$(verdict "$growth" "<=" 8192)" "-" "$(command_of memory)"
 startup=$(value startup startup_median_us)
 row "Start-up to the first preface page drawn, 50 starts" \
   "median $(ms "$startup"), p99 $(ms "$(value startup startup_p99_us)")" "< 20 ms" \

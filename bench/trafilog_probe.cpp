@@ -194,16 +194,21 @@ void waitForText(PtyProgram& program, const std::string& text) {
   program.settle(stepTimeout);
 }
 
-// From the next call question: back to the index, "Fine", the main menu.
-void endWork(PtyProgram& program) {
-  typeAndSettle(program, "M\r");
-  waitForText(program, "[ ? ] QUALE");
+// From the index: "Fine", its key, the main menu.
+void endWorkAtIndex(PtyProgram& program) {
   typeAndSettle(program, "4");
   waitForText(program, "CONFERMI FINE LAVORO");
   typeAndSettle(program, "S");
   waitForText(program, "PREMI UN TASTO:");
   typeAndSettle(program, "\r");
   waitForText(program, "SCEGLI L'OPZIONE");
+}
+
+// From the next call question: back to the index, then "Fine".
+void endWork(PtyProgram& program) {
+  typeAndSettle(program, "M\r");
+  waitForText(program, "[ ? ] QUALE");
+  endWorkAtIndex(program);
 }
 
 // "STAMPA LOG" of the contest into its print file on the current drive:
@@ -423,12 +428,7 @@ int commandPrintRestore(const Paths& paths, int records, const std::string& long
   PtyProgram program(paths.program, paths.directory, paths.directory, paths.launch);
   reachIndex(program);
   restoreAndTime(program, records);
-  typeAndSettle(program, "4");
-  waitForText(program, "CONFERMI FINE LAVORO");
-  typeAndSettle(program, "S");
-  waitForText(program, "PREMI UN TASTO:");
-  typeAndSettle(program, "\r");
-  waitForText(program, "SCEGLI L'OPZIONE");
+  endWorkAtIndex(program);
   printLogToFile(program, paths.directory);
   return 0;
 }

@@ -8,8 +8,11 @@ set -eu
 # libhamlib-dev: the rotator and radio, loaded at run time only when set;
 # libhamlib-utils: the tests' rotctld, rigctld, rotctl and rigctl; strace: a
 # test follows a contest without them to see no socket, thread or new file.
+# screen and locales: the terminal tests run the program under screen with
+# LANG=C and build an ISO-8859-1 locale with localedef.
 packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux man-db dpkg-dev file
-  clang-format librsvg2-bin libxml2-dev libpng-dev libhamlib-dev libhamlib-utils strace
+  clang-format librsvg2-bin libxml2-dev libpng-dev libhamlib-dev libhamlib-utils strace screen
+  locales
   "$@")
 missing=()
 for package in "${packages[@]}"; do

@@ -2,13 +2,14 @@
 
 namespace {
 
-const std::string usage = "Uso: trafilog [--help | --version]\n";
+const std::string usage = "Uso: trafilog [-h | --help | --version]\n";
 
 constexpr const char* helpText =
     "\n"
     "TRAFILOG, il log a tutto schermo per i contest VHF, UHF e SHF.\n"
     "Senza argomenti apre il menu principale nel terminale (almeno 80x24,\n"
-    "a colori, UTF-8). Tutto si chiede sullo schermo; non c'e' configurazione.\n"
+    "meglio a colori e UTF-8). Tutto si chiede sullo schermo; non c'e'\n"
+    "configurazione.\n"
     "\n"
     "I file dei contest stanno nella cartella corrente, che e' l'unita' C:.\n"
     "  TRAFILOG_DRIVE_A ... TRAFILOG_DRIVE_I  la cartella di un'unita'\n"
@@ -25,9 +26,11 @@ constexpr const char* helpText =
     "                    (frequenze nel file NOME.FRQ, avviso fuori banda)\n"
     "  TRAFILOG_RIG_OFFSET  lo scostamento del transverter in MHz\n"
     "  TRAFILOG_CALL_HISTORY  un archivio di nominativi (!!Order!!,Call,...,Loc1)\n"
+    "  NO_COLOR          non vuota: nessun colore, i significati con gli attributi\n"
+    "  LANG, LC_ALL      la codifica del terminale (anche non UTF-8)\n"
     "\n"
-    "  --help     questo aiuto\n"
-    "  --version  la versione del programma\n"
+    "  -h, --help  questo aiuto\n"
+    "  --version   la versione del programma\n"
     "\n"
     "Il log elettronico (EDI, ADIF, Cabrillo) si scrive con trafilog-export.\n";
 
@@ -36,7 +39,8 @@ constexpr const char* helpText =
 std::optional<CommandLineAnswer> commandLineAnswer(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return std::nullopt;
   if (arguments.size() > 1) return CommandLineAnswer{2, "", "trafilog: troppi argomenti\n" + usage};
-  if (arguments[0] == "--help") return CommandLineAnswer{0, usage + helpText, ""};
+  if (arguments[0] == "--help" || arguments[0] == "-h")
+    return CommandLineAnswer{0, usage + helpText, ""};
   if (arguments[0] == "--version")
     return CommandLineAnswer{0, "trafilog " TRAFILOG_VERSION "\n", ""};
   return CommandLineAnswer{2, "", "trafilog: argomento non valido: " + arguments[0] + "\n" + usage};

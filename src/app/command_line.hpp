@@ -12,7 +12,7 @@ struct CommandLineAnswer {
   std::string standardError;
 };
 
-// The program takes no argument but --help and --version, which answer before
+// The program takes no argument but -h or --help and --version, which answer before
 // the terminal is touched. Nothing: start the screens. Help or version: the
 // text on standard output, status 0. Anything else: the usage line on
 // standard error, status 2.

@@ -1,5 +1,8 @@
 #include "contest/contest_log.hpp"
 
+#include <filesystem>
+#include <utility>
+
 #include "platform/cp437.hpp"
 #include "platform/drives.hpp"
 #include "platform/fatal_stop.hpp"
@@ -18,16 +21,23 @@ void ensureOpen(ProgramState& state) {
 bool openContestLog(ProgramState& state) {
   state.contestLog.open(state.contest.contestFileName, "openContestLog");
   if (state.contestLog.takeWriterLock("openContestLog")) {
-    removeLeftTemporaries(hostPath(state.contest.contestFileName));
+    std::filesystem::path path = hostPath(state.contest.contestFileName);
+    removeLeftTemporaries(path);
+    state.mirror = mirrorFor(path.filename().string());
     return true;
   }
   state.contestLog.close();
   return false;
 }
 
+// The mirror gets each record once the log's own sync has returned.
 void writeQsoRecord(ProgramState& state, long recordNumber, const QsoRecord& record) {
   ensureOpen(state);
-  state.contestLog.write(recordNumber, formatQsoRecord(record), "writeQsoRecord");
+  for (const auto& [number, bytes] : std::exchange(state.recordsTheLogLacks, {}))
+    state.contestLog.write(number, bytes, "writeQsoRecord");
+  std::string bytes = formatQsoRecord(record);
+  state.contestLog.write(recordNumber, bytes, "writeQsoRecord");
+  if (state.mirror) state.mirror->write(recordNumber, std::move(bytes));
 }
 
 QsoRecord readQsoRecord(ProgramState& state, long recordNumber) {

@@ -15,6 +15,7 @@ void takeInHand(ContestState& contest, const QsoRecord& record);
 // holds it.
 [[nodiscard]] bool openContestLog(ProgramState& state);
 // Writes record n; the record and the file length are on disk on return.
+// The mirror log, when set, is handed it then.
 void writeQsoRecord(ProgramState& state, long recordNumber, const QsoRecord& record);
 QsoRecord readQsoRecord(ProgramState& state, long recordNumber);
 // Whole records in the file: its length divided by 37, rounded down.

@@ -43,6 +43,12 @@ std::string radioFields(const ExportHeader& header, const ExportedContact& conta
   return text;
 }
 
+// The stored QRB, but 0 in the own sub-square, where the log stores 1 as a
+// scoring mark rather than a distance.
+long distanceOf(const ExportHeader& header, const ExportedContact& contact) {
+  return upperCased(contact.locator()) == upperCased(header.ownLocator) ? 0 : contact.qrb();
+}
+
 std::string record(const ExportHeader& header, const ExportedContact& contact) {
   std::string fields[] = {
       field("CALL", contact.call()),
@@ -59,7 +65,7 @@ std::string record(const ExportHeader& header, const ExportedContact& contact) {
       field("STATION_CALLSIGN", header.ownCall),
       // A kept duplicate is stored with QRB 0, which is no distance.
       contact.duplicate() ? field("COMMENT", duplicateComment)
-                          : field("DISTANCE", std::to_string(contact.qrb())),
+                          : field("DISTANCE", std::to_string(distanceOf(header, contact))),
   };
   std::string text;
   for (const std::string& one : fields) text += one + " ";

@@ -36,6 +36,12 @@ bool namesOtherOperators(const ExportHeader& header) {
   return header.summary && header.summary->otherOperators != "###";
 }
 
+// The summary sheet ticks the fixed box for a kind that begins with F.
+std::string categoryStation(const ExportHeader& header) {
+  if (!header.summary) return "";
+  return header.summary->stationKind.rfind('F', 0) == 0 ? "FIXED" : "PORTABLE";
+}
+
 std::string headerText(const ExportHeader& header, const ExportedLog& log) {
   std::string lines[] = {
       "START-OF-LOG: 3.0",
@@ -45,22 +51,26 @@ std::string headerText(const ExportHeader& header, const ExportedLog& log) {
       "CATEGORY-BAND: " + header.band.cabrilloCategory,
       "CATEGORY-MODE: " + categoryMode(log),
       std::string("CATEGORY-OPERATOR: ") + (namesOtherOperators(header) ? "MULTI-OP" : "SINGLE-OP"),
-      "CLAIMED-SCORE: " + std::to_string(claimedScore(log)),
   };
   std::string text;
   for (const std::string& line : lines) text += asciiFolded(line) + lineEnd;
-  if (header.summary) {
-    const LogSummary& summary = *header.summary;
-    std::string tags[][2] = {
-        {"OPERATORS", namesOtherOperators(header) ? summary.otherOperators : ""},
-        {"NAME", summary.opName},
-        {"ADDRESS", summary.opStreet},
-        {"ADDRESS", summary.opCity},
-        {"ADDRESS", summary.opProvince},
-    };
-    for (const auto& [tag, value] : tags) {
-      if (!value.empty()) text += asciiFolded(tag + ": " + value) + lineEnd;
-    }
+  // A tag without a value of its own is left out rather than guessed.
+  const LogSummary none;
+  const LogSummary& summary = header.summary ? *header.summary : none;
+  std::string optional[][2] = {
+      {"CATEGORY-POWER", header.power},
+      {"CATEGORY-STATION", categoryStation(header)},
+      {"CATEGORY-TRANSMITTER", "ONE"},
+      {"CLAIMED-SCORE", std::to_string(claimedScore(log))},
+      {"CLUB", header.club},
+      {"OPERATORS", namesOtherOperators(header) ? summary.otherOperators : ""},
+      {"NAME", summary.opName},
+      {"ADDRESS", summary.opStreet},
+      {"ADDRESS", summary.opCity},
+      {"ADDRESS", summary.opProvince},
+  };
+  for (const auto& [tag, value] : optional) {
+    if (!value.empty()) text += asciiFolded(tag + ": " + value) + lineEnd;
   }
   return text + "CREATED-BY: TRAFILOG " TRAFILOG_VERSION + lineEnd;
 }

@@ -83,13 +83,11 @@ std::optional<ContestBand> defaultBand(char bandLetter) {
   return std::nullopt;
 }
 
-std::string bandNames(std::string_view lineStart) {
-  std::string names;
+std::string bandNames(std::string_view lineStart, std::size_t perLine) {
+  std::string names(lineStart);
   for (std::size_t at = 0; at < knownBands.size(); ++at) {
-    if (at % 6 == 0)
-      names += (at == 0 ? "" : ",\n") + std::string(lineStart);
-    else
-      names += ", ";
+    bool newLine = perLine > 0 && at > 0 && at % perLine == 0;
+    if (at > 0) names += newLine ? ",\n" + std::string(lineStart) : ", ";
     names += knownBands[at].ediName;
   }
   return names;

@@ -31,6 +31,7 @@ std::optional<ContestBand> bandNamed(std::string_view text);
 // whose band must be named.
 std::optional<ContestBand> defaultBand(char bandLetter);
 
-// The EDI names of the known bands for the help text, six a line, each line
-// beginning with `lineStart`.
-std::string bandNames(std::string_view lineStart);
+// The EDI names of the known bands, comma-separated: `perLine` a line for the
+// help text, each line beginning with `lineStart`, or all on one line when
+// `perLine` is 0.
+std::string bandNames(std::string_view lineStart, std::size_t perLine);

@@ -5,6 +5,8 @@
 
 #include "export/ascii_text.hpp"
 #include "export/claimed_points.hpp"
+#include "locator/handbook_distance.hpp"
+#include "locator/locator.hpp"
 
 namespace {
 
@@ -20,17 +22,37 @@ std::string otherOperators(const LogSummary& summary) {
   return summary.otherOperators == "###" ? "" : summary.otherOperators;
 }
 
+// The distance of a contact for the ODX: the handbook's distance truncated to
+// whole kilometres, as the robots measure it, whatever rule the points follow;
+// the stored QRB when the own locator gives no position.
+long odxDistance(const ExportHeader& header, const ExportedContact& contact) {
+  if (checkLocator(header.ownLocator) != LocatorCheck::valid) return contact.qrb();
+  return handbookPoints(header.ownLocator, contact.locator()) - 1;
+}
+
+// Call, locator and distance of the first valid contact of the largest
+// distance; empty fields and 0 without one.
+std::string claimedOdx(const ExportHeader& header, const ExportedLog& log) {
+  const ExportedContact* best = nullptr;
+  long bestDistance = 0;
+  for (const ExportedContact& contact : log.contacts) {
+    if (contact.duplicate()) continue;
+    long distance = odxDistance(header, contact);
+    if (!best || distance > bestDistance) {
+      best = &contact;
+      bestDistance = distance;
+    }
+  }
+  if (!best) return ";;0";
+  return best->call() + ";" + best->locator() + ";" + std::to_string(bestDistance);
+}
+
 // Key and value of each header line, in the order of the format.
 std::vector<std::pair<const char*, std::string>> headerLines(const ExportHeader& header,
                                                              const ExportedLog& log) {
   const LogSummary none;
   const LogSummary& summary = header.summary ? *header.summary : none;
   const std::string points = std::to_string(log.points);
-  std::string longest = ";;0";
-  if (log.longest) {
-    const ExportedContact& contact = log.contacts[*log.longest];
-    longest = contact.call() + ";" + contact.locator() + ";" + std::to_string(contact.points);
-  }
   // The address line holds the postcode in its first six characters.
   std::string city = summary.opCity;
   return {
@@ -69,7 +91,7 @@ std::vector<std::pair<const char*, std::string>> headerLines(const ExportHeader&
       {"CDXCs", "0;0;1"},
       {"CDXCB", "0"},
       {"CToSc", std::to_string(claimedScore(log))},
-      {"CODXC", longest},
+      {"CODXC", claimedOdx(header, log)},
   };
 }
 
@@ -80,6 +102,16 @@ bool hasFields(std::string_view key) {
     if (key == withFields) return true;
   }
   return false;
+}
+
+// Says how the points were claimed, so that a contest manager can tell a
+// one-point difference from the robot's figures.
+std::string pointsRemark(PointsRule rule) {
+  std::string claim = rule == PointsRule::handbook
+                          ? "punti IARU: distanza tra i centri dei sottoquadrati in km interi"
+                            " (troncata) piu' 1"
+                          : "punti: QRB memorizzato, come sul log stampato";
+  return "TRAFILOG " TRAFILOG_VERSION ", " + claim;
 }
 
 std::string contactLine(const ExportedContact& contact) {
@@ -100,7 +132,7 @@ std::string ediText(const ExportHeader& header, const ExportedLog& log) {
     text +=
         std::string(key) + "=" + (hasFields(key) ? ascii : withoutDelimiters(ascii, ";")) + lineEnd;
   }
-  text += "[Remarks]" + lineEnd;
+  text += "[Remarks]" + lineEnd + pointsRemark(header.points) + lineEnd;
   text += "[QSORecords;" + std::to_string(log.contacts.size()) + "]" + lineEnd;
   for (const ExportedContact& contact : log.contacts) {
     text += asciiFolded(contactLine(contact)) + lineEnd;

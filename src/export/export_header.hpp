@@ -4,6 +4,7 @@
 #include <string>
 
 #include "export/calendar_date.hpp"
+#include "export/claimed_points.hpp"
 #include "export/contest_band.hpp"
 #include "export/stored_contest.hpp"
 
@@ -15,6 +16,8 @@ struct ExportHeader {
   std::string section;
   std::string club;
   std::string antennaHeight;
+  std::string power;  // Cabrillo's HIGH, LOW or QRP; empty when not given
+  PointsRule points = PointsRule::handbook;
   ContestBand band;
   CalendarDate startDate;
   std::string ownCall;

@@ -19,6 +19,7 @@ enum LongOnly : int {
   bandOption,
   pointsOption,
   clubOption,
+  powerOption,
   antennaHeightOption,
   versionOption,
 };
@@ -31,6 +32,7 @@ constexpr option longOptions[] = {
     {"band", required_argument, nullptr, bandOption},
     {"points", required_argument, nullptr, pointsOption},
     {"club", required_argument, nullptr, clubOption},
+    {"power", required_argument, nullptr, powerOption},
     {"antenna-height", required_argument, nullptr, antennaHeightOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, versionOption},
@@ -41,6 +43,14 @@ PointsRule pointsRuleNamed(const std::string& name) {
   if (name == "iaru") return PointsRule::handbook;
   if (name == "qrb") return PointsRule::storedQrb;
   usageError("regola dei punti sconosciuta: " + name + " (iaru o qrb)");
+}
+
+// Cabrillo's power categories; the watts of the log summary are no guide to
+// the contest's own limits.
+std::string powerCategoryNamed(const std::string& name) {
+  std::string category = upperCased(name);
+  if (category == "HIGH" || category == "LOW" || category == "QRP") return category;
+  usageError("categoria di potenza sconosciuta: " + name + " (HIGH, LOW o QRP)");
 }
 
 void takeOption(ExportOptions& options, int option, const std::string& value) {
@@ -66,6 +76,9 @@ void takeOption(ExportOptions& options, int option, const std::string& value) {
     case clubOption:
       options.club = value;
       break;
+    case powerOption:
+      options.power = powerCategoryNamed(value);
+      break;
     case antennaHeightOption:
       options.antennaHeight = value;
       break;
@@ -85,13 +98,16 @@ std::string unknownOption(const std::string& lastArgument) {
 }
 
 void takeWords(ExportOptions& options, const std::vector<std::string>& words) {
-  if (words.size() != 2) {
-    usageError("servono il formato (edi, adif, cabrillo o report) e il nome del contest");
+  if (words.size() < 2) {
+    usageError("servono il formato (" + exportFormatNames() + ") e il nome del contest");
   }
-  options.format = words[0];
-  if (options.format != "edi" && options.format != "adif" && options.format != "cabrillo" &&
-      options.format != "report") {
-    usageError("formato sconosciuto: " + options.format);
+  if (words.size() > 2) {
+    usageError("troppi argomenti: " + words[2] +
+               " e' di troppo (servono solo il formato e il nome del contest)");
+  }
+  options.format = exportFormatNamed(words[0]);
+  if (!options.format) {
+    usageError("formato sconosciuto: " + words[0] + " (" + exportFormatNames() + ")");
   }
   options.baseName = upperCased(words[1]);
   // Only a base name the set-up forms: nothing in it can lead out of the
@@ -153,13 +169,15 @@ std::string exportHelpText() {
          "                         435 MHz per U; per S quella delle frequenze del\n"
          "                         file NOME.FRQ, quando stanno tutte in una, altrimenti\n"
          "                         obbligatoria; una di:\n" +
-         bandNames("                           ") +
+         bandNames("                           ", 6) +
          "\n"
          "                         (anche 144 MHz, 432 MHz, 1.3 GHz, 1296 MHz o 23cm)\n"
          "  --points iaru|qrb      punti di ogni QSO: iaru (predefinito) la distanza\n"
          "                         della regola IARU in km interi piu' 1; qrb il QRB\n"
          "                         memorizzato, come sui fogli di log stampati\n"
-         "  --club TESTO           club o sezione (PClub; predefinito: vuoto)\n"
+         "  --club TESTO           club o sezione (PClub, CLUB:; predefinito: vuoto)\n"
+         "  --power HIGH|LOW|QRP   categoria di potenza del Cabrillo (CATEGORY-POWER:;\n"
+         "                         predefinita: nessuna riga)\n"
          "  --antenna-height TESTO altezza dell'antenna (SAntH; predefinita: vuota)\n"
          "  -h, --help             questo aiuto\n"
          "  --version              la versione del programma\n"

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "export/claimed_points.hpp"
+#include "export/export_formats.hpp"
 
 // What the command line asks for. Texts are as typed (UTF-8).
 struct ExportOptions {
   bool help = false;
   bool version = false;
-  std::string format;    // "edi", "adif", "cabrillo" or "report"
+  const ExportFormat* format = nullptr;
   std::string baseName;  // upper case, for example V24'12'6
   std::string directory = ".";
   std::optional<std::string> output;  // "-" is standard output
@@ -19,6 +20,7 @@ struct ExportOptions {
   std::optional<std::string> band;
   PointsRule points = PointsRule::handbook;
   std::string club;
+  std::optional<std::string> power;  // HIGH, LOW or QRP
   std::string antennaHeight;
 };
 

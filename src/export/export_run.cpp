@@ -4,16 +4,11 @@
 #include <new>
 #include <ostream>
 
-#include "export/adif_writer.hpp"
 #include "export/ascii_text.hpp"
-#include "export/cabrillo_writer.hpp"
 #include "export/claimed_points.hpp"
 #include "export/contest_files.hpp"
-#include "export/edi_writer.hpp"
 #include "export/export_error.hpp"
 #include "export/export_options.hpp"
-#include "export/report_page.hpp"
-#include "locator/locator.hpp"
 #include "platform/cp437.hpp"
 #include "records/contest_key.hpp"
 #include "records/frequency_file.hpp"
@@ -74,7 +69,11 @@ std::vector<double> frequenciesOf(const std::vector<QsoRecord>& records) {
 ContestBand chosenBand(const ExportOptions& options, const std::vector<QsoRecord>& records) {
   if (options.band) {
     std::optional<ContestBand> band = bandNamed(*options.band);
-    if (!band) throw ExportError("banda sconosciuta: " + *options.band, usageStatus);
+    if (!band) {
+      throw ExportError(
+          "banda sconosciuta: " + *options.band + " (una di: " + bandNames("", 0) + ")",
+          usageStatus);
+    }
     return *band;
   }
   std::optional<ContestBand> band = defaultBand(options.baseName[0]);
@@ -96,6 +95,8 @@ ExportHeader headerOf(const ExportOptions& options, const StoredTotals& totals,
   header.contestName = cp437(options.contestName);
   header.section = options.section ? cp437(*options.section) : defaultSection(summary);
   header.club = cp437(options.club);
+  header.power = options.power.value_or("");
+  header.points = options.points;
   header.antennaHeight = cp437(options.antennaHeight);
   header.band = chosenBand(options, records);
   header.startDate = totals.startDate;
@@ -135,30 +136,6 @@ void reportFoldedCalls(const ExportedLog& log, const StoredTotals& totals, std::
   }
 }
 
-std::string formatText(const std::string& format, const ExportHeader& header,
-                       const ExportedLog& log) {
-  if (format == "edi") return ediText(header, log);
-  if (format == "adif") return adifText(header, log);
-  if (format == "report") {
-    // The map is centred on the own locator, whatever rule the points follow.
-    if (checkLocator(header.ownLocator) != LocatorCheck::valid) {
-      throw ExportError(
-          contestTotalsName(header.baseName) +
-              ": locatore della stazione non valido per la mappa: " + header.ownLocator,
-          inputStatus);
-    }
-    return reportHtml(header, log);
-  }
-  return cabrilloText(header, log);
-}
-
-std::string formatExtension(const std::string& format) {
-  if (format == "edi") return ".EDI";
-  if (format == "adif") return ".ADI";
-  if (format == "report") return ".HTML";
-  return ".LOG";
-}
-
 fs::path outputBesideTheLog(const ExportOptions& options, const std::string& extension) {
   std::string name = options.baseName + extension;
   return findContestFile(options.directory, name).value_or(fs::path(options.directory) / name);
@@ -186,7 +163,13 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
   warnOfDisagreement(log, totals, summary, err);
   reportFoldedCalls(log, totals, err);
   claimPoints(log, header.ownLocator, options.points);
-  std::string text = formatText(options.format, header, log);
+  const ExportFormat& format = *options.format;
+  if (format.check) format.check(header);
+  if (format.name == "cabrillo" && options.contestName.empty()) {
+    err << "trafilog-export: attenzione, CONTEST: e' vuoto; i robot dei contest vogliono"
+           " il nome del contest dell'organizzatore (--contest)\n";
+  }
+  std::string text = format.writer(header, log);
   if (options.output == "-") {
     out << text << std::flush;
     if (!out) throw ExportError("impossibile scrivere sullo standard output", inputStatus);
@@ -197,7 +180,7 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
   } else {
     // A name beside the log was chosen by nobody: whatever was planted there,
     // a link included, is replaced, never written through.
-    replaceFile(outputBesideTheLog(options, formatExtension(options.format)), text);
+    replaceFile(outputBesideTheLog(options, std::string(format.extension)), text);
   }
 }
 

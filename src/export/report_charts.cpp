@@ -165,7 +165,8 @@ std::string distanceChartSvg(const ExportedLog& log) {
   std::vector<Bar> bars;
   for (const DistanceBand& band : distanceBands(log)) {
     Bar bar;
-    std::string range = std::to_string(band.fromKm) + "-" + std::to_string(band.toKm);
+    // Whole kilometres: the band holds its first and its last.
+    std::string range = std::to_string(band.fromKm) + "-" + std::to_string(band.toKm - 1);
     bar.attributes = "class=\"distance-bar\" data-from=\"" + std::to_string(band.fromKm) +
                      "\" data-to=\"" + std::to_string(band.toKm) + "\" data-count=\"" +
                      std::to_string(band.contacts) + "\"";

@@ -7,6 +7,7 @@
 
 #include "export/report_figures.hpp"
 #include "export/report_grid.hpp"
+#include "export/report_labels.hpp"
 #include "export/report_text.hpp"
 #include "locator/azimuthal_projection.hpp"
 
@@ -111,10 +112,11 @@ std::string workedPaths(const MapView& view, const std::map<std::string, long>& 
   return text;
 }
 
-// Each cell's name at its centre, as large as its width lets it be; a
-// worked square keeps a small name even where the others have none.
+// Each cell's name at its centre, as large as its width lets it be, where
+// it covers no dot or label; a worked square keeps a small name even where
+// the others have none.
 std::string cellNames(const MapView& view, const std::vector<GridCell>& cells,
-                      const std::map<std::string, long>& worked) {
+                      const std::map<std::string, long>& worked, LabelPlacement& labels) {
   long most = mostContacts(worked);
   std::string text;
   for (const GridCell& cell : cells) {
@@ -126,23 +128,34 @@ std::string cellNames(const MapView& view, const std::vector<GridCell>& cells,
     if (size < 5 && !isWorked) continue;
     size = std::max(size, 5.0);
     bool dark = isWorked && shadeLevel(worked.at(cell.name), most) >= 4;
+    // At the centre, or a little off it where a dot stands there.
     MapPoint centre = view.at(cell.centre);
-    text += "<text class=\"square-name\" x=\"" + svgNumber(view.x(centre)) + "\" y=\"" +
-            svgNumber(view.y(centre) + size / 3) + "\" font-size=\"" + svgNumber(size) +
-            "\" text-anchor=\"middle\" fill=\"" + (dark ? "#ffffff" : "#56636f") + "\">" +
-            cell.name + "</text>\n";
+    std::vector<LabelSpot> spots;
+    for (auto [across, down] :
+         {std::pair{0.0, 0.0}, {0.0, -0.3}, {0.0, 0.3}, {-0.25, 0.0}, {0.25, 0.0}}) {
+      spots.push_back(spotCentredOn(view.x(centre) + across * width,
+                                    view.y(centre) + size / 3 + down * width / 2, size,
+                                    cell.name.size()));
+    }
+    std::optional<LabelSpot> spot = labels.place(spots);
+    if (!spot) continue;
+    text += labelText(*spot, "square-name", size,
+                      std::string("fill=\"") + (dark ? "#ffffff" : "#56636f") + "\"", cell.name);
   }
   return text;
 }
 
-std::string squarePaths(const MapView& view, const std::map<std::string, long>& worked) {
+std::string squarePaths(const MapView& view, const std::map<std::string, long>& worked,
+                        LabelPlacement& labels) {
   std::vector<GridCell> cells =
       gridInView([&](GeoPoint p) { return view.shows(p); }, {view.centre, view.reachKilometres()});
-  return gridPaths(view, cells, worked) + workedPaths(view, worked) +
-         cellNames(view, cells, worked);
+  std::string names = cellNames(view, cells, worked, labels);
+  return gridPaths(view, cells, worked) + workedPaths(view, worked) + names;
 }
 
-std::string ringCircles(const std::vector<double>& rings, double scale) {
+// Each ring's distance beside it, up and right where that is free, else at
+// another corner of the ring.
+std::string ringCircles(const std::vector<double>& rings, double scale, LabelPlacement& labels) {
   std::string text;
   for (double ring : rings) {
     double radius = ring * scale;
@@ -150,56 +163,112 @@ std::string ringCircles(const std::vector<double>& rings, double scale) {
     text += "<circle class=\"ring\" data-km=\"" + svgNumber(ring) + "\" cx=\"" + svgNumber(middle) +
             "\" cy=\"" + svgNumber(middle) + "\" r=\"" + svgNumber(radius) +
             "\" fill=\"none\" stroke=\"#444\" stroke-width=\"0.8\" stroke-dasharray=\"5 4\"/>\n";
-    text += "<text class=\"ring-label\" x=\"" + svgNumber(middle + radius * 0.7071 + 3) +
-            "\" y=\"" + svgNumber(middle - radius * 0.7071 - 3) +
-            "\" font-size=\"10\" fill=\"#333\">" + std::to_string(std::lround(ring)) +
-            " km</text>\n";
+    std::string distance = std::to_string(std::lround(ring)) + " km";
+    double offset = radius * 0.7071;
+    std::vector<LabelSpot> spots;
+    for (auto [east, north] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+      std::vector<LabelSpot> around =
+          spotsAround(middle + east * offset, middle - north * offset, 3, 10, distance.size());
+      spots.push_back(around[north > 0 ? (east > 0 ? 4 : 5) : (east > 0 ? 6 : 7)]);
+    }
+    if (std::optional<LabelSpot> spot = labels.place(spots)) {
+      text += labelText(*spot, "ring-label", 10, "fill=\"#333\"", distance);
+    }
   }
   return text;
 }
 
-std::string stationDots(const MapView& view, const ExportedLog& log) {
+struct StationDot {
+  const ExportedContact* contact;
+  double x, y;
+};
+
+constexpr double dotRadius = 3.5;
+
+// One dot a station (call and locator), in log order.
+std::vector<StationDot> stationDotsOf(const MapView& view, const ExportedLog& log) {
   std::set<std::pair<std::string, std::string>> drawn;
-  std::string text;
+  std::vector<StationDot> dots;
   for (const ExportedContact& contact : log.contacts) {
     if (!drawn.insert({contact.storedCall(), contact.locator()}).second) continue;
     MapPoint p = view.at(subSquareCentre(contact.locator()));
+    dots.push_back({&contact, view.x(p), view.y(p)});
+  }
+  return dots;
+}
+
+MapBox squareAround(double x, double y, double halfSide) {
+  return {x - halfSide, y - halfSide, 2 * halfSide, 2 * halfSide};
+}
+
+// Each station's call beside its dot where one of the places around it is
+// free; the dot stays without it otherwise.
+std::string stationCalls(const std::vector<StationDot>& dots, const ExportedContact* best,
+                         LabelPlacement& labels) {
+  std::string text;
+  for (const StationDot& dot : dots) {
+    const ExportedContact& contact = *dot.contact;
+    if (best && contact.storedCall() == best->storedCall() &&
+        contact.locator() == best->locator()) {
+      continue;
+    }
+    std::string call = contact.storedCall();
+    if (std::optional<LabelSpot> spot =
+            labels.place(spotsAround(dot.x, dot.y, dotRadius, 8, call.size()))) {
+      text += labelText(*spot, "station-call", 8, "fill=\"#7a2f05\"", markup(call));
+    }
+  }
+  return text;
+}
+
+std::string stationDots(const std::vector<StationDot>& dots) {
+  std::string text;
+  for (const StationDot& dot : dots) {
+    const ExportedContact& contact = *dot.contact;
     text += "<circle class=\"station\" data-call=\"" + markup(contact.storedCall()) +
-            "\" data-locator=\"" + contact.locator() + "\" cx=\"" + svgNumber(view.x(p)) +
-            "\" cy=\"" + svgNumber(view.y(p)) +
+            "\" data-locator=\"" + contact.locator() + "\" cx=\"" + svgNumber(dot.x) + "\" cy=\"" +
+            svgNumber(dot.y) +
             "\" r=\"3.5\" fill=\"#e6550d\" stroke=\"#ffffff\" stroke-width=\"0.8\"><title>" +
             markup(contact.storedCall()) + " " + contact.locator() + "</title></circle>\n";
   }
   return text;
 }
 
-std::string bestMark(const MapView& view, const ExportedLog& log) {
-  std::optional<std::size_t> farthest = farthestContact(log);
-  if (!farthest) return "";
-  const ExportedContact& best = log.contacts[*farthest];
-  MapPoint p = view.at(subSquareCentre(best.locator()));
+constexpr double bestRadius = 8;
+
+// The farthest station lies inside the map's edge (see the scale), so its
+// circle does; its label takes the first free place around it.
+std::string bestMark(const MapView& view, const ExportedContact* best, LabelPlacement& labels) {
+  if (!best) return "";
+  MapPoint p = view.at(subSquareCentre(best->locator()));
   double x = view.x(p), y = view.y(p);
-  bool leftSide = x > middle + 120;
-  return "<g class=\"best\" data-call=\"" + markup(best.storedCall()) + "\">\n<circle cx=\"" +
-         svgNumber(x) + "\" cy=\"" + svgNumber(y) +
-         "\" r=\"8\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2\"/>\n<text x=\"" +
-         svgNumber(leftSide ? x - 11 : x + 11) + "\" y=\"" + svgNumber(y - 9) +
-         "\" font-size=\"12\" font-weight=\"bold\" fill=\"#c00000\" text-anchor=\"" +
-         (leftSide ? "end" : "start") + "\">" + markup(best.storedCall()) + " " +
-         std::to_string(best.qrb()) + " km</text>\n</g>\n";
+  std::string text = markup(best->storedCall()) + " " + std::to_string(best->qrb()) + " km";
+  std::string label;
+  std::size_t characters = best->storedCall().size() + 4 + std::to_string(best->qrb()).size();
+  if (std::optional<LabelSpot> spot =
+          labels.place(spotsAround(x, y, bestRadius + 1, 12, characters))) {
+    label = labelText(*spot, "best-label", 12, "font-weight=\"bold\" fill=\"#c00000\"", text);
+  }
+  return "<g class=\"best\" data-call=\"" + markup(best->storedCall()) + "\">\n<circle cx=\"" +
+         svgNumber(x) + "\" cy=\"" + svgNumber(y) + "\" r=\"" + svgNumber(bestRadius) +
+         "\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"2\"/>\n" + label + "</g>\n";
 }
 
-std::string ownMark(const ExportHeader& header) {
+std::string ownMark(const ExportHeader& header, LabelPlacement& labels) {
+  std::string text = markup(header.ownCall) + " " + markup(header.ownLocator);
+  std::string label;
+  if (std::optional<LabelSpot> spot = labels.place(spotsAround(
+          middle, middle, 6, 11, header.ownCall.size() + 1 + header.ownLocator.size()))) {
+    label = labelText(*spot, "own-label", 11, "font-weight=\"bold\" fill=\"#000000\"", text);
+  }
   return "<g class=\"own\">\n<rect x=\"" + svgNumber(middle - 5) + "\" y=\"" +
          svgNumber(middle - 5) +
-         "\" width=\"10\" height=\"10\" fill=\"#c00000\" stroke=\"#ffffff\" stroke-width=\"1\"/>\n"
-         "<text x=\"" +
-         svgNumber(middle + 8) + "\" y=\"" + svgNumber(middle + 16) +
-         "\" font-size=\"11\" font-weight=\"bold\" fill=\"#000000\">" + markup(header.ownCall) +
-         " " + markup(header.ownLocator) + "</text>\n</g>\n";
+         "\" width=\"10\" height=\"10\" fill=\"#c00000\" stroke=\"#ffffff\" "
+         "stroke-width=\"1\"/>\n" +
+         label + "</g>\n";
 }
 
-std::string legend(const std::map<std::string, long>& worked) {
+std::string legend(const std::map<std::string, long>& worked, LabelPlacement& labels) {
   long most = mostContacts(worked);
   std::string text =
       "<text x=\"12\" y=\"" + svgNumber(reportMapSize - 18) + "\">QSO per quadrato:</text>\n";
@@ -215,11 +284,14 @@ std::string legend(const std::map<std::string, long>& worked) {
     x += 24 + 6.0 * range.size();
   }
   // On white, so that the square names under it do not show through.
+  labels.block({6, reportMapSize - 33, x - 6, 22});
   return "<g class=\"legend\" font-size=\"10\" fill=\"#222\">\n<rect x=\"6\" y=\"" +
          svgNumber(reportMapSize - 33) + "\" width=\"" + svgNumber(x - 6) +
          "\" height=\"22\" fill=\"#ffffff\" stroke=\"#5b6b7a\" stroke-width=\"0.6\"/>\n" + text +
          "</g>\n";
 }
+
+constexpr MapBox northBox = {reportMapSize - 46, 6, 40, 22};
 
 std::string northMark() {
   return "<rect x=\"" + svgNumber(reportMapSize - 46) +
@@ -239,6 +311,24 @@ std::string reportMapSvg(const ExportHeader& header, const ExportedLog& log) {
   view.scale = viewRadius / std::max(farthest * 1.12, 110.0);
   std::map<std::string, long> worked;
   for (const ExportedContact& contact : log.contacts) ++worked[contact.locator().substr(0, 4)];
+  // Every dot and mark first; then the labels, the most needed first.
+  LabelPlacement labels(reportMapSize);
+  std::vector<StationDot> dots = stationDotsOf(view, log);
+  for (const StationDot& dot : dots) labels.block(squareAround(dot.x, dot.y, dotRadius + 0.4));
+  labels.block(squareAround(middle, middle, 5.5));
+  labels.block(northBox);
+  std::optional<std::size_t> bestAt = farthestContact(log);
+  const ExportedContact* best = bestAt ? &log.contacts[*bestAt] : nullptr;
+  if (best) {
+    MapPoint p = view.at(subSquareCentre(best->locator()));
+    labels.block(squareAround(view.x(p), view.y(p), bestRadius + 1));
+  }
+  std::string legendText = legend(worked, labels);
+  std::string bestText = bestMark(view, best, labels);
+  std::string ownText = ownMark(header, labels);
+  std::string ringText = ringCircles(ringsFor(view.scale), view.scale, labels);
+  std::string squareText = squarePaths(view, worked, labels);
+  std::string callText = stationCalls(dots, best, labels);
   std::string size = svgNumber(reportMapSize);
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"mappa\" viewBox=\"0 0 " + size + " " +
          size + "\" width=\"112mm\" height=\"112mm\" data-scale=\"" + std::to_string(view.scale) +
@@ -246,8 +336,6 @@ std::string reportMapSvg(const ExportHeader& header, const ExportedLog& log) {
          "<defs><clipPath id=\"riquadro\"><rect x=\"0\" y=\"0\" width=\"" + size + "\" height=\"" +
          size + "\"/></clipPath></defs>\n<rect x=\"0\" y=\"0\" width=\"" + size + "\" height=\"" +
          size + "\" fill=\"#f7fafc\" stroke=\"#5b6b7a\"/>\n" +
-         "<g clip-path=\"url(#riquadro)\">\n" + squarePaths(view, worked) +
-         ringCircles(ringsFor(view.scale), view.scale) + stationDots(view, log) +
-         bestMark(view, log) + ownMark(header) + "</g>\n" + legend(worked) + northMark() +
-         "</svg>\n";
+         "<g clip-path=\"url(#riquadro)\">\n" + squareText + ringText + stationDots(dots) +
+         callText + bestText + ownText + "</g>\n" + legendText + northMark() + "</svg>\n";
 }

@@ -1,8 +1,15 @@
 #include "logging/end_of_work.hpp"
 
+#include <filesystem>
+#include <string>
+
 #include "contest/contest_totals.hpp"
 #include "logging/index_menu.hpp"
+#include "platform/drives.hpp"
+#include "platform/fatal_stop.hpp"
 #include "platform/file_copy.hpp"
+#include "platform/file_io.hpp"
+#include "platform/text_file.hpp"
 #include "records/contest_key.hpp"
 #include "shell/screen_text.hpp"
 
@@ -46,6 +53,24 @@ void closeEveryFile(ProgramState& state) {
   state.printer.reset();
 }
 
+// The backup and the totals go to the mirror drive too, once the mirror
+// log holds every record. The contest's own files are whole by now, so a
+// mirror drive that fails stops nothing.
+void copyToMirror(ProgramState& state) {
+  if (!state.mirror) return;
+  state.mirror->finish();
+  const std::filesystem::path directory = state.mirror->path().parent_path();
+  const std::string& log = state.contest.contestFileName;
+  for (const std::string& name : {backupName(log), contestTotalsName(log)}) {
+    if (!fileExists(name)) continue;
+    try {
+      replaceFileContent(directory / hostPath(name).filename(), readWholeFile(name, "endOfWork"),
+                         "endOfWork");
+    } catch (const FatalStop&) {
+    }
+  }
+}
+
 }  // namespace
 
 Next endOfWork(Ui& ui, int) {
@@ -67,6 +92,7 @@ Next endOfWork(Ui& ui, int) {
   if (contest.qrbTotal != 0 || contest.qsoNumber != 0 || contest.qrbMax != 0) {
     writeContestTotals(state);
   }
+  copyToMirror(state);
   // Closing gives up the one writer's lock, so another copy may take the
   // contest only once its backup and totals are written.
   state.contestLog.close();

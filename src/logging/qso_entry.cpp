@@ -53,6 +53,21 @@ void showLogFull(Ui& ui) {
   ui.printText(" LOG PIENO: 600 QSO memorizzati, premi M per il menu ");
 }
 
+// Whether the mirror drive keeps up, said once at the start of a contact;
+// the next contact and "M" blank it with their rows.
+void showMirrorStanding(Ui& ui) {
+  if (!ui.state.mirror) return;
+  constexpr std::size_t allowedBehind = 10;
+  const MirrorLog::Standing standing = ui.state.mirror->standing();
+  const char* text = standing.failed                   ? "Copia di sicurezza non riuscita"
+                     : standing.behind > allowedBehind ? "Copia di sicurezza in ritardo"
+                                                       : nullptr;
+  if (text == nullptr) return;
+  ui.locate(8, 45);
+  const ScopedColour colour(ui, Role::logNotice);
+  ui.printText(text);
+}
+
 void startContact(Ui& ui) {
   ContestState& contest = ui.state.contest;
   ui.clearRows(8, 15);
@@ -76,6 +91,7 @@ void startContact(Ui& ui) {
     ui.setColour(Role::contestBadge);
     ui.printText(" C O N T E S T " + contest.bandName + " ");
   }
+  showMirrorStanding(ui);
   if (full) showLogFull(ui);
 }
 

@@ -11,8 +11,10 @@
 #include "logging/set_up_answers.hpp"
 #include "logging/station_memory_screen.hpp"
 #include "logging/statistics.hpp"
+#include "platform/file_io.hpp"
 #include "records/contest_key.hpp"
 #include "records/number_text.hpp"
+#include "records/qso_record.hpp"
 #include "shell/screen_text.hpp"
 
 namespace {
@@ -49,26 +51,59 @@ bool floppyInserted(Ui& ui, char drive) {
   return waitKeyAmong(ui, "P\x1b") == "P";
 }
 
-// Statistics, worked calls and the QSO in hand from the log. Duplicates are
-// counted first, so the average folded in with each counted record is taken
-// over the whole log's counted contacts.
-// Returns the records read, each once.
 // Records at the end that hold no whole contact (a power cut in the middle
 // of a store) are not taken: the next contact is stored over them.
-std::vector<QsoRecord> rebuildFromLog(ProgramState& state, std::string& note) {
-  ContestState& contest = state.contest;
+long wholeCount(const std::vector<QsoRecord>& records) {
+  long count = static_cast<long>(records.size());
+  while (count > 0 && !holdsWholeContact(records[static_cast<std::size_t>(count - 1)])) --count;
+  return count;
+}
+
+// The mirror log's records, as many as the table holds; none when it cannot
+// be read.
+std::vector<QsoRecord> mirrorRecords(const MirrorLog& mirror) {
+  std::string bytes;
+  std::vector<QsoRecord> records;
+  if (readAllBytes(mirror.path(), bytes) != 0) return records;
+  for (std::size_t at = 0; at + qsoRecordLength <= bytes.size() &&
+                           records.size() < static_cast<std::size_t>(workedCallsCapacity);
+       at += qsoRecordLength)
+    records.push_back(parseQsoRecord(bytes.substr(at, qsoRecordLength)));
+  return records;
+}
+
+// The log's whole records, or the mirror's when it holds more; the one that
+// holds fewer is brought level: the log before the next contact is stored,
+// the mirror by its worker.
+std::vector<QsoRecord> takenRecords(ProgramState& state, std::string& note) {
   const long stored = contestRecordCount(state);
   long count = std::min<long>(stored, workedCallsCapacity);
   std::vector<QsoRecord> records = readRecords(state.contestLog, count, "readQsoRecord");
   if (stored > count) note = "Letti i primi " + std::to_string(count) + " QSO del log";
-  long dropped = 0;
-  while (!records.empty() && !holdsWholeContact(records.back())) {
-    records.pop_back();
-    ++dropped;
+  const long whole = wholeCount(records);
+  if (whole < count)
+    note = "Scartati " + std::to_string(count - whole) + " record non interi in fondo al log";
+  records.resize(static_cast<std::size_t>(whole));
+  if (!state.mirror) return records;
+  std::vector<QsoRecord> copy = mirrorRecords(*state.mirror);
+  copy.resize(static_cast<std::size_t>(wholeCount(copy)));
+  if (copy.size() > records.size()) {
+    for (std::size_t n = records.size(); n < copy.size(); ++n)
+      state.recordsTheLogLacks.emplace_back(static_cast<long>(n + 1), formatQsoRecord(copy[n]));
+    note = "Dati presi dalla copia di sicurezza";
+    return copy;
   }
-  count -= dropped;
-  if (dropped > 0)
-    note = "Scartati " + std::to_string(dropped) + " record non interi in fondo al log";
+  for (std::size_t n = copy.size(); n < records.size(); ++n)
+    state.mirror->write(static_cast<long>(n + 1), formatQsoRecord(records[n]));
+  return records;
+}
+
+// Statistics, worked calls and the QSO in hand from the records taken.
+// Duplicates are counted first, so the average folded in with each counted
+// record is taken over the whole log's counted contacts.
+void rebuildFrom(ProgramState& state, const std::vector<QsoRecord>& records) {
+  ContestState& contest = state.contest;
+  const long count = static_cast<long>(records.size());
   contest.qsoNumber = static_cast<float>(count);
   for (long n = 1; n <= count; ++n) {
     contest.workedCalls[n - 1] = records[n - 1].call;
@@ -84,7 +119,18 @@ std::vector<QsoRecord> rebuildFromLog(ProgramState& state, std::string& note) {
     takeInHand(contest, records.back());
     contest.qrbLast = numberValue(records.back().qrb);
   }
-  return records;
+}
+
+// The last three contacts taken, to check against the paper.
+void showLastContacts(Ui& ui, const std::vector<QsoRecord>& records) {
+  const std::size_t shown = std::min<std::size_t>(records.size(), 3);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const std::size_t at = records.size() - shown + i;
+    const QsoRecord& record = records[at];
+    ui.locate(16 + static_cast<int>(i), 22);
+    ui.printText(lastCharacters(std::to_string(at + 1), 3) + "  " + record.time + "  " +
+                 record.call + "  " + record.locator);
+  }
 }
 
 // The best contact is the log's own unless a whole totals file agrees with
@@ -122,7 +168,8 @@ Next restoreData(Ui& ui, int) {
   }
   ui.clearRows(12, 23);
   std::string note;
-  const std::vector<QsoRecord> records = rebuildFromLog(state, note);
+  const std::vector<QsoRecord> records = takenRecords(state, note);
+  rebuildFrom(state, records);
   state.contestBaseName = contest.contestFileName;
   std::string totalsNote;
   takeSavedTotals(state, records, totalsNote);
@@ -140,6 +187,7 @@ Next restoreData(Ui& ui, int) {
   ui.printText(std::string(4, ' '));
   ui.printNumber(contest.qsoNumber);
   ui.printLine("  Nominativi in memoria     ");
+  showLastContacts(ui, records);
   ui.locate(20, 3);
   ui.printLine(Ui::blankLine);
   pressKeyPause(ui);

@@ -13,10 +13,17 @@ constexpr int stationRow = 9;
 constexpr int stationColumn = 3;
 constexpr std::size_t stationWidth = 76;
 
+// The text in its colour, the rest of the row blank in the colours in force,
+// as the entry's rows are cleared: an unchanged cell costs the terminal
+// nothing.
 void showStationRow(Ui& ui, const std::string& text) {
+  const std::string shown = text.substr(0, stationWidth);
   ui.locate(stationRow, stationColumn);
-  const ScopedColour colour(ui, Role::stationMemory);
-  ui.printText(fitted(text, stationWidth));
+  {
+    const ScopedColour colour(ui, Role::stationMemory);
+    ui.printText(shown);
+  }
+  ui.printText(std::string(stationWidth - shown.size(), ' '));
 }
 
 // The memory once its build is done, else none: a call typed before shows

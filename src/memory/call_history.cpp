@@ -155,7 +155,7 @@ CallHistory parseCallHistory(std::string_view bytes) {
   return reader.finish();
 }
 
-CallHistory readCallHistoryFile(const std::filesystem::path& path) {
+CallHistory readCallHistoryFile(const std::filesystem::path& path, std::stop_token stop) {
   CallHistory failed;
   int error = 0;
   std::optional<FileFacts> facts = fileFacts(path, &error);
@@ -169,7 +169,9 @@ CallHistory readCallHistoryFile(const std::filesystem::path& path) {
     return failed;
   }
   CallHistoryReader reader;
-  error = readInPieces(path, 64 * 1024, [&](std::string_view piece) { return reader.take(piece); });
+  error = readInPieces(path, 64 * 1024, [&](std::string_view piece) {
+    return !stop.stop_requested() && reader.take(piece);
+  });
   if (error == EINVAL) {
     failed.notice = CallHistoryNotice::notRegularFile;
     return failed;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,8 @@ CallHistory parseCallHistory(std::string_view bytes);
 
 // The file at `path`, links followed; a missing, unreadable or irregular
 // file gives its notice and no station.
-CallHistory readCallHistoryFile(const std::filesystem::path& path);
+// A stop request ends the reading early.
+CallHistory readCallHistoryFile(const std::filesystem::path& path, std::stop_token stop = {});
 
 // The notice's text on the index, code page 437 (all ASCII); empty for none.
 std::string callHistoryNoticeText(CallHistoryNotice notice);

@@ -28,7 +28,7 @@ void MemoryBuild::start(MemoryRequest request) {
   notice_ = CallHistoryNotice::none;
   thread_ = std::jthread([this, request = std::move(request)](std::stop_token token) {
     CallHistory history;
-    if (request.callHistory) history = readCallHistoryFile(*request.callHistory);
+    if (request.callHistory) history = readCallHistoryFile(*request.callHistory, token);
     notice_ = history.notice;
     auto memory = std::make_unique<StationMemory>(
         buildEarlierContests(request.contest, request.directories, history, token));

@@ -22,6 +22,15 @@ constexpr std::array<char32_t, 32> controlGlyphs = {
     U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼',
 };
 
+// The ASCII form of bytes 128-175; "?" where there is none.
+constexpr std::array<const char*, 48> plainLetters = {
+    "C", "u",  "e",  "a", "a", "a", "a", "c", "e", "e", "e", "i", "i", "i", "A",  "A",
+    "E", "ae", "AE", "o", "o", "o", "u", "u", "y", "O", "U", "c", "L", "Y", "P",  "f",
+    "a", "i",  "o",  "u", "n", "N", "a", "o", "?", "?", "?", "?", "?", "!", "<<", ">>",
+};
+
+constexpr unsigned char sharpS = 225;
+
 // Decodes one UTF-8 character at text[at], advancing at; a malformed byte
 // decodes as itself.
 char32_t nextCharacter(std::string_view text, std::size_t& at) {
@@ -63,6 +72,11 @@ char32_t unicodeOfCp437(unsigned char byte) {
   if (byte < 32) return controlGlyphs[byte];
   if (byte == 127) return U'⌂';
   return byte;
+}
+
+std::string_view plainOfCp437(unsigned char byte) {
+  if (byte >= 128 && byte < 128 + plainLetters.size()) return plainLetters[byte - 128];
+  return byte == sharpS ? "ss" : "?";
 }
 
 int cp437OfUnicode(char32_t character) {

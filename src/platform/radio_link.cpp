@@ -26,21 +26,29 @@ namespace {
 
 using Shared = RadioLink::Shared;
 
+// A radio that cannot tell its mode still tells its frequency.
+bool modeRead(const HamlibLibrary& hamlib, RIG* rig, rmode_t& mode) {
+  pbwidth_t width = 0;
+  int status = hamlib.rigGetMode(rig, RIG_VFO_CURR, &mode, &width);
+  if (status != -RIG_ENAVAIL && status != -RIG_ENIMPL) return status == RIG_OK;
+  mode = RIG_MODE_NONE;
+  return true;
+}
+
 std::optional<RadioReading> askRadio(Shared& shared) {
   const HamlibLibrary& hamlib = *shared.hamlib;
   if (!shared.open) shared.open = hamlib.rigOpen(shared.rig) == RIG_OK;
   if (!shared.open) return std::nullopt;
   freq_t hertz = 0;
   rmode_t mode = RIG_MODE_NONE;
-  pbwidth_t width = 0;
   // Hamlib may hand back an old frequency along with an error: no reading.
-  if (hamlib.rigGetFreq(shared.rig, RIG_VFO_CURR, &hertz) != RIG_OK ||
-      hamlib.rigGetMode(shared.rig, RIG_VFO_CURR, &mode, &width) != RIG_OK || hertz <= 0) {
+  if (hamlib.rigGetFreq(shared.rig, RIG_VFO_CURR, &hertz) != RIG_OK || hertz <= 0 ||
+      !modeRead(hamlib, shared.rig, mode)) {
     hamlib.rigClose(shared.rig);
     shared.open = false;
     return std::nullopt;
   }
-  const char* name = hamlib.rigStrrmode(mode);
+  const char* name = mode == RIG_MODE_NONE ? "" : hamlib.rigStrrmode(mode);
   return RadioReading{hertz + shared.offsetHertz, name != nullptr ? name : ""};
 }
 

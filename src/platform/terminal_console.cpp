@@ -10,6 +10,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -38,21 +39,26 @@ InputState inputState() {
 // the input is at its end; one such read may be a key that came just then.
 constexpr int readsAtEndOfInput = 3;
 
-// Box characters and accented letters need a UTF-8 locale; when the one
-// given is not, the terminal is taken to be UTF-8 all the same. Numbers
-// keep the point whatever the language: Hamlib sets LC_NUMERIC to "C" from
-// its worker threads at every open and puts back a name it has freed unless
-// it finds "C" there already.
-void chooseLocale() {
+// The locale names the terminal's character set, before curses starts: true
+// when it is UTF-8. Numbers keep the point whatever the language: Hamlib sets
+// LC_NUMERIC to "C" from its worker threads at every open and puts back a
+// name it has freed unless it finds "C" there already.
+bool takeLocale() {
   std::setlocale(LC_ALL, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   std::setlocale(LC_NUMERIC, "C");
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// NO_COLOR set to anything but the empty text asks for no colour at all.
+bool coloursWanted() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return (noColour == nullptr || *noColour == '\0') && has_colors();
 }
 
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
-  chooseLocale();
+  bool utf8Locale = takeLocale();
   saveTerminalModes();
   initscr();
   raw();  // Ctrl-C, Ctrl-Z and the like are keys; signals from outside still end the program
@@ -63,8 +69,11 @@ TerminalConsole::TerminalConsole() {
   intrflush(stdscr, FALSE);
   typeahead(-1);  // no look at the keyboard in the middle of every refresh
   set_escdelay(escapeDelayMilliseconds);
-  start_color();
-  picture_.setUp();
+  bool colours = coloursWanted();
+  // Without start_color curses sends no colour sequence at all, not even
+  // the one that resets to the default colours.
+  if (colours) start_color();
+  picture_.setUp(colours, utf8Locale);
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) addRestoreCapability(name);
   installTerminalSignals();
   // Until curses has been through endwin and back, every cursor move flushes

@@ -65,3 +65,44 @@ short cursesColourOfPc(int pcColour, bool sixteenColours) {
   if (sixteenColours && (pcColour & 8)) colour = static_cast<short>(colour + 8);
   return colour;
 }
+
+char lineDrawingKeyOfCp437(unsigned char byte) {
+  struct Drawing {
+    const char* bytes;  // the code page 437 bytes that take the key
+    char key;
+  };
+  // Single, double and mixed lines of each shape.
+  static constexpr Drawing drawings[] = {
+      {"\xB3\xBA", 'x'},
+      {"\xC4\xCD", 'q'},
+      {"\xDA\xC9\xD5\xD6", 'l'},
+      {"\xBF\xBB\xB8\xB7", 'k'},
+      {"\xC0\xC8\xD4\xD3", 'm'},
+      {"\xD9\xBC\xBE\xBD", 'j'},
+      {"\xC3\xCC\xC6\xC7", 't'},
+      {"\xB4\xB9\xB5\xB6", 'u'},
+      {"\xC2\xCB\xD1\xD2", 'w'},
+      {"\xC1\xCA\xCF\xD0", 'v'},
+      {"\xC5\xCE\xD7\xD8", 'n'},
+      {"\xB0\xB1\xB2", 'a'},
+      {"\xDB\xDC\xDD\xDE\xDF", '0'},
+  };
+  for (const Drawing& drawing : drawings) {
+    for (const char* at = drawing.bytes; *at != '\0'; ++at) {
+      if (static_cast<unsigned char>(*at) == byte) return drawing.key;
+    }
+  }
+  return 0;
+}
+
+attr_t attributesWithoutColour(int foreground, int background) {
+  attr_t attributes = A_NORMAL;
+  if (foreground & 16) attributes |= A_BLINK;
+  if (background & 7) attributes |= A_REVERSE;
+  int colour = foreground & 15;
+  // Blinking red is the warnings' colour (a locator unlike the known one).
+  if ((foreground & 16) && (colour == 4 || colour == 12)) attributes |= A_REVERSE;
+  if (colour >= 9 && colour <= 14) attributes |= A_BOLD;
+  if (colour == 1 || colour == 8) attributes |= A_DIM;
+  return attributes;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <curses.h>
+
 #include "platform/console.hpp"
 
 // How the terminal's keys and colours map onto the PC's, kept apart from the
@@ -18,3 +20,16 @@ Key pcKeyOfCharacter(char32_t character);
 // The curses colour number of PC colour 0-15. With only eight terminal
 // colours the bright half maps to the dark one (shown bold instead).
 short cursesColourOfPc(int pcColour, bool sixteenColours);
+
+// The terminfo line-drawing key (acsc: 'l' upper left corner, 'q' horizontal
+// line ...) that stands for a code page 437 box or block character where the
+// terminal cannot show the character itself; 0 for any other byte. Double
+// and single lines alike become the terminal's one kind of line.
+char lineDrawingKeyOfCp437(unsigned char byte);
+
+// The attributes that carry on a terminal without colour what the PC's
+// colours tell apart: a blinking foreground blinks, a coloured background
+// and a warning in blinking red are reverse video, the bright colours (typed
+// entries against proposals) are bold, and blue and dark grey, which show
+// dark on black ("Restore Dati" no longer open), are dim.
+attr_t attributesWithoutColour(int foreground, int background);

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cwchar>
+#include <optional>
 
 #include "platform/cp437.hpp"
 #include "platform/terminal_mapping.hpp"
@@ -28,14 +31,51 @@ std::string withParameters(const std::string& capability, int first, int second 
 
 bool isBlank(const Cell& cell) { return cell.character == ' ' || cell.character == 0; }
 
+// The character in the locale's character set; none where the set lacks it.
+std::optional<std::string> inLocaleCharset(char32_t character) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(character), &state);
+  if (length == static_cast<std::size_t>(-1)) return std::nullopt;
+  return std::string(bytes, length);
+}
+
 }  // namespace
 
-void TerminalPicture::setUp() {
-  sixteenColours_ = COLORS >= 16;
+// Only a locale that is not UTF-8 draws lines; there, after a reset of the
+// attributes or curses' own drawing, whether they are on is not known.
+int TerminalPicture::lineDrawingNotKnown() const { return utf8Locale_ ? 0 : -1; }
+
+void TerminalPicture::setUpGlyphs(bool utf8Locale) {
+  for (int byte = 0; byte < 256; ++byte) {
+    auto cp437Byte = static_cast<unsigned char>(byte == 0 ? ' ' : byte);
+    Glyph& glyph = glyphs_[static_cast<std::size_t>(byte)];
+    glyph = {utf8OfCp437(std::string(1, static_cast<char>(cp437Byte))), false};
+    if (utf8Locale || (cp437Byte >= 32 && cp437Byte < 127)) continue;
+    // Curses' table of the terminal's line drawing (terminfo's acsc), with
+    // plain stand-ins (+, -, |) where the terminal has none.
+    if (char key = lineDrawingKeyOfCp437(cp437Byte)) {
+      chtype drawing = NCURSES_ACS(key);
+      glyph.bytes = std::string(1, static_cast<char>(drawing & A_CHARTEXT));
+      glyph.lineDrawing = (drawing & A_ALTCHARSET) != 0 && !caps_.smacs.empty();
+    } else if (std::optional<std::string> bytes = inLocaleCharset(unicodeOfCp437(cp437Byte))) {
+      glyph.bytes = *bytes;
+    } else {
+      glyph.bytes = cp437Byte < 128 ? std::string("?") : std::string(1, plainOfCp437(cp437Byte)[0]);
+    }
+  }
+}
+
+void TerminalPicture::setUp(bool colours, bool utf8Locale) {
+  colours_ = colours;
+  utf8Locale_ = utf8Locale;
+  sixteenColours_ = colours && COLORS >= 16;
   caps_ = {capability("cup"),   capability("hpa"),   capability("vpa"),   capability("cuf"),
            capability("cub"),   capability("cub1"),  capability("ech"),   capability("sgr0"),
            capability("blink"), capability("bold"),  capability("setaf"), capability("setab"),
-           capability("civis"), capability("cnorm"), capability("sc"),    capability("rc")};
+           capability("civis"), capability("cnorm"), capability("sc"),    capability("rc"),
+           capability("dim"),   capability("rev"),   capability("smacs"), capability("rmacs")};
+  setUpGlyphs(utf8Locale);
   // An erase takes the background in force only where the terminal says so.
   if (!flag("bce")) caps_.ech.clear();
   wrapsAtTheEdge_ = flag("am") && !flag("xenl");
@@ -51,6 +91,7 @@ void TerminalPicture::forgetTerminal() {
   for (auto& row : shownValid_) row.fill(false);
   row_ = column_ = -1;
   pen_ = {};
+  pen_.lineDrawing = lineDrawingNotKnown();
   cursorHidden_ = -1;
   cursorRow_ = cursorColumn_ = -1;
 }
@@ -62,9 +103,26 @@ void TerminalPicture::giveCursorBack() {
 }
 
 TerminalPicture::Pen TerminalPicture::penOf(const Cell& cell) const {
+  int lineDrawing = glyphs_[cell.character].lineDrawing ? 1 : 0;
+  if (!colours_) {
+    attr_t attributes = attributesWithoutColour(cell.foreground, cell.background);
+    return {-1,
+            -1,
+            (attributes & A_BLINK) != 0,
+            (attributes & A_BOLD) != 0,
+            true,
+            (attributes & A_DIM) != 0,
+            (attributes & A_REVERSE) != 0,
+            lineDrawing};
+  }
   return {cursesColourOfPc(cell.foreground & 15, sixteenColours_),
-          cursesColourOfPc(cell.background & 7, false), (cell.foreground & 16) != 0,
-          !sixteenColours_ && (cell.foreground & 8) != 0, true};
+          cursesColourOfPc(cell.background & 7, false),
+          (cell.foreground & 16) != 0,
+          !sixteenColours_ && (cell.foreground & 8) != 0,
+          true,
+          false,
+          false,
+          lineDrawing};
 }
 
 const Cell& TerminalPicture::wanted(const Console& console, int terminalRow, int column) const {
@@ -112,12 +170,18 @@ void TerminalPicture::moveTo(int row, int column) {
 // all at once.
 void TerminalPicture::usePen(const Pen& pen) {
   if (pen_ == pen) return;
-  if (!pen_.known || (pen_.blink && !pen.blink) || (pen_.bold && !pen.bold)) {
+  if (!pen_.known || (pen_.blink && !pen.blink) || (pen_.bold && !pen.bold) ||
+      (pen_.dim && !pen.dim) || (pen_.reverse && !pen.reverse)) {
     out_ += caps_.sgr0;
-    pen_ = {-1, -1, false, false, true};  // the terminal's own colours, which are not ours
+    // The terminal's own colours, which are not ours; sgr0 may or may not
+    // leave the line drawing.
+    pen_ = {-1, -1, false, false, true, false, false, lineDrawingNotKnown()};
   }
+  if (pen.lineDrawing != pen_.lineDrawing) out_ += pen.lineDrawing ? caps_.smacs : caps_.rmacs;
   if (pen.blink && !pen_.blink) out_ += caps_.blink;
   if (pen.bold && !pen_.bold) out_ += caps_.bold;
+  if (pen.dim && !pen_.dim) out_ += caps_.dim;
+  if (pen.reverse && !pen_.reverse) out_ += caps_.rev;
   if (pen.foreground != pen_.foreground) out_ += withParameters(caps_.setaf, pen.foreground);
   if (pen.background != pen_.background) out_ += withParameters(caps_.setab, pen.background);
   pen_ = pen;
@@ -131,8 +195,7 @@ void TerminalPicture::putCell(const Console& console, int terminalRow, int colum
   if (wrapsAtTheEdge_ && terminalRow == visibleRows_ - 1 && column == screenColumns - 1) return;
   moveTo(terminalRow, column);
   usePen(penOf(cell));
-  out_ +=
-      utf8OfCp437(std::string(1, static_cast<char>(cell.character == 0 ? ' ' : cell.character)));
+  out_ += glyphs_[cell.character].bytes;
   // Past the last column the cursor waits to wrap: its place is not known.
   if (++column_ >= screenColumns) row_ = column_ = -1;
 }

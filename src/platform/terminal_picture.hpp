@@ -17,10 +17,16 @@
 // - an update of one row that leaves a visible cursor where it was saves the
 //   cursor and restores it (terminfo sc, rc) instead of moving it back;
 // - a hidden cursor waits just after the running clock.
+//
+// Without colours (NO_COLOR, or a terminal that has none) no colour is sent
+// and the colours' meanings become attributes; in a locale that is not UTF-8
+// the box characters are the terminal's line drawing and a letter the
+// locale's character set lacks is its plain letter, so that no byte the
+// terminal cannot take is sent.
 class TerminalPicture {
  public:
-  // After curses has started the terminal.
-  void setUp();
+  // After curses has started the terminal, and its colours when `colours`.
+  void setUp(bool colours, bool utf8Locale);
   void show(const Console& console, bool windowTooSmall);
   // Everything is drawn again at the next show, on a terminal whose cursor
   // and colours are not known (after a resize, or curses' own drawing).
@@ -37,7 +43,18 @@ class TerminalPicture {
     bool blink = false;
     bool bold = false;
     bool known = false;
+    bool dim = false;
+    bool reverse = false;
+    // The terminal's line drawing in force (smacs); -1 not known.
+    int lineDrawing = 0;
     bool operator==(const Pen&) const = default;
+  };
+
+  // What a code page 437 byte is sent as: its bytes, in the line drawing or
+  // not.
+  struct Glyph {
+    std::string bytes;
+    bool lineDrawing = false;
   };
 
   void forgetTerminal();
@@ -56,7 +73,11 @@ class TerminalPicture {
   void placeCursor(const Console& console);
   void showTooSmall();
   void send();
+  void setUpGlyphs(bool utf8Locale);
+  int lineDrawingNotKnown() const;
 
+  bool colours_ = true;
+  bool utf8Locale_ = true;
   bool sixteenColours_ = false;
   bool wrapsAtTheEdge_ = true;  // am without xenl: the bottom-right cell would scroll
   bool tooSmallShown_ = false;
@@ -72,8 +93,9 @@ class TerminalPicture {
   std::string out_;
   struct Capabilities {
     std::string cup, hpa, vpa, cuf, cub, cub1, ech, sgr0, blink, bold, setaf, setab;
-    std::string civis, cnorm, sc, rc;
+    std::string civis, cnorm, sc, rc, dim, rev, smacs, rmacs;
   } caps_;
+  std::array<Glyph, 256> glyphs_{};
   std::array<std::array<Cell, screenColumns>, screenRows> shown_{};
   std::array<std::array<bool, screenColumns>, screenRows> shownValid_{};
 };

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "memory/station_recall.hpp"
 #include "platform/console.hpp"
+#include "platform/mirror_log.hpp"
 #include "platform/printer.hpp"
 #include "platform/record_file.hpp"
 #include "records/operator_data.hpp"
@@ -36,6 +39,11 @@ struct ProgramState {
 
   // Open files
   RecordFile contestLog{qsoRecordLength};
+  // The copy of the log on the mirror drive, when one is set; and the
+  // records a restore took from it that the log lacks, written before the
+  // next contact.
+  std::unique_ptr<MirrorLog> mirror;
+  std::vector<std::pair<long, std::string>> recordsTheLogLacks;
   std::unique_ptr<LineSink> printer;
   std::unique_ptr<LineSink> printFile;
   LineSink* printTarget = nullptr;

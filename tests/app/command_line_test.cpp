@@ -30,7 +30,8 @@ TEST(CommandLine, NoArgumentStartsTheScreensAndEveryOtherOneIsAnswered) {
   } cases[] = {
       {{"--version"}, 0, "trafilog " TRAFILOG_VERSION "\n", ""},
       {{"--help"}, 0, "TRAFILOG_PRINTER", ""},
-      {{"-h"}, 2, "", "argomento non valido: -h\nUso: trafilog [--help | --version]\n"},
+      {{"-h"}, 0, "TRAFILOG_PRINTER", ""},
+      {{"-x"}, 2, "", "argomento non valido: -x\nUso: trafilog [-h | --help | --version]\n"},
       {{"V24'12'6"}, 2, "", "argomento non valido: V24'12'6\n"},
       {{"--version", "--help"}, 2, "", "troppi argomenti\nUso: trafilog"},
       {{""}, 2, "", "argomento non valido: \n"},

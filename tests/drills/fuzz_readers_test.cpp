@@ -14,6 +14,10 @@
 #include <string>
 
 #include "contest/contest_log.hpp"
+#include "memory/call_history.hpp"
+#include "memory/edi_contacts.hpp"
+#include "memory/station_memory.hpp"
+#include "memory/stored_logs.hpp"
 #include "records/number_text.hpp"
 #include "records/text_items.hpp"
 #include "shell/line_entry.hpp"
@@ -42,12 +46,16 @@ class Budget {
 };
 
 // Bytes drawn mostly from the characters the readers treat specially.
-std::string randomBytes(std::mt19937& random, std::size_t maxLength) {
-  static constexpr char special[] = " \t,\"\r\n0123456789.+-EeDd";
+constexpr std::string_view numberSpecials = " \t,\"\r\n0123456789.+-EeDd";
+// What calls, locators and the separators of the memory's files are made of.
+constexpr std::string_view callSpecials = "IK2XYZJN45OT/;,\"#\r\n 0123456789abc";
+
+std::string randomBytes(std::mt19937& random, std::size_t maxLength,
+                        std::string_view special = numberSpecials) {
   std::string bytes(std::uniform_int_distribution<std::size_t>(0, maxLength)(random), '\0');
   for (char& byte : bytes) {
     if (random() % 2)
-      byte = special[random() % (sizeof special - 1)];
+      byte = special[random() % special.size()];
     else
       byte = static_cast<char>(random() % 256);
   }
@@ -193,6 +201,45 @@ TEST(FuzzReaders, LineInputTakesRandomKeysWithoutLeavingTheScreen) {
       ASSERT_LE(entry.size(), 255u);
     } catch (const ScriptExhausted&) {
       // A refused entry asks again; the script ended first.
+    }
+  }
+  budget.report(::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
+// The station memory's readers over random files: a call-history file after
+// its order line, an EDI file's QSO section and a contest log. Whatever they
+// take is a call a log can hold and a locator of four or six characters; the
+// memory built of it answers any typed text within its limits.
+TEST(FuzzReaders, TheStationMemoryTakesOnlyWholeCallsFromAnyBytes) {
+  std::mt19937 random(20240611);
+  Budget budget;
+  while (budget.more()) {
+    StationMemoryBuilder builder;
+    CallHistory history =
+        parseCallHistory("!!Order!!,Call,Loc1\n" + randomBytes(random, 400, callSpecials));
+    for (const ArchivedStation& station : history.stations) {
+      ASSERT_EQ(stationCall(station.call), station.call);
+      ASSERT_TRUE(station.locator.empty() || station.locator.size() == 4 ||
+                  station.locator.size() == 6);
+      builder.addArchived(station.call, station.locator);
+    }
+    EdiContacts edi = parseEdiContacts("[QSORecords;9]\n" + randomBytes(random, 400, callSpecials));
+    for (const EdiContact& contact : edi.contacts) {
+      ASSERT_EQ(stationCall(contact.call), contact.call);
+      builder.addContact(contact.call, contact.locator, 1, contact.date);
+    }
+    const std::string log = randomBytes(random, 800, callSpecials);
+    std::vector<LoggedStation> logged = loggedStations(log);
+    ASSERT_LE(logged.size(), log.size() / qsoRecordLength);
+    for (const LoggedStation& station : logged) {
+      ASSERT_EQ(stationCall(station.call), station.call);
+      builder.addContact(station.call, station.locator, 2, ContestDate{2008, 6, 12, true});
+    }
+    StationMemory memory = builder.finish();
+    const std::string typed = randomBytes(random, 12, callSpecials);
+    ASSERT_LE(memory.similarCalls(typed).size(), 3u);
+    for (const std::string& call : memory.callsHolding(typed)) {
+      ASSERT_NE(call.find(upperAscii(typed)), std::string::npos) << call;
     }
   }
   budget.report(::testing::UnitTest::GetInstance()->current_test_info()->name());

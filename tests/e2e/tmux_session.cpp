@@ -44,7 +44,7 @@ std::atomic<int> sessionCount{0};
 
 TmuxSession::TmuxSession(const std::filesystem::path& workingDirectory,
                          const std::map<std::string, std::string>& environment, int columns,
-                         int rows, const std::string& limits) {
+                         int rows, const std::string& limits, const std::string& launcher) {
   std::string id = std::to_string(getpid()) + "-" + std::to_string(sessionCount++);
   socket_ = "trafilog-e2e-" + id;
   scratch_ = std::filesystem::temp_directory_path() / ("trafilog-e2e-" + id);
@@ -85,8 +85,8 @@ exit($status & 127 ? 128 + ($status & 127) : $status >> 8);
   std::ofstream(scratch_ / "run.sh")
       << "cd \"$1\" || exit 99\n"
          "stty -g >\"$2/modes-before\"\n"
-         "perl \"$2/run.pl\" \"$2/signal\" sh -c \"$4\"'\n echo $$ >\"$0/pid\"; exec \"$1\"' "
-         "\"$2\" \"$3\"\n"
+         "perl \"$2/run.pl\" \"$2/signal\" sh -c \"$4\"'\n echo $$ >\"$0/pid\"; exec $2 \"$1\"' "
+         "\"$2\" \"$3\" \"$5\"\n"
          "code=$?\n"
          "stty -g >\"$2/modes-after\"\n"
          "echo $code >\"$2/status.tmp\"\n"
@@ -97,7 +97,7 @@ exit($status & 127 ? 128 + ($status & 127) : $status >> 8);
       (term == environment.end() ? "" : "env TERM=" + shellQuoted(term->second) + " ") + "sh " +
       shellQuoted((scratch_ / "run.sh").string()) + " " + shellQuoted(workingDirectory.string()) +
       " " + shellQuoted(scratch_.string()) + " " + shellQuoted(TRAFILOG_BINARY) + " " +
-      shellQuoted(limits);
+      shellQuoted(limits) + " " + shellQuoted(launcher);
   std::string variables = " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8";
   for (const auto& [name, value] : environment)
     if (name != "TERM") variables += " -e " + shellQuoted(name + "=" + value);
@@ -107,9 +107,11 @@ exit($status & 127 ? 128 + ($status & 127) : $status >> 8);
 }
 
 TmuxSession::~TmuxSession() {
-  std::system(("env -u TMUX tmux -L " + shellQuoted(socket_) + " kill-server >" +
-               shellQuoted((scratch_ / "kill-server.txt").string()) + " 2>&1")
-                  .c_str());
+  // The server may be gone already, with the session's last window.
+  [[maybe_unused]] int status =
+      std::system(("env -u TMUX tmux -L " + shellQuoted(socket_) + " kill-server >" +
+                   shellQuoted((scratch_ / "kill-server.txt").string()) + " 2>&1")
+                      .c_str());
   std::error_code ignored;
   std::filesystem::remove_all(scratch_, ignored);
 }
@@ -136,6 +138,13 @@ void TmuxSession::typeBytes(const std::string& bytes) {
 void TmuxSession::press(const std::string& keyName) {
   tmux("send-keys -t e2e " + shellQuoted(keyName));
 }
+
+void TmuxSession::recordOutput() {
+  tmux("pipe-pane -o -t e2e " +
+       shellQuoted("cat >>" + shellQuoted((scratch_ / "output").string())));
+}
+
+std::string TmuxSession::recordedOutput() const { return fileText(scratch_ / "output"); }
 
 std::string TmuxSession::screen() const { return tmux("capture-pane -p -t e2e"); }
 

@@ -24,11 +24,13 @@ class TmuxSession {
   // Starts the program in the directory, with the variables added to its
   // environment (TRAFILOG_DRIVE_A, TRAFILOG_PRINTER...), in a window of the
   // given size; `limits` is a shell command run just before the program
-  // starts, in its own process ("ulimit -f 8"). A TERM given here replaces
+  // starts, in its own process ("ulimit -f 8"); `launcher` a command the
+  // program is started through ("screen -q"). A TERM given here replaces
   // tmux's own (tmux-256color).
   explicit TmuxSession(const std::filesystem::path& workingDirectory,
                        const std::map<std::string, std::string>& environment = {}, int columns = 80,
-                       int rows = 25, const std::string& limits = ":");
+                       int rows = 25, const std::string& limits = ":",
+                       const std::string& launcher = "");
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -41,6 +43,11 @@ class TmuxSession {
   // Presses one named tmux key: "Enter", "Escape", "BSpace", "Up", "F1",
   // "Home", "NPage", "C-c"...
   void press(const std::string& keyName);
+
+  // From now on every byte the program sends to the terminal is kept.
+  void recordOutput();
+  // The bytes sent since recordOutput.
+  std::string recordedOutput() const;
 
   // The visible screen, one line a row (trailing blanks kept off by tmux).
   std::string screen() const;

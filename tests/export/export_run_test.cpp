@@ -117,7 +117,7 @@ TEST(ExportRun, TheTotalsComeFromTheLogAndADisagreeingTotalsFileIsReported) {
   ExportResult result = exportWith({"edi", "V30'06'8", "-o", "-", "--points", "qrb"});
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(hasLine(result.out, "CQSOP=1360"));
-  EXPECT_TRUE(hasLine(result.out, "CODXC=9A1DDD;JN75AB;412"));
+  EXPECT_TRUE(hasLine(result.out, "CODXC=OE5EEE;JN78CD;582"));
   EXPECT_NE(result.err.find("DA1"), std::string::npos) << result.err;
 }
 
@@ -238,6 +238,29 @@ TEST(ExportRun, WrongCommandLinesAreRefused) {
   EXPECT_EQ(fileNames(dir.path()).size(), 3u);
 }
 
+// A refused command line says what would have been right.
+TEST(ExportRun, RefusalsNameTheValidValues) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"csv", "V30'06'8"}, "formato sconosciuto: csv (edi, adif, cabrillo o report)"},
+      {{"edi", "V30'06'8", "--band", "146 MHz"},
+       "banda sconosciuta: 146 MHz (una di: 50 MHz, 70 MHz, 145 MHz, 435 MHz, 1,3 GHz"},
+      {{"edi", "V30'06'8", "--band", "146 MHz"}, "120 GHz, 144 GHz, 248 GHz)"},
+      {{"edi", "V30'06'8", "V30'06'8"}, "troppi argomenti: V30'06'8 e' di troppo"},
+      {{"edi"}, "servono il formato (edi, adif, cabrillo o report) e il nome del contest"},
+      {{"cabrillo", "V30'06'8", "--power", "100W"}, "potenza sconosciuta: 100W (HIGH, LOW o QRP)"},
+  };
+  for (const Case& c : cases) {
+    ExportResult result = exportWith(c.arguments);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+}
+
 TEST(ExportRun, HelpExplainsEveryOption) {
   ExportResult result = exportWith({"--help"});
   EXPECT_EQ(result.status, 0);
@@ -312,14 +335,14 @@ TEST(ExportRun, BandNamesAndPointsInTheEdiHeader) {
     const char* score;
     const char* longest;
   } cases[] = {
-      {"V", {}, "PBand=145 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
-      {"V", {"--band", "144 MHz"}, "PBand=145 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
-      {"U", {}, "PBand=435 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
-      {"U", {"--band=432 MHz"}, "PBand=435 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
-      {"S", {"--band", "1.3 GHz"}, "PBand=1,3 GHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
-      {"S", {"--band", "248 GHz"}, "PBand=248 GHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
-      {"V", {"--points", "qrb"}, "PBand=145 MHz", "CToSc=1360", "CODXC=9A1DDD;JN75AB;412"},
-      {"V", {"--points=iaru"}, "PBand=145 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;583"},
+      {"V", {}, "PBand=145 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;582"},
+      {"V", {"--band", "144 MHz"}, "PBand=145 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;582"},
+      {"U", {}, "PBand=435 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;582"},
+      {"U", {"--band=432 MHz"}, "PBand=435 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;582"},
+      {"S", {"--band", "1.3 GHz"}, "PBand=1,3 GHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;582"},
+      {"S", {"--band", "248 GHz"}, "PBand=248 GHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;582"},
+      {"V", {"--points", "qrb"}, "PBand=145 MHz", "CToSc=1360", "CODXC=OE5EEE;JN78CD;582"},
+      {"V", {"--points=iaru"}, "PBand=145 MHz", "CToSc=1554", "CODXC=OE5EEE;JN78CD;582"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -347,6 +370,59 @@ TEST(ExportRun, CabrilloOfTheFixtureContest) {
   // Its claimed score is the EDI file's.
   ExportResult edi = exportWith({"edi", "V30'06'8", "-o", "-"});
   EXPECT_TRUE(hasLine(edi.out, "CToSc=1554"));
+}
+
+// Each header option and the log summary's station kind in the Cabrillo
+// header; a tag nobody gave a value is left out, never guessed.
+TEST(ExportRun, CabrilloHeaderOptions) {
+  struct Case {
+    std::vector<std::string> options;
+    const char* stationKind;  // the .DA2's first line, or nullptr for no .DA2
+    std::vector<std::string> lines;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {{"--club", "ARI Milano", "--power", "low"},
+       "PORTABLE",
+       {"CLUB: ARI Milano", "CATEGORY-POWER: LOW", "CATEGORY-STATION: PORTABLE",
+        "CATEGORY-TRANSMITTER: ONE"},
+       {}},
+      {{"--power=QRP"}, "FIXED   ", {"CATEGORY-POWER: QRP", "CATEGORY-STATION: FIXED"}, {"CLUB:"}},
+      {{"--power", "High"},
+       nullptr,
+       {"CATEGORY-POWER: HIGH", "CATEGORY-TRANSMITTER: ONE"},
+       {"CATEGORY-STATION:", "CLUB:"}},
+      {{}, "FIXED   ", {"CATEGORY-STATION: FIXED"}, {"CATEGORY-POWER:", "CLUB:"}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    copyFixtureContest(dir);
+    if (c.stationKind) {
+      std::string summary = fileText(dir / "V30'06'8.DA2");
+      writeBytes(dir / "V30'06'8.DA2", c.stationKind + summary.substr(summary.find("\r\n")));
+    } else {
+      std::filesystem::remove(dir / "V30'06'8.DA2");
+    }
+    std::vector<std::string> arguments = {"cabrillo", "V30'06'8", "-o", "-"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    ExportResult result = exportWith(arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    for (const std::string& line : c.lines) EXPECT_TRUE(hasLine(result.out, line)) << line;
+    for (const std::string& tag : c.absent) {
+      EXPECT_EQ(result.out.find("\r\n" + tag), std::string::npos) << tag;
+    }
+  }
+}
+
+// Contest robots sort a Cabrillo log by its CONTEST: line.
+TEST(ExportRun, ACabrilloWithoutContestNameSaysSo) {
+  TempDir dir;
+  copyFixtureContest(dir);
+  ExportResult without = exportWith({"cabrillo", "V30'06'8", "-o", "-"});
+  EXPECT_EQ(without.status, 0);
+  EXPECT_TRUE(hasLine(without.out, "CONTEST: "));
+  EXPECT_NE(without.err.find("--contest"), std::string::npos) << without.err;
+  ExportResult with = exportWith({"cabrillo", "V30'06'8", "-o", "-", "--contest", "IARU VHF"});
+  EXPECT_EQ(with.err.find("--contest"), std::string::npos) << with.err;
 }
 
 // Without the log summary file: one operator, no names; an SHF band's

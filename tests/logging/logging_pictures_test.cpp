@@ -543,6 +543,8 @@ TEST(LoggingPicture, EndOfWorkAnsweredYes) {
 )")));
 }
 
+// The last three contacts taken stand on rows 16-18, to check against the
+// paper.
 TEST(LoggingPicture, RestoreOfFourContacts) {
   StoredContest contest;
   contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 161}) +
@@ -566,9 +568,9 @@ TEST(LoggingPicture, RestoreOfFourContacts) {
 
                          4   Nominativi in memoria
 
-
-
-
+                      2  1210  I2BBB       JN53GM
+                      3  1220  I3CCC       JN53GM
+                      4  1230  I4DDD       JN53GM
 
 
 

@@ -56,3 +56,47 @@ TEST(TerminalColours, PcOrderOnCursesColours) {
     EXPECT_EQ(cursesColourOfPc(c.pc, c.sixteen), c.curses) << c.pc << " " << c.sixteen;
   }
 }
+
+// Without colour each meaning the colours told apart keeps an attribute.
+TEST(TerminalColours, WithoutColourTheMeaningsAreAttributes) {
+  struct Case {
+    const char* meaning;
+    int foreground;
+    int background;
+    attr_t attributes;
+  } cases[] = {
+      {"typed entry", 12, 0, A_BOLD},
+      {"proposal and plain text", 15, 0, A_NORMAL},
+      {"grey text", 7, 0, A_NORMAL},
+      {"restore blocked", 1, 0, A_DIM},
+      {"restore offered", 31, 0, A_BLINK},
+      {"duplicate warning", 31, 1, A_BLINK | A_REVERSE},
+      {"confirmation", 31, 4, A_BLINK | A_REVERSE},
+      {"locator warning, urgent prompt", 28, 0, A_BLINK | A_REVERSE | A_BOLD},
+      {"key bar", 15, 4, A_REVERSE},
+      {"highlight, black on grey", 0, 7, A_REVERSE},
+      {"background 8 shows as black", 13, 8, A_BOLD},
+      {"frame", 2, 0, A_NORMAL},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(attributesWithoutColour(c.foreground, c.background), c.attributes) << c.meaning;
+  }
+}
+
+// Each box shape, single or double, is one line-drawing key; letters and
+// other symbols are none.
+TEST(TerminalCharacters, BoxCharactersHaveTheirLineDrawingKey) {
+  struct Case {
+    unsigned char cp437;
+    char key;
+  } cases[] = {
+      {0xC9, 'l'}, {0xDA, 'l'}, {0xBB, 'k'}, {0xBF, 'k'}, {0xC8, 'm'}, {0xC0, 'm'},
+      {0xBC, 'j'}, {0xD9, 'j'}, {0xCD, 'q'}, {0xC4, 'q'}, {0xBA, 'x'}, {0xB3, 'x'},
+      {0xCC, 't'}, {0xC3, 't'}, {0xB9, 'u'}, {0xB4, 'u'}, {0xCB, 'w'}, {0xC2, 'w'},
+      {0xCA, 'v'}, {0xC1, 'v'}, {0xCE, 'n'}, {0xC5, 'n'}, {0xB1, 'a'}, {0xDB, '0'},
+      {0x85, 0},   {'A', 0},    {' ', 0},    {0xF8, 0},   {0xE0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(lineDrawingKeyOfCp437(c.cp437), c.key) << static_cast<int>(c.cp437);
+  }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -249,5 +250,13 @@ TEST(FixtureContestRoundTrip, TheSheetsTotalsAreTheFilesTotals) {
   EXPECT_EQ(summary[2], headerValue(out.cabrillo, "CLAIMED-SCORE: "));
   EXPECT_EQ("[QSORecords;" + summary[1] + "]", linesStarting(out.edi, "[QSORecords;").at(0));
   EXPECT_EQ(summary[5], split(headerValue(out.edi, "CWWLs="), ";")[0]);
-  EXPECT_EQ(summary[3], split(headerValue(out.edi, "CODXC="), ";")[2]);
+  // The best stored QRB is the largest ADIF distance. EDI's CODXC holds the
+  // handbook's distance instead, under either points rule, as docs/export.md
+  // says: the contest robots measure the ODX that way.
+  long largestDistance = 0;
+  for (const std::string& record : linesStarting(out.adif, "<CALL:")) {
+    const std::string distance = adifField(record, "DISTANCE");
+    if (!distance.empty()) largestDistance = std::max(largestDistance, std::stol(distance));
+  }
+  EXPECT_EQ(summary[3], std::to_string(largestDistance));
 }
