@@ -138,7 +138,7 @@ void memoryBuildWarm(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     StationMemory memory = fixture().build();
-    calls = memory.size();
+    calls = memory.stationCount();
     bytes = memory.bytes();
     benchmark::DoNotOptimize(calls);
   }

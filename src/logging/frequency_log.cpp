@@ -17,7 +17,7 @@ std::filesystem::path frequencyPath(const Ui& ui) {
 
 // The frequencies are an addition to the log: a line that cannot be written
 // costs the contact nothing, so it is not a stop.
-void append(const Ui& ui, const FrequencyLine& line) {
+void appendLine(const Ui& ui, const FrequencyLine& line) {
   [[maybe_unused]] int error = appendAndSync(frequencyPath(ui), formatFrequencyLine(line));
 }
 
@@ -25,8 +25,8 @@ void append(const Ui& ui, const FrequencyLine& line) {
 
 void recordFrequency(Ui& ui, long number, const QsoRecord& contact) {
   if (!radioSet(ui) || !contact.frequencyHz) return;
-  append(ui, {static_cast<int>(number), contact.time, contact.call, *contact.frequencyHz,
-              contact.mode});
+  appendLine(ui, {static_cast<int>(number), contact.time, contact.call, *contact.frequencyHz,
+                  contact.mode});
 }
 
 void carryFrequency(Ui& ui, long number, const QsoRecord& before, const QsoRecord& after) {
@@ -37,5 +37,5 @@ void carryFrequency(Ui& ui, long number, const QsoRecord& before, const QsoRecor
   if (!line) return;
   line->time = after.time;
   line->call = after.call;
-  append(ui, *line);
+  appendLine(ui, *line);
 }

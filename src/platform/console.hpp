@@ -56,7 +56,7 @@ class Console {
   // The same, for a screen that shows the time: the wait also ends, with an
   // empty key, as soon as the system clock is set, so that a clock drawn
   // once a minute follows a step of the time at once.
-  virtual Key waitKeyForClock(int milliseconds) { return waitKeyFor(milliseconds); }
+  virtual Key waitKeyForClock(int milliseconds) = 0;
   // Shows the grid and holds it for the given time; keys typed meanwhile
   // stay waiting.
   virtual void showFor(int milliseconds) = 0;

@@ -52,7 +52,7 @@ TEST(MemoryBuild, WithoutAFileNamedNothingIsSaid) {
   build.start(requestIn(dir, std::nullopt));
   ASSERT_NE(readyWithin(build), nullptr);
   EXPECT_EQ(build.takeNotice(), CallHistoryNotice::none);
-  EXPECT_EQ(readyWithin(build)->size(), 0u);
+  EXPECT_EQ(readyWithin(build)->stationCount(), 0u);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ class ScriptedConsole : public Console {
 
   Key pollKey() override;
   Key waitKeyFor(int milliseconds) override;
+  // The script's clock never steps: a wait for the clock is any wait.
+  Key waitKeyForClock(int milliseconds) override { return waitKeyFor(milliseconds); }
   void beep() override { ++beeps; }
   // Holds nothing up: it keeps the screen as it was shown and for how long.
   void showFor(int milliseconds) override;
