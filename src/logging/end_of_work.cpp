@@ -90,7 +90,7 @@ Next endOfWork(Ui& ui, int) {
   copyFile(contest.contestFileName, backupName(contest.contestFileName), "endOfWork");
   // A contest with nothing logged leaves an older totals file as it is.
   if (contest.qrbTotal != 0 || contest.qsoNumber != 0 || contest.qrbMax != 0) {
-    writeContestTotals(state);
+    writeContestTotals(state.contest);
   }
   copyToMirror(state);
   // Closing gives up the one writer's lock, so another copy may take the

@@ -101,8 +101,7 @@ std::vector<QsoRecord> takenRecords(ProgramState& state, std::string& note) {
 // Statistics, worked calls and the QSO in hand from the records taken.
 // Duplicates are counted first, so the average folded in with each counted
 // record is taken over the whole log's counted contacts.
-void rebuildFrom(ProgramState& state, const std::vector<QsoRecord>& records) {
-  ContestState& contest = state.contest;
+void rebuildFrom(ContestState& contest, const std::vector<QsoRecord>& records) {
   const long count = static_cast<long>(records.size());
   contest.qsoNumber = static_cast<float>(count);
   for (long n = 1; n <= count; ++n) {
@@ -169,7 +168,7 @@ Next restoreData(Ui& ui, int) {
   ui.clearRows(12, 23);
   std::string note;
   const std::vector<QsoRecord> records = takenRecords(state, note);
-  rebuildFrom(state, records);
+  rebuildFrom(contest, records);
   state.contestBaseName = contest.contestFileName;
   std::string totalsNote;
   takeSavedTotals(state, records, totalsNote);
