@@ -53,7 +53,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 # dpkg-shlibdeps names the libraries the programs link (libc6, libncursesw6,
 # libtinfo6) with the versions they need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS man-db)
+# Hamlib is loaded at run time, only when a rotator or a radio is set, so
+# dpkg-shlibdeps cannot see it: the package recommends it instead.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "man-db, libhamlib4")
 # The build keeps its debugging information; the package, as Debian's do, not.
 set(CPACK_STRIP_FILES ON)
 include(CPack)

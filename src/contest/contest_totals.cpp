@@ -39,8 +39,7 @@ bool totalsAgreeWithLog(const ContestTotals& totals, const LogFigures& figures) 
          numberValue(totals.qrbBestText) == figures.qrbMax;
 }
 
-void writeContestTotals(ProgramState& state) {
-  const ContestState& contest = state.contest;
+void writeContestTotals(const ContestState& contest) {
   writeWholeFile(contestTotalsName(contest.contestFileName),
                  encodeContestTotals({.year = contest.startYear,
                                       .month = contest.startMonth,

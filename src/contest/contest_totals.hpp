@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "records/contest_totals_file.hpp"
-#include "state/program_state.hpp"
+#include "state/contest_state.hpp"
 
 // What a scan of the whole log gives, to tell whether a totals file is
 // still true of it.
@@ -29,7 +29,7 @@ std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName,
 void takeTotalsIdentity(ContestState& contest, const ContestTotals& totals);
 
 // Writes the nine lines beside the open contest log file.
-void writeContestTotals(ProgramState& state);
+void writeContestTotals(const ContestState& contest);
 
 // The totals file `dosName`; a missing or short file is the fatal stop.
 [[nodiscard]] ContestTotals readContestTotals(std::string_view dosName);

@@ -11,8 +11,17 @@
 #include "platform/file_io.hpp"
 #include "platform/text_file.hpp"
 #include "records/contest_key.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
+
+const ScreenText endQuestion{19, 22, Role::urgentPrompt, "      CONFERMI FINE LAVORO  [S/N]     "};
+// In the colours in force, which the count after the second text is written in too.
+const ScreenText endTexts[] = {
+    {6, 22, coloursInForce, "              FINE LAVORO            "},
+    {12, 5, coloursInForce, "Con questo programma sono stati registrati Nr. :"},
+};
+const ScreenText keyPrompt{14, 15, coloursInForce, "PREMI UN TASTO:"};
 
 Key askEndConfirmation(Ui& ui) {
   for (;;) {
@@ -26,10 +35,10 @@ Key askEndConfirmation(Ui& ui) {
     ui.printLine(std::string(20, ' '));
     ui.locate(9, 3);
     ui.printLine(std::string(26, ' '));
-    ui.locate(19, 22);
-    ui.setColour(Role::urgentPrompt);
     ui.beep();
-    ui.printText("      CONFERMI FINE LAVORO  [S/N]     ");
+    showText(ui, endQuestion);
+    // An "N" clears the question's rows in its colours.
+    ui.setColour(Role::urgentPrompt);
     ui.locate(19, 53);
     Key key = ui.waitKey();
     if (key == "S" || key == "N") return key;
@@ -74,25 +83,23 @@ Next endOfWork(Ui& ui, int) {
   ProgramState& state = ui.state;
   const ContestState& contest = state.contest;
   ui.clearRows(8, 23);
-  ui.locate(6, 22);
   ui.setColour(Role::text);
-  ui.printLine("              FINE LAVORO            ");
-  ui.locate(12, 5);
-  ui.printText("Con questo programma sono stati registrati Nr. :");
+  showTexts(ui, endTexts);
   ui.printNumber(contest.qsoNumber);
   ui.printLine("Qso");
   copyFile(contest.contestFileName, backupName(contest.contestFileName), "endOfWork");
   // A contest with nothing logged leaves an older totals file as it is.
   if (contest.qrbTotal != 0 || contest.qsoNumber != 0 || contest.qrbMax != 0) {
-    writeContestTotals(state);
+    writeContestTotals(state.contest);
   }
   copyToMirror(state);
   // Closing gives up the one writer's lock, so another copy may take the
   // contest only once its backup and totals are written.
   state.contestLog.close();
-  ui.locate(14, 15);
+  // The program's first colours, left for the main menu.
   ui.setColour(Role::plain);
-  ui.printLine("PREMI UN TASTO:");
+  showText(ui, keyPrompt);
+  ui.printLine();
   ui.waitKey();
   closeEveryFile(state);
   return {Screen::mainMenu};

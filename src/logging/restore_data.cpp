@@ -15,13 +15,21 @@
 #include "records/contest_key.hpp"
 #include "records/number_text.hpp"
 #include "records/qso_record.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
 
+const ScreenText restoreTitle{6, 22, coloursInForce, "             RESTORE DATI"};
+const ScreenText alreadyInMemory{14, 22, Role::highlight, "     I DATI SONO GIA' IN MEMORIA      "};
+const ScreenText floppyRequest{12, 20, coloursInForce, "Inserisci il disco nel drive : "};
+const ScreenText floppyKeys[] = {
+    {19, 30, coloursInForce, "[ P ] rosegue; "},
+    {21, 30, coloursInForce, "[Esc]  torna all'indice"},
+};
+
 Next refuseRestore(Ui& ui) {
-  ui.locate(14, 22);
-  ui.setColour(Role::highlight);
-  ui.printLine("     I DATI SONO GIA' IN MEMORIA      ");
+  showText(ui, alreadyInMemory);
+  ui.printLine();
   ui.setColour(Role::box);
   ui.beep();
   ui.beep();
@@ -35,16 +43,11 @@ Next refuseRestore(Ui& ui) {
 
 // The floppy prompt: true for "P", false for Esc.
 bool floppyInserted(Ui& ui, char drive) {
-  ui.locate(12, 20);
-  ui.printText("Inserisci il disco nel drive : ");
+  showText(ui, floppyRequest);
   ui.printText(std::string(1, drive));
   ui.printLine(":");
-  ui.locate(19, 30);
-  ui.printText("[ P ]");
-  ui.printLine(" rosegue; ");
-  ui.locate(21, 30);
-  ui.printText("[Esc]");
-  ui.printLine("  torna all'indice");
+  showTexts(ui, floppyKeys);
+  ui.printLine();
   return waitKeyAmong(ui, "P\x1b") == "P";
 }
 
@@ -98,8 +101,7 @@ std::vector<QsoRecord> takenRecords(ProgramState& state, std::string& note) {
 // Statistics, worked calls and the QSO in hand from the records taken.
 // Duplicates are counted first, so the average folded in with each counted
 // record is taken over the whole log's counted contacts.
-void rebuildFrom(ProgramState& state, const std::vector<QsoRecord>& records) {
-  ContestState& contest = state.contest;
+void rebuildFrom(ContestState& contest, const std::vector<QsoRecord>& records) {
   const long count = static_cast<long>(records.size());
   contest.qsoNumber = static_cast<float>(count);
   for (long n = 1; n <= count; ++n) {
@@ -155,9 +157,7 @@ Next restoreData(Ui& ui, int) {
   ContestState& contest = state.contest;
   if (contest.restoreBlocked) return refuseRestore(ui);
   ui.clearRows(8, 23);
-  ui.locate(6, 22);
-  ui.printText(std::string(13, ' '));
-  ui.printLine("RESTORE DATI");
+  showText(ui, restoreTitle);
   char drive = static_cast<char>(std::toupper(
       static_cast<unsigned char>(state.driveLetter.empty() ? ' ' : state.driveLetter[0])));
   if ((drive == 'A' || drive == 'B') && !floppyInserted(ui, drive)) {
@@ -168,7 +168,7 @@ Next restoreData(Ui& ui, int) {
   ui.clearRows(12, 23);
   std::string note;
   const std::vector<QsoRecord> records = takenRecords(state, note);
-  rebuildFrom(state, records);
+  rebuildFrom(contest, records);
   state.contestBaseName = contest.contestFileName;
   std::string totalsNote;
   takeSavedTotals(state, records, totalsNote);

@@ -9,19 +9,30 @@
 #include "logging/index_menu.hpp"
 #include "logging/set_up_answers.hpp"
 #include "logging/station_memory_screen.hpp"
-#include "platform/cp437.hpp"
 #include "records/contest_key.hpp"
 #include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
 #include "shell/directory_listing.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
 
 const char* const place = "setUpContest";
 
+// The set-up's fixed texts, each shown when its question comes.
+const ScreenText titleText{2, 32, coloursInForce, "TRAFILOG"};
+const ScreenText dataHeadingText{5, 4, Role::dataHeading, "IMMETTI I TUOI DATI"};
+const ScreenText dateHeadingText{11, 10, Role::dateHeading, "     DATA INIZIO CONTEST :     "};
+const ScreenText dayQuestion{13, 3, coloursInForce, "GIORNO  (gg)  :  "};
+const ScreenText monthQuestion{14, 3, coloursInForce, "MESE    (mm)  :  "};
+const ScreenText yearQuestion{15, 3, coloursInForce, "ANNO   (aaaa) :  "};
+const ScreenText bandQuestion{17, 3, Role::text, "GAMMA [Vhf-Uhf-Shf]"};
+const ScreenText currentDriveLabel{19, 3, coloursInForce, "Drive corrente : "};
+const ScreenText driveQuestion{21, 3, coloursInForce, "Drive   [A-B-C-D-E-F-G-H-I] : ? "};
 // One row within the frame (75 columns from column 3).
-const char* const logHeldElsewhereText =
-    "Log aperto in un'altra copia; una seconda banda SHF va in altra directory";
+const ScreenText logHeldElsewhereText{
+    23, 3, Role::logNotice,
+    "Log aperto in un'altra copia; una seconda banda SHF va in altra directory  "};
 
 void blankRow(Ui& ui, int row) {
   ui.locate(row, 3);
@@ -59,12 +70,11 @@ void askOwnLocator(Ui& ui) {
 
 // One date line: the question with today's value, the entry over it in light
 // red; Enter takes today's value.
-std::string askDatePart(Ui& ui, int row, const char* question, const std::string& today) {
-  blankRow(ui, row);
-  ui.locate(row, 3);
-  ui.printText(question);
+std::string askDatePart(Ui& ui, const ScreenText& question, const std::string& today) {
+  blankRow(ui, question.row);
+  showText(ui, question);
   ui.printText(today);
-  ui.locate(row, 18);
+  ui.locate(question.row, 18);
   const ScopedColour colour(ui, Role::entry);
   std::string entry = ui.readLine("", static_cast<int>(today.size()));
   return entry.empty() ? today : entry;
@@ -75,9 +85,9 @@ void askStartDate(Ui& ui, const SystemDate& today, std::string& day, std::string
                   std::string& year) {
   enum { fromDay, fromMonth, fromYear } from = fromDay;
   for (;;) {
-    if (from == fromDay) day = askDatePart(ui, 13, "GIORNO  (gg)  :  ", today.day);
-    if (from != fromYear) month = askDatePart(ui, 14, "MESE    (mm)  :  ", today.month);
-    year = askDatePart(ui, 15, "ANNO   (aaaa) :  ", today.year);
+    if (from == fromDay) day = askDatePart(ui, dayQuestion, today.day);
+    if (from != fromYear) month = askDatePart(ui, monthQuestion, today.month);
+    year = askDatePart(ui, yearQuestion, today.year);
     if (!isAcceptableStartDay(day)) {
       from = fromDay;
     } else if (!isAcceptableStartMonth(month)) {
@@ -94,9 +104,7 @@ void askStartDate(Ui& ui, const SystemDate& today, std::string& day, std::string
 void askBand(Ui& ui) {
   ContestState& contest = ui.state.contest;
   for (;;) {
-    ui.setColour(Role::text);
-    ui.locate(17, 3);
-    ui.printText("GAMMA [Vhf-Uhf-Shf]");
+    showText(ui, bandQuestion);
     Key key = ui.waitKey();
     if (std::optional<std::string> name = bandNameOfLetter(key)) {
       contest.bandName = *name;
@@ -111,8 +119,7 @@ void askBand(Ui& ui) {
 
 void askDrive(Ui& ui) {
   for (;;) {
-    ui.locate(21, 3);
-    ui.printText("Drive   [A-B-C-D-E-F-G-H-I] : ? ");
+    showText(ui, driveQuestion);
     Key key = ui.waitKey();
     if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'I') {
       ui.state.driveLetter = key;
@@ -143,11 +150,7 @@ void setCounters(ContestState& contest) {
 // Another copy of the program is logging into the same file: nothing is
 // written, and the operator is back at the main menu after a key.
 Next refuseHeldLog(Ui& ui) {
-  ui.locate(23, 3);
-  {
-    const ScopedColour colour(ui, Role::logNotice);
-    ui.printText(fitted(cp437(logHeldElsewhereText), 75));
-  }
+  showText(ui, logHeldElsewhereText);
   ui.beep();
   ui.waitKey();
   return {Screen::mainMenu};
@@ -159,34 +162,25 @@ Next setUpContest(Ui& ui, int) {
   ProgramState& state = ui.state;
   ContestState& contest = state.contest;
   ui.drawFrame();
-  ui.locate(2, 32);
-  ui.printText("TRAFILOG");
+  showText(ui, titleText);
   askTimeZone(ui);
   ui.clearRows(6, 23);
   state.driveLetter = findCurrentDrive().letter;
   deleteListingFiles(place);
 
-  ui.locate(5, 4);
-  {
-    const ScopedColour colour(ui, Role::dataHeading);
-    ui.printText("IMMETTI I TUOI DATI");
-  }
+  showText(ui, dataHeadingText);
   askOwnCall(ui);
   askOwnLocator(ui);
 
   const SystemDate today = readSystemDate(ui);
-  ui.locate(11, 10);
-  {
-    const ScopedColour colour(ui, Role::dateHeading);
-    ui.printText("     DATA INIZIO CONTEST :     ");
-  }
+  showText(ui, dateHeadingText);
   std::string day, month, year;
   askStartDate(ui, today, day, month, year);
   showStartDate(ui, day, month, year);
 
   askBand(ui);
-  ui.locate(19, 3);
-  ui.printText("Drive corrente : " + state.driveLetter);
+  showText(ui, currentDriveLabel);
+  ui.printText(state.driveLetter);
   ui.setColour(Role::text);
   askDrive(ui);
 

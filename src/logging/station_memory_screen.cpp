@@ -4,7 +4,6 @@
 #include "memory/station_call.hpp"
 #include "memory/station_recall.hpp"
 #include "platform/drives.hpp"
-#include "records/number_text.hpp"
 
 namespace {
 

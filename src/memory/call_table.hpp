@@ -30,6 +30,13 @@ class CallTable {
     ++count_;
   }
 
+  // Room for `count` calls before the table first grows; while it is empty.
+  void reserve(std::size_t count) {
+    if (count_ != 0) return;
+    slots_.assign(sizeFor(count), none);
+    mask_ = slots_.size() - 1;
+  }
+
   template <typename CallAt>
   void rebuild(std::uint32_t count, const CallAt& callAt) {
     count_ = 0;

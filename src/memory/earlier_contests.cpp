@@ -133,6 +133,8 @@ StationMemory buildEarlierContests(const ThisContest& contest,
     return a.start.ordinal() < b.start.ordinal();
   });
   StationMemoryBuilder builder;
+  // The call-history file's calls and one log's more, before the first growth.
+  builder.reserve(history.stations.size() + storedLogCapacity);
   for (const ArchivedStation& station : history.stations) {
     builder.addArchived(station.call, station.locator);
   }

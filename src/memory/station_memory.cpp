@@ -25,6 +25,38 @@ std::int32_t trigramAt(std::string_view text, std::size_t at) {
   return key;
 }
 
+// The rank as whole numbers compared in order: the most contests, then the
+// latest date, then the call's bytes (ten at most, a shorter call first).
+struct RankKey {
+  std::uint64_t countAndDate;
+  std::uint64_t callFront;  // the first eight characters, the first the highest
+  std::uint32_t callBack;   // the last two, then the length
+  std::uint32_t number;
+  bool operator<(const RankKey& other) const {
+    if (countAndDate != other.countAndDate) return countAndDate < other.countAndDate;
+    if (callFront != other.callFront) return callFront < other.callFront;
+    return callBack < other.callBack;
+  }
+};
+
+template <typename Station>
+RankKey rankKey(const Station& station, std::uint32_t number) {
+  RankKey key{};
+  key.countAndDate = (std::uint64_t{0xFFFF} - station.contests) << 32 |
+                     (std::uint64_t{0xFFFFFFFF} - static_cast<std::uint32_t>(station.lastOrdinal));
+  for (std::size_t at = 0; at < 8; ++at) {
+    key.callFront = key.callFront << 8 |
+                    (at < station.callLength ? static_cast<unsigned char>(station.call[at]) : 0);
+  }
+  for (std::size_t at = 8; at < 10; ++at) {
+    key.callBack = key.callBack << 8 |
+                   (at < station.callLength ? static_cast<unsigned char>(station.call[at]) : 0);
+  }
+  key.callBack = key.callBack << 8 | station.callLength;
+  key.number = number;
+  return key;
+}
+
 template <typename Array>
 void copyInto(Array& target, std::uint8_t& length, std::string_view text) {
   length = static_cast<std::uint8_t>(std::min(text.size(), target.size()));
@@ -140,13 +172,21 @@ std::size_t StationMemory::bytes() const {
          (trigramStarts_.capacity() + trigramStations_.capacity()) * sizeof(std::uint32_t);
 }
 
+void StationMemory::rank() {
+  std::vector<RankKey> keys;
+  keys.reserve(stations_.size());
+  for (std::uint32_t number = 0; number < stations_.size(); ++number) {
+    keys.push_back(rankKey(stations_[number], number));
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<Station> ranked;
+  ranked.reserve(stations_.size());
+  for (const RankKey& key : keys) ranked.push_back(stations_[key.number]);
+  stations_ = std::move(ranked);
+}
+
 void StationMemory::index() {
-  std::sort(stations_.begin(), stations_.end(), [](const Station& a, const Station& b) {
-    if (a.contests != b.contests) return a.contests > b.contests;
-    if (a.lastOrdinal != b.lastOrdinal) return a.lastOrdinal > b.lastOrdinal;
-    return a.callText() < b.callText();
-  });
-  stations_.shrink_to_fit();
+  rank();
   const auto count = static_cast<std::uint32_t>(stations_.size());
   table_.rebuild(count, [this](std::uint32_t n) { return stations_[n].callText(); });
   // Counted first, then placed: each station once a trigram, in rank order.
@@ -185,6 +225,11 @@ StationMemory::Station& StationMemoryBuilder::stationFor(std::string_view call) 
   copyInto(station.call, station.callLength, call);
   memory_.table_.add(call, static_cast<std::uint32_t>(memory_.stations_.size() - 1), callAt);
   return station;
+}
+
+void StationMemoryBuilder::reserve(std::size_t calls) {
+  memory_.stations_.reserve(calls);
+  memory_.table_.reserve(calls);
 }
 
 void StationMemoryBuilder::addArchived(std::string_view call, std::string_view locator) {

@@ -56,6 +56,7 @@ class StationMemory {
 
   std::uint32_t numberOf(std::string_view call) const;
   void addNeighbours(std::string_view call, std::vector<std::uint32_t>& found) const;
+  void rank();
   void index();
 
   std::vector<Station> stations_;
@@ -71,6 +72,8 @@ class StationMemory {
 // once a call however often and on however many bands it was worked.
 class StationMemoryBuilder {
  public:
+  // Room for that many calls before the first growth.
+  void reserve(std::size_t calls);
   void addArchived(std::string_view call, std::string_view locator);
   // `contest` tells the contests apart; `date` orders them: the locator of
   // the latest date is kept, of the later contact at the same date.

@@ -82,16 +82,14 @@ std::string bestQrbText(const std::vector<QsoRecord>& records, const std::string
   return numberText(figures.qrbMax);
 }
 
-void advanceDay(ProgramState& state) {
-  SheetPrintState& run = state.sheetPrint;
-  const LogPrintSetup& setup = state.printSetup;
+void advanceDay(SheetPrintState& run, const LogPrintSetup& setup) {
   run.dayNumber =
       nextContestDay(run.dayNumber, static_cast<int>(roundHalfEven(numberValue(setup.monthText))),
                      static_cast<int>(roundHalfEven(numberValue(setup.yearText))));
 }
 
-void followDay(ProgramState& state, float timeValue) {
-  if (state.sheetPrint.midnight.startsNextDay(timeValue)) advanceDay(state);
+void followDay(SheetPrintState& run, const LogPrintSetup& setup, float timeValue) {
+  if (run.midnight.startsNextDay(timeValue)) advanceDay(run, setup);
 }
 
 void followMode(SheetPrintState& run, const QsoRecord& record) {
@@ -121,7 +119,7 @@ std::string noteFor(float qrb, const std::string& bestText) {
 void printRecord(ProgramState& state, LineBlock& block, const QsoRecord& record,
                  const std::string& bestText) {
   SheetPrintState& run = state.sheetPrint;
-  followDay(state, numberValue(record.time));
+  followDay(run, state.printSetup, numberValue(record.time));
   followMode(run, record);
   countSquare(run, record);
   const float qrb = numberValue(record.qrb);
@@ -152,8 +150,7 @@ bool printRecords(ProgramState& state, LineBlock& block, const std::vector<QsoRe
   return true;
 }
 
-void fillLastSheet(ProgramState& state, LineBlock& block) {
-  SheetPrintState& run = state.sheetPrint;
+void fillLastSheet(SheetPrintState& run, LineBlock& block) {
   const float serial = run.lastSerial;
   if (serial >= 1 && serial <= 719 && !isSheetEnd(serial)) {
     run.fillTarget = static_cast<float>(40 * (static_cast<long>(serial) / 40 + 1));
@@ -204,7 +201,7 @@ Next printLogSheets(Ui& ui, int) {
   const bool needsFilling =
       printRecords(state, block, records, bestQrbText(records, state.contestBaseName));
   state.contestLog.close();
-  if (needsFilling) fillLastSheet(state, block);
+  if (needsFilling) fillLastSheet(run, block);
   endSheet(state, block, true, run.lastSerial);
   writeLogSummaryFile(state);
   finishPrintTarget(state);

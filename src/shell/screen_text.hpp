@@ -23,3 +23,6 @@ struct ScreenText {
 // Shows the texts in their order. Afterwards the colours in force before are
 // in force again, and the cursor stands just after the last text.
 void showTexts(Ui& ui, std::span<const ScreenText> texts);
+
+// The same for a text shown on its own, when its question comes.
+inline void showText(Ui& ui, const ScreenText& text) { showTexts(ui, {&text, 1}); }

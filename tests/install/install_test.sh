@@ -86,6 +86,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libncursesw6 libtinfo6; do
   grep -q "$library" <<<"$depends" || fail "package does not depend on $library: $depends"
 done
+# Hamlib, loaded only when a device is set, is recommended, never required.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q "libhamlib4" <<<"$recommends" || fail "package does not recommend libhamlib4: $recommends"
+grep -q "hamlib" <<<"$depends" && fail "package depends on Hamlib: $depends"
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "TRAFILOG install test <install-test@trafilog.invalid>" ] ||
   fail "package maintainer: $(dpkg-deb -f "$deb" Maintainer)"
 dpkg-deb -c "$deb" >"$work/contents.txt"

@@ -33,7 +33,7 @@ TEST(WriteContestTotals, NineLinesInTheirForms) {
   c.qsoNumber = 45;
   c.qrbMax = 85;
   c.maxQso.call = "I2XYZ     ";
-  writeContestTotals(contest.state);
+  writeContestTotals(contest.state.contest);
   EXPECT_EQ(contest.fileBytes(logName + ".DA1"), fixtureBytes("totals_45.DA1"));
 }
 
@@ -45,7 +45,7 @@ TEST(WriteContestTotals, ReplacesAnOlderFile) {
   c.qsoNumber = 45;
   c.qrbMax = 85;
   c.maxQso.call = "I2XYZ     ";
-  writeContestTotals(contest.state);
+  writeContestTotals(contest.state.contest);
   EXPECT_EQ(contest.fileBytes(logName + ".DA1"), fixtureBytes("totals_45.DA1"));
 }
 

@@ -181,7 +181,7 @@ TEST(RestoreData, ASixCharacterOwnCallIsTakenFromTheTotals) {
   c.qrbMax = 100;
   c.maxQso.call = "I1AAA     ";
   c.ownCall = "IK2XYZ";
-  writeContestTotals(contest.state);
+  writeContestTotals(contest.state.contest);
   contest.state = ProgramState{};
   contest.setUp();
   restore(contest);
@@ -199,7 +199,7 @@ TEST(RestoreData, WholeAgreeingTotalsGiveIdentityAndSavedBestCall) {
   c.qrbMax = 300;
   c.maxQso.call = "I2BBB     ";
   c.ownCall = "IK1XY ";
-  writeContestTotals(contest.state);
+  writeContestTotals(contest.state.contest);
   contest.state = ProgramState{};
   contest.setUp();
   restore(contest);
@@ -261,7 +261,7 @@ TEST(RestoreData, DamagedIdentityLinesAreNotTaken) {
     EXPECT_EQ(c.startYear, "2008");
     EXPECT_EQ(c.qsoNumber, 2);
     EXPECT_EQ(c.maxQso.call, "I2BBB     ") << "the log's best, not the file's";
-    writeContestTotals(contest.state);
+    writeContestTotals(contest.state.contest);
     EXPECT_EQ(contest.fileBytes(logName + ".DA1"), crLfText({"2008", "06", "05", "I1AB  ", "JN63GM",
                                                              " 400", " 2", "I2BBB     ", " 300"}));
   }
@@ -279,7 +279,7 @@ TEST(RestoreData, StaleTotalsAfterMoreContacts) {
   c.qrbTotal = 400;
   c.qrbMax = 300;
   c.maxQso.call = "I2BBB     ";
-  writeContestTotals(contest.state);
+  writeContestTotals(contest.state.contest);
   contest.state = ProgramState{};
   contest.setUp();
   contest.putLog(firstTwo + recordBytes({"1220", "I3CCC", "590003", "590000", "JN55AA", 500}));
@@ -303,7 +303,7 @@ TEST(RestoreData, StaleTotalsAfterACorrection) {
   c.qrbTotal = 400;
   c.qrbMax = 300;
   c.maxQso.call = "I2BBB     ";
-  writeContestTotals(contest.state);
+  writeContestTotals(contest.state.contest);
   contest.state = ProgramState{};
   contest.setUp();
   contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}) +
