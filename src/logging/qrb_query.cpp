@@ -7,14 +7,19 @@
 #include "logging/station_cells.hpp"
 #include "logging/statistics.hpp"
 #include "records/number_text.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
+
+const ScreenText queryTitle{17, 27, Role::question, "QRB"};
+const ScreenText locatorQuestion{18, 21, coloursInForce, " WW Locator      ******"};
+const ScreenText headingLabel{20, 48, coloursInForce, "Azimut "};
+const ScreenText distanceLabel{20, 21, coloursInForce, "Qrb             "};
 
 // Asks until a valid locator is typed (taken as typed, not upper-cased).
 std::string askQueryLocator(Ui& ui) {
   for (;;) {
-    ui.locate(18, 21);
-    ui.printText(" WW Locator      ******");
+    showText(ui, locatorQuestion);
     ui.locate(18, 36);
     std::string entry = ui.readLine("");
     if (entry.empty()) {
@@ -38,19 +43,16 @@ std::string askQueryLocator(Ui& ui) {
 Next qrbQuery(Ui& ui, int) {
   const ContestState& contest = ui.state.contest;
   startStationContact(ui);
-  ui.locate(17, 27);
-  ui.setColour(Role::question);
-  ui.printLine("QRB");
+  showText(ui, queryTitle);
   ui.setColour(Role::text);
   std::string locator = askQueryLocator(ui);
   const float qrb = qrbFromOwnStation(contest, locator);
   // The heading goes first so the distance line leaves the cursor and the
   // colours as before.
   std::optional<int> heading = beamHeading(contest.ownLocator, locator);
-  ui.locate(20, 48);
-  ui.printText("Azimut " + headingText(heading));
-  ui.locate(20, 21);
-  ui.printText("Qrb             ");
+  showText(ui, headingLabel);
+  ui.printText(headingText(heading));
+  showText(ui, distanceLabel);
   ui.setColour(Role::highlight);
   ui.printNumber(qrb);
   ui.printLine(" Km");

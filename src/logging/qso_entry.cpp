@@ -16,6 +16,7 @@
 #include "logging/store_contact.hpp"
 #include "records/number_text.hpp"
 #include "shell/clock_calendar.hpp"
+#include "shell/screen_text.hpp"
 
 namespace {
 
@@ -23,6 +24,18 @@ enum class CallOutcome { menu, abandoned, accepted };
 
 // A long entry scrolls up to this column, so a refused one is blanked to it.
 constexpr int entryEnd = 79;
+
+// The entry's fixed texts, each shown when its question comes.
+const ScreenText startTitle{6, 35, coloursInForce, "INPUT   QSO   "};
+const ScreenText numberLabel{8, 23, Role::highlight, "QSO  Nr.      : "};
+const ScreenText logFullNotice{12, 21, Role::keyBar,
+                               " LOG PIENO: 600 QSO memorizzati, premi M per il menu "};
+const ScreenText callQuestion{10, 21, coloursInForce, "Call  ( M = MENU )     "};
+const ScreenText timeQuestion{11, 21, coloursInForce, "Ora (xxxx) (C = CALL)"};
+const ScreenText rstSentQuestion{13, 21, coloursInForce, "Rst Send      "};
+const ScreenText rstReceivedQuestion{14, 21, coloursInForce, "Rst Rec       "};
+const ScreenText locatorQuestion{15, 21, coloursInForce, "WW Loc.        "};
+const ScreenText confirmQuestion{15, 55, Role::question, "   Ok  [ S/N ]  ?   "};
 
 void blankColumns(Ui& ui, int row, int firstColumn, int lastColumn) {
   ui.locate(row, firstColumn);
@@ -47,12 +60,6 @@ bool logIsFull(const ContestState& contest) {
   return number < 1 || number > workedCallsCapacity;
 }
 
-void showLogFull(Ui& ui) {
-  ui.locate(12, 21);
-  const ScopedColour colour(ui, Role::keyBar);
-  ui.printText(" LOG PIENO: 600 QSO memorizzati, premi M per il menu ");
-}
-
 // Whether the mirror drive keeps up, said once at the start of a contact;
 // the next contact and "M" blank it with their rows.
 void showMirrorStanding(Ui& ui) {
@@ -75,32 +82,29 @@ void startContact(Ui& ui) {
   contest.qso.frequencyHz.reset();
   contest.qso.mode.clear();
   startStationContact(ui);
-  ui.locate(6, 35);
-  ui.printText("INPUT   QSO   ");
+  showText(ui, startTitle);
   // A full log starts no contact: the number stays the last stored one's.
   const bool full = logIsFull(contest);
   if (!full) contest.qsoNumber += 1;
   ui.locate(8, 3);
   ui.printText(std::string(20, ' '));
+  showText(ui, numberLabel);
   {
     const ScopedColour colour(ui, Role::highlight);
-    ui.printText("QSO  Nr.  ");
-    ui.printText("    : ");
     ui.printNumber(contest.qsoNumber);
     ui.locate(4, 30);
     ui.setColour(Role::contestBadge);
     ui.printText(" C O N T E S T " + contest.bandName + " ");
   }
   showMirrorStanding(ui);
-  if (full) showLogFull(ui);
+  if (full) showText(ui, logFullNotice);
 }
 
 // The time, from the clock on Enter; nothing on "C" (a new call). The radio
 // cell beside it is shown with each question and after the answer.
 std::optional<std::string> askTime(Ui& ui, const std::string& radioCell) {
   for (;;) {
-    ui.locate(11, 21);
-    ui.printText("Ora (xxxx) (C = CALL)");
+    showText(ui, timeQuestion);
     ui.locate(11, 45);
     ui.printText(utcTimeText(ui));
     showRadioCell(ui, radioCell);
@@ -143,8 +147,7 @@ CallOutcome askCallAndTime(Ui& ui) {
     blankColumns(ui, 6, 3, 20);
     blankColumns(ui, 7, 3, 20);
     blankColumns(ui, 10, 21, entryEnd);
-    ui.locate(10, 21);
-    ui.printText("Call  ( M = MENU )     ");
+    showText(ui, callQuestion);
     contest.qso.call.clear();
     contest.dupeFlag = false;
     ui.locate(10, 43);
@@ -180,11 +183,11 @@ CallOutcome askCallAndTime(Ui& ui) {
 
 // A report question: Enter (0) takes the proposal; a refused value redraws
 // the row. The proposal's six digits start at column 36, under the entry.
-std::string askReport(Ui& ui, int row, const char* label, float proposal,
+std::string askReport(Ui& ui, const ScreenText& question, float proposal,
                       std::optional<std::string> (*accepted)(float)) {
+  const int row = question.row;
   for (;;) {
-    ui.locate(row, 21);
-    ui.printText(label);
+    showText(ui, question);
     ui.printNumber(proposal);
     ui.locate(row, 34);
     float value = ui.readNumber("", 6);
@@ -201,8 +204,7 @@ std::string askReport(Ui& ui, int row, const char* label, float proposal,
 // The other station's locator, padded or cut to six characters.
 std::string askLocator(Ui& ui) {
   for (;;) {
-    ui.locate(15, 21);
-    ui.printText("WW Loc.        ");
+    showText(ui, locatorQuestion);
     ui.locate(15, 34);
     std::string entry = ui.readLine("");
     if (!entry.empty()) {
@@ -231,9 +233,7 @@ void showHeadingAndQrb(Ui& ui) {
 // while the question waits, its cell beside the heading.
 bool confirmed(Ui& ui) {
   const ContestState& contest = ui.state.contest;
-  ui.locate(15, 55);
-  ui.setColour(Role::question);
-  ui.printText("   Ok  [ S/N ]  ?   ");
+  showText(ui, confirmQuestion);
   ui.setColour(Role::keyBar);
   std::optional<int> heading = beamHeading(contest.ownLocator, contest.qso.locator);
   for (;;) {
@@ -261,9 +261,9 @@ Next enterQso(Ui& ui, int) {
     if (outcome == CallOutcome::menu) return indexAt(IndexStage::items);
     if (outcome == CallOutcome::abandoned) continue;
     contest.restoreBlocked = true;
-    contest.qso.rstSent = askReport(ui, 13, "Rst Send      ", contest.nextRstSent, acceptedRstSent);
+    contest.qso.rstSent = askReport(ui, rstSentQuestion, contest.nextRstSent, acceptedRstSent);
     contest.qso.rstReceived =
-        askReport(ui, 14, "Rst Rec       ", contest.defaultRstReceived, acceptedRstReceived);
+        askReport(ui, rstReceivedQuestion, contest.defaultRstReceived, acceptedRstReceived);
     contest.qso.locator = askLocator(ui);
     showHeadingAndQrb(ui);
     showLocatorWarning(ui);

@@ -4,13 +4,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
 
 HostCalls systemCalls;
-// The one piece of platform-wide state: which host calls are in force.
-HostCalls* callsInForce = &systemCalls;
+// The one piece of platform-wide state: which host calls are in force. The
+// mirror's worker reads it too.
+std::atomic<HostCalls*> callsInForce = &systemCalls;
 
 }  // namespace
 
@@ -38,8 +40,6 @@ int HostCalls::flock(int descriptor, int operation) { return ::flock(descriptor,
 
 HostCalls& hostCalls() { return *callsInForce; }
 
-HostCallsOverride::HostCallsOverride(HostCalls& calls) : previous_(callsInForce) {
-  callsInForce = &calls;
-}
+HostCallsOverride::HostCallsOverride(HostCalls& calls) : previous_(callsInForce.exchange(&calls)) {}
 
 HostCallsOverride::~HostCallsOverride() { callsInForce = previous_; }

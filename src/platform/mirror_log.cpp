@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/host_calls.hpp"
+
 namespace {
 
 // A drive that failed is tried again after this while, or at the next
@@ -46,25 +48,36 @@ void MirrorLog::finish() {
   changed_.wait(lock, [this] { return (pending_.empty() && !busy_) || failed_; });
 }
 
-// The thread's own calls, not the host-call seam that tests replace on the
-// main thread. The file is opened for each record, so a drive taken away
-// or a directory gone shows at the next record, not never.
+// The file is opened for each record, so a drive taken away or a directory
+// gone shows at the next record, not never. The directory is synced once a
+// session, so that a power cut cannot leave the drive without a log made
+// there.
 bool MirrorLog::writeOne(long recordNumber, const std::string& bytes) {
-  int descriptor = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  HostCalls& calls = hostCalls();
+  int descriptor = calls.open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (descriptor < 0) return false;
   off_t offset = static_cast<off_t>(recordNumber - 1) * static_cast<off_t>(bytes.size());
   std::size_t done = 0;
   bool written = true;
   while (written && done < bytes.size()) {
-    ssize_t count = ::pwrite(descriptor, bytes.data() + done, bytes.size() - done,
-                             offset + static_cast<off_t>(done));
+    ssize_t count = calls.pwrite(descriptor, bytes.data() + done, bytes.size() - done,
+                                 offset + static_cast<off_t>(done));
     if (count < 0 && errno == EINTR) continue;
     written = count > 0;
     if (written) done += static_cast<std::size_t>(count);
   }
-  written = written && ::fdatasync(descriptor) == 0;
-  ::close(descriptor);
-  return written;
+  written = written && calls.fdatasync(descriptor) == 0;
+  calls.close(descriptor);
+  if (written && !nameSynced_) nameSynced_ = syncDirectory(calls);
+  return written && nameSynced_;
+}
+
+bool MirrorLog::syncDirectory(HostCalls& calls) const {
+  int descriptor = calls.open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (descriptor < 0) return false;
+  bool synced = calls.fsync(descriptor) == 0;
+  calls.close(descriptor);
+  return synced;
 }
 
 void MirrorLog::run() {

@@ -9,6 +9,8 @@
 #include <thread>
 #include <utility>
 
+class HostCalls;
+
 // A copy of the contest log on a second drive (TRAFILOG_MIRROR_DRIVE, a USB
 // stick at field day): each record stored or corrected in the log is handed
 // here once the log's own sync has returned, and a worker thread writes and
@@ -35,6 +37,7 @@ class MirrorLog {
  private:
   void run();
   bool writeOne(long recordNumber, const std::string& bytes);
+  bool syncDirectory(HostCalls& calls) const;
 
   std::filesystem::path path_;
   mutable std::mutex mutex_;
@@ -43,6 +46,7 @@ class MirrorLog {
   bool busy_ = false;
   bool failed_ = false;
   bool stopping_ = false;
+  bool nameSynced_ = false;  // the worker's own
   std::thread worker_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,18 +17,22 @@ struct DiskOperation {
   enum class Kind { create, write, truncate, syncFile, syncDirectory, rename, unlink };
   Kind kind;
   int file = -1;
-  std::string name;    // create, unlink: the name; rename: the old name
+  std::string name;    // create, unlink: the name; rename: the old name;
+                       // syncDirectory: the directory's prefix
   std::string target;  // rename: the new name
   off_t offset = 0;    // write: where; truncate: the new length
   std::string bytes;   // write
 };
 
 // Host calls that pass every call on and keep, in order, every operation
-// on the files of one directory: the name behind each descriptor, each
-// write's offset and bytes, each sync that returned, each rename.
+// on the files of a directory and of its mirror drive: the name behind each
+// descriptor, each write's offset and bytes, each sync that returned, each
+// rename. The mirror's names carry its prefix. The mirror's worker calls in
+// from its own thread, so each call is recorded whole before the next.
 class CrashRecorder : public HostCalls {
  public:
-  explicit CrashRecorder(std::filesystem::path directory);
+  static inline const std::string mirrorPrefix = "mirror/";
+  explicit CrashRecorder(std::filesystem::path directory, std::filesystem::path mirror = {});
 
   int open(const char* path, int flags, mode_t mode) override;
   ssize_t write(int descriptor, const void* data, size_t size) override;
@@ -43,16 +48,20 @@ class CrashRecorder : public HostCalls {
 
  private:
   struct Open {
-    int file;  // -1 for the directory itself
+    int file;  // -1 for a directory itself
     bool appends;
+    std::string directory;  // a directory's prefix
   };
-  // The name within the directory, empty for another place; "." for it.
+  // The name within a directory with its prefix, empty for another place;
+  // the prefix and "." for the directory itself.
   std::string nameOf(const char* path) const;
   void synced(int descriptor);
   void note(DiskOperation::Kind kind, int file = -1, std::string name = {}, std::string target = {},
             off_t offset = 0, std::string bytes = {});
 
   std::filesystem::path directory_;
+  std::filesystem::path mirror_;
+  std::mutex mutex_;
   std::map<std::string, int> files_;  // name to file, as now
   std::map<int, Open> open_;
   int nextFile_ = 0;

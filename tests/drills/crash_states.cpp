@@ -72,6 +72,12 @@ bool isName(const DiskOperation& operation) {
          operation.kind == Kind::unlink;
 }
 
+// The directory a name is in: its prefix up to the last slash.
+std::string directoryOf(const std::string& name) {
+  std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
 // For each operation, the index of the sync that makes it durable (the
 // operations' count when none does).
 std::vector<std::size_t> durableAt(const std::vector<DiskOperation>& operations) {
@@ -81,7 +87,8 @@ std::vector<std::size_t> durableAt(const std::vector<DiskOperation>& operations)
       const DiskOperation& sync = operations[k];
       bool makesDurable = (isData(operations[j]) && sync.kind == Kind::syncFile &&
                            sync.file == operations[j].file) ||
-                          (isName(operations[j]) && sync.kind == Kind::syncDirectory);
+                          (isName(operations[j]) && sync.kind == Kind::syncDirectory &&
+                           sync.name == directoryOf(operations[j].name));
       if (makesDurable) {
         at[j] = k;
         break;

@@ -22,7 +22,7 @@ inline constexpr std::size_t sectorBytes = 512;
 
 // Every state a power cut at each point of the operations could leave: what
 // the syncs before it made durable (a file's data by its fsync or
-// fdatasync, a directory's names by the directory's fsync), plus the
+// fdatasync, a directory's names by that directory's fsync), plus the
 // unsynced operations since then persisted in order up to each one, or
 // none; the last of them torn at a sector boundary, or, where it grew a
 // file, its new size with zeros for its bytes; and all of them but the data

@@ -1,8 +1,10 @@
-// The power-cut drill: every file operation of a whole contest is recorded
-// through the host-call seam, every state a power cut could leave the disk
-// in is built from the record, and on each one the restore must bring back
-// every contact whose sync had returned and count no record that was not
-// written whole; each companion file must be whole old or whole new; the
+// The power-cut drill: every file operation of a whole contest, with a
+// mirror drive set, is recorded through the host-call seam, every state a
+// power cut could leave the disks in is built from the record, and on each
+// one the restore must bring back every contact whose log sync had
+// returned, take the longer of the log and its mirror, and count no record
+// that was not written whole; each companion file, the mirror's too, must
+// be whole old or whole new; the
 // print run and the export must read the files or refuse them with their
 // texts; the station memory must take no part of a record as a station.
 #include <gtest/gtest.h>
@@ -28,8 +30,10 @@
 namespace {
 
 const std::string logName = "V05'06'8";
-const std::vector<std::string> companions = {logName + ".DA1", logName + ".BAK", logName + ".CPY",
-                                             logName + ".DA2"};
+const std::string mirrorLogName = CrashRecorder::mirrorPrefix + logName;
+const std::vector<std::string> companions = {logName + ".DA1",       logName + ".BAK",
+                                             logName + ".CPY",       logName + ".DA2",
+                                             mirrorLogName + ".DA1", mirrorLogName + ".BAK"};
 constexpr std::size_t recordBytes = qsoRecordLength;
 // Its record crosses the first sector boundary, so the drill tears it.
 constexpr int correctedContact = 14;
@@ -170,6 +174,7 @@ struct Tally {
   long printRefusals = 0;
   long exportRefusals = 0;
   long memoryPartRecords = 0;
+  long mirrorTaken = 0;
   std::vector<std::string> faults;
 
   void fault(const CrashState& state, const std::string& what) {
@@ -178,11 +183,42 @@ struct Tally {
   }
 };
 
-void putImage(const std::filesystem::path& directory, const DiskImage& image) {
-  for (const auto& entry : std::filesystem::directory_iterator(directory))
+// The contest's directory with the mirror drive inside it, set for the
+// program while it lives.
+struct MirroredDirectory {
+  TempDir directory;
+  std::filesystem::path mirror = directory / CrashRecorder::mirrorPrefix;
+  MirroredDirectory() {
+    std::filesystem::create_directory(mirror);
+    setenv("TRAFILOG_MIRROR_DRIVE", mirror.c_str(), 1);
+  }
+  ~MirroredDirectory() { unsetenv("TRAFILOG_MIRROR_DRIVE"); }
+};
+
+void putImage(const MirroredDirectory& disks, const DiskImage& image) {
+  for (const auto& entry : std::filesystem::directory_iterator(disks.directory.path()))
     std::filesystem::remove_all(entry.path());
+  std::filesystem::create_directory(disks.mirror);
   for (const auto& [name, bytes] : image)
-    std::ofstream(directory / name, std::ios::binary) << bytes;
+    std::ofstream(disks.directory / name, std::ios::binary) << bytes;
+}
+
+std::string bytesOf(const DiskImage& image, const std::string& name) {
+  auto found = image.find(name);
+  return found == image.end() ? std::string() : found->second;
+}
+
+// How many records from the first are each one a version written before
+// the point.
+long writtenRecords(const std::string& bytes, const Expected& expected, std::size_t point) {
+  long count = 0;
+  for (std::size_t number = 0;
+       number < expected.records.size() && (number + 1) * recordBytes <= bytes.size() &&
+       versionAt(expected.records[number], bytes.substr(number * recordBytes, recordBytes),
+                 point) >= 0;
+       ++number)
+    ++count;
+  return count;
 }
 
 void checkRestore(const CrashState& state, const Expected& expected,
@@ -190,14 +226,17 @@ void checkRestore(const CrashState& state, const Expected& expected,
   ProgramRun run;
   runKeys(setUpKeys() + "3", run);
   if (!run.stop.empty()) return tally.fault(state, "the restore stopped: " + run.stop);
-  auto log = state.image.find(logName);
-  const std::string bytes = log == state.image.end() ? std::string() : log->second;
+  // Records the log lacks are the mirror's: the restore took the mirror.
+  const bool tookMirror = !run.state.recordsTheLogLacks.empty();
+  tally.mirrorTaken += tookMirror;
+  const std::string bytes = bytesOf(state.image, tookMirror ? mirrorLogName : logName);
   const long taken = static_cast<long>(run.state.contest.qsoNumber);
   const long confirmed = static_cast<long>(confirmedLog.size() / recordBytes);
-  if (taken < confirmed) {
+  const long mirrored = writtenRecords(bytesOf(state.image, mirrorLogName), expected, state.point);
+  if (taken < confirmed || taken < mirrored) {
     ++tally.lost;
-    tally.fault(state,
-                std::to_string(confirmed) + " confirmed, " + std::to_string(taken) + " restored");
+    tally.fault(state, std::to_string(confirmed) + " confirmed, " + std::to_string(mirrored) +
+                           " whole on the mirror, " + std::to_string(taken) + " restored");
   }
   bool torn = false;
   for (long n = 0; n < taken; ++n) {
@@ -289,12 +328,14 @@ void checkReaders(const CrashState& state, const std::filesystem::path& director
 TEST(CrashStates, NoPowerCutLosesAConfirmedContactOrCountsAHalfOne) {
   std::vector<DiskOperation> operations;
   {
-    TempDir contest;
-    CrashRecorder recorder(contest.path());
+    MirroredDirectory contest;
+    CrashRecorder recorder(contest.directory.path(), contest.mirror);
     HostCallsOverride seam(recorder);
-    ProgramRun run;
-    runKeys(contestKeys(), run);
-    ASSERT_EQ(run.stop, "");
+    {
+      ProgramRun run;  // its end waits for the mirror's worker
+      runKeys(contestKeys(), run);
+      ASSERT_EQ(run.stop, "");
+    }
     operations = recorder.operations();
   }
   const Expected expected = expectedFrom(operations);
@@ -309,7 +350,7 @@ TEST(CrashStates, NoPowerCutLosesAConfirmedContactOrCountsAHalfOne) {
       std::string call = parseQsoRecord(version.bytes).call;
       storedCalls.insert(call.substr(0, call.find_last_not_of(' ') + 1));
     }
-  TempDir states;
+  MirroredDirectory states;
   Tally tally;
   std::set<std::size_t> seen;
   std::string confirmedLog;
@@ -327,10 +368,10 @@ TEST(CrashStates, NoPowerCutLosesAConfirmedContactOrCountsAHalfOne) {
     ++tally.distinct;
     checkCompanions(state, expected, synced, tally);
     checkMemory(state, storedCalls, tally);
-    putImage(states.path(), state.image);
+    putImage(states, state.image);
     checkRestore(state, expected, confirmedLog, tally);
-    putImage(states.path(), state.image);
-    checkReaders(state, states.path(), tally);
+    putImage(states, state.image);
+    checkReaders(state, states.directory.path(), tally);
   });
 
   std::cout << "crash states: " << tally.states << " built at " << operations.size() + 1
@@ -344,7 +385,8 @@ TEST(CrashStates, NoPowerCutLosesAConfirmedContactOrCountsAHalfOne) {
             << tally.companionsNeitherOldNorNew
             << "; print runs refused with their text: " << tally.printRefusals
             << "; exports refused: " << tally.exportRefusals
-            << "; part records the station memory took: " << tally.memoryPartRecords << "\n";
+            << "; part records the station memory took: " << tally.memoryPartRecords
+            << "; restores that took the mirror: " << tally.mirrorTaken << "\n";
   for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
   EXPECT_EQ(tally.lost, 0);
   EXPECT_EQ(tally.notWhole, 0);
