@@ -7,7 +7,6 @@
 
 namespace {
 
-const char* const place = "listStoredContests";
 constexpr int firstListRow = 6;
 constexpr int pauseRow = 23;
 
@@ -39,7 +38,7 @@ void pageIfFull(Ui& ui) {
 
 Next listStoredContests(Ui& ui, int) {
   std::string sorted = sortedListing(directoryListing("*."));
-  std::string header = listingHeader(sorted, place);
+  std::string header = listingHeader(sorted);
 
   ui.locate(5, 5);
   {
@@ -48,7 +47,7 @@ Next listStoredContests(Ui& ui, int) {
     ui.printLine("  ");
   }
 
-  TextItemReader reader(textItems(sorted), place);
+  TextItemReader reader(textItems(sorted));
   while (!reader.atEnd()) {
     std::string item = reader.next();
     if (!isContestRow(item)) continue;
@@ -58,7 +57,7 @@ Next listStoredContests(Ui& ui, int) {
     pageIfFull(ui);
   }
   pressKeyPause(ui);
-  deleteListingFiles(place);
+  deleteListingFiles();
   ui.setColour(Role::text);
   return {Screen::mainMenu};
 }

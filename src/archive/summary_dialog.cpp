@@ -212,7 +212,7 @@ Next summaryDialog(Ui& ui, int) {
   ui.printLine("F O G L I O  R I E P I L O G A T I V O");
   const CurrentDrive current = findCurrentDrive();
   ui.state.driveLetter = current.letter;
-  leaveListingFiles(current.listings, "summaryDialog");
+  leaveListingFiles(current.listings);
   SummaryAnswers answers = askAnswers(ui, showDriveAndDate(ui));
   if (!confirmed(ui)) {
     ui.setColour(Role::plain);

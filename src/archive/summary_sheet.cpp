@@ -9,8 +9,6 @@
 
 namespace {
 
-const char* const place = "STAMPA RIEPILOGATIVO";
-
 // The sheet's lines from the contest's two companion files, the totals file
 // read first.
 std::vector<std::string> sheetOfStoredContest(ProgramState& state) {
@@ -29,15 +27,15 @@ void printSheet(Ui& ui, const std::vector<std::string>& lines) {
   ui.setColour(Role::text);
   ui.locate(10, 10);
   ui.printLine("Stampa in corso di esecuzione :");
-  const std::unique_ptr<LineSink> printer = openPrinter(place);
+  const std::unique_ptr<LineSink> printer = openPrinter();
   for (const std::string& line : lines) printer->writeLine(line);
-  printer->close(place);
+  printer->close();
 }
 
 }  // namespace
 
 LogSummary readLogSummaryFile(std::string_view baseName) {
-  return readStoredFile(logSummaryName(baseName), decodeLogSummary, place);
+  return readStoredFile(logSummaryName(baseName), decodeLogSummary);
 }
 
 Next printSummarySheet(Ui& ui, int) {

@@ -12,15 +12,15 @@ namespace {
 
 void ensureOpen(ProgramState& state) {
   if (!state.contestLog.isOpen() && !openContestLog(state)) {
-    throw FatalStop(cp437("File già aperto"), "openContestLog");
+    throw FatalStop(cp437("File già aperto"));
   }
 }
 
 }  // namespace
 
 bool openContestLog(ProgramState& state) {
-  state.contestLog.open(state.contest.contestFileName, "openContestLog");
-  if (state.contestLog.takeWriterLock("openContestLog")) {
+  state.contestLog.open(state.contest.contestFileName);
+  if (state.contestLog.takeWriterLock()) {
     std::filesystem::path path = hostPath(state.contest.contestFileName);
     removeLeftTemporaries(path);
     state.mirror = mirrorFor(path.filename().string());
@@ -34,15 +34,15 @@ bool openContestLog(ProgramState& state) {
 void writeQsoRecord(ProgramState& state, long recordNumber, const QsoRecord& record) {
   ensureOpen(state);
   for (const auto& [number, bytes] : std::exchange(state.recordsTheLogLacks, {}))
-    state.contestLog.write(number, bytes, "writeQsoRecord");
+    state.contestLog.write(number, bytes);
   std::string bytes = formatQsoRecord(record);
-  state.contestLog.write(recordNumber, bytes, "writeQsoRecord");
+  state.contestLog.write(recordNumber, bytes);
   if (state.mirror) state.mirror->write(recordNumber, std::move(bytes));
 }
 
 QsoRecord readQsoRecord(ProgramState& state, long recordNumber) {
   ensureOpen(state);
-  return parseQsoRecord(state.contestLog.read(recordNumber, "readQsoRecord"));
+  return parseQsoRecord(state.contestLog.read(recordNumber));
 }
 
 void takeInHand(ContestState& contest, const QsoRecord& record) { contest.qso = record; }
@@ -53,5 +53,5 @@ long contestRecordCount(ProgramState& state) {
 
 long long contestLogByteLength(ProgramState& state) {
   ensureOpen(state);
-  return state.contestLog.byteLength("contestRecordCount");
+  return state.contestLog.byteLength();
 }

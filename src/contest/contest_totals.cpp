@@ -5,12 +5,6 @@
 #include "records/number_text.hpp"
 #include "shell/stored_file.hpp"
 
-namespace {
-
-constexpr const char* place = "contestTotals";
-
-}  // namespace
-
 void takeTotalsIdentity(ContestState& contest, const ContestTotals& totals) {
   contest.startYear = totals.year;
   contest.startMonth = totals.month;
@@ -23,7 +17,7 @@ std::optional<ContestTotals> readContestTotalsIfWhole(std::string_view dosName,
                                                       std::string* damage) {
   if (!fileExists(dosName)) return std::nullopt;
   try {
-    return decodeContestTotals(readWholeFile(dosName, place));
+    return decodeContestTotals(readWholeFile(dosName));
   } catch (const ExtraLines&) {
     if (damage != nullptr)
       *damage = extraLinesText(std::string(dosName.substr(dosName.find(':') + 1)));
@@ -49,10 +43,9 @@ void writeContestTotals(const ContestState& contest) {
                                       .qrbTotalText = numberText(contest.qrbTotal),
                                       .qsoCountText = numberText(contest.qsoNumber),
                                       .bestCallText = contest.maxQso.call,
-                                      .qrbBestText = numberText(contest.qrbMax)}),
-                 place);
+                                      .qrbBestText = numberText(contest.qrbMax)}));
 }
 
 ContestTotals readContestTotals(std::string_view dosName) {
-  return readStoredFile(dosName, decodeContestTotals, place);
+  return readStoredFile(dosName, decodeContestTotals);
 }

@@ -5,16 +5,10 @@
 #include "contest/contest_log.hpp"
 #include "records/number_text.hpp"
 
-namespace {
-
-constexpr const char* scanPlace = "scanRecords";
-
-}  // namespace
-
-std::vector<QsoRecord> readRecords(RecordFile& file, long recordCount, std::string_view place) {
+std::vector<QsoRecord> readRecords(RecordFile& file, long recordCount) {
   std::vector<QsoRecord> records;
   records.reserve(static_cast<std::size_t>(std::max(recordCount, 0L)));
-  for (long n = 1; n <= recordCount; ++n) records.push_back(parseQsoRecord(file.read(n, place)));
+  for (long n = 1; n <= recordCount; ++n) records.push_back(parseQsoRecord(file.read(n)));
   return records;
 }
 
@@ -33,7 +27,7 @@ LogFigures figuresOf(const std::vector<QsoRecord>& records) {
 }
 
 LogFigures scanRecords(RecordFile& file, long recordCount) {
-  return figuresOf(readRecords(file, recordCount, scanPlace));
+  return figuresOf(readRecords(file, recordCount));
 }
 
 LogFigures setBestFromRecords(ContestState& contest, const std::vector<QsoRecord>& records) {
@@ -47,5 +41,5 @@ LogFigures setBestFromRecords(ContestState& contest, const std::vector<QsoRecord
 }
 
 LogFigures setBestFromLog(ProgramState& state, long recordCount) {
-  return setBestFromRecords(state.contest, readRecords(state.contestLog, recordCount, scanPlace));
+  return setBestFromRecords(state.contest, readRecords(state.contestLog, recordCount));
 }

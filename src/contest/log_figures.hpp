@@ -9,8 +9,8 @@
 #include "state/program_state.hpp"
 
 // Records 1 to `recordCount` of a contest log, each read once; a failed read
-// stops the program naming `place`.
-std::vector<QsoRecord> readRecords(RecordFile& file, long recordCount, std::string_view place);
+// stops the program.
+std::vector<QsoRecord> readRecords(RecordFile& file, long recordCount);
 
 // Records already read, numbered from 1: their QRB sum, their largest QRB and
 // the first record that holds it.

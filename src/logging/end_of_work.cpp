@@ -64,8 +64,7 @@ void copyToMirror(ProgramState& state) {
   for (const std::string& name : {backupName(log), contestTotalsName(log)}) {
     if (!fileExists(name)) continue;
     try {
-      replaceFileContent(directory / hostPath(name).filename(), readWholeFile(name, "endOfWork"),
-                         "endOfWork");
+      replaceFileContent(directory / hostPath(name).filename(), readWholeFile(name));
     } catch (const FatalStop&) {
     }
   }
@@ -87,7 +86,7 @@ Next endOfWork(Ui& ui, int) {
   showTexts(ui, endTexts);
   ui.printNumber(contest.qsoNumber);
   ui.printLine("Qso");
-  copyFile(contest.contestFileName, backupName(contest.contestFileName), "endOfWork");
+  copyFile(contest.contestFileName, backupName(contest.contestFileName));
   // A contest with nothing logged leaves an older totals file as it is.
   if (contest.qrbTotal != 0 || contest.qsoNumber != 0 || contest.qrbMax != 0) {
     writeContestTotals(state.contest);

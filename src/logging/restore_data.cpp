@@ -78,7 +78,7 @@ std::vector<QsoRecord> mirrorRecords(const MirrorLog& mirror) {
 std::vector<QsoRecord> takenRecords(ProgramState& state, std::string& note) {
   const long stored = contestRecordCount(state);
   long count = std::min<long>(stored, workedCallsCapacity);
-  std::vector<QsoRecord> records = readRecords(state.contestLog, count, "readQsoRecord");
+  std::vector<QsoRecord> records = readRecords(state.contestLog, count);
   if (stored > count) note = "Letti i primi " + std::to_string(count) + " QSO del log";
   const long whole = wholeCount(records);
   if (whole < count)

@@ -17,8 +17,6 @@
 
 namespace {
 
-const char* const place = "setUpContest";
-
 // The set-up's fixed texts, each shown when its question comes.
 const ScreenText titleText{2, 32, coloursInForce, "TRAFILOG"};
 const ScreenText dataHeadingText{5, 4, Role::dataHeading, "IMMETTI I TUOI DATI"};
@@ -166,7 +164,7 @@ Next setUpContest(Ui& ui, int) {
   askTimeZone(ui);
   ui.clearRows(6, 23);
   state.driveLetter = findCurrentDrive().letter;
-  deleteListingFiles(place);
+  deleteListingFiles();
 
   showText(ui, dataHeadingText);
   askOwnCall(ui);

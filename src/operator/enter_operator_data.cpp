@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const place = "IMMISSIONE DATI PERSONALI";
-
 const std::array<const char*, 10> entryPrompts = {
     "Nome  e  Cognome    :", "Via e Numero        :", "Cap e Citta'        :",
     "Provincia           :", "Location of Station :", "Provincia           :",
@@ -67,7 +65,7 @@ bool loadStoredData(Ui& ui) {
     return false;
   }
   ui.state.operatorFileName = operatorFileNameOf(name);
-  ui.state.operatorData = loadOperatorFile(ui.state.operatorFileName, place);
+  ui.state.operatorData = loadOperatorFile(ui.state.operatorFileName);
   ui.clearScreen();
   ui.drawFrame();
   ui.locate(2, 30);
@@ -107,7 +105,7 @@ std::string readSaveName(Ui& ui) {
 // Writes OperatorData to operatorFileName, shows the stored message and
 // waits for a key.
 void writeOperatorFile(Ui& ui) {
-  saveOperatorFile(ui.state.operatorFileName, ui.state.operatorData, place);
+  saveOperatorFile(ui.state.operatorFileName, ui.state.operatorData);
   ui.locate(21, 5);
   ui.printText(std::string(70, ' '));
   ui.locate(22, 5);
@@ -145,7 +143,7 @@ void typeNewData(Ui& ui) {
 bool isStorableText(const std::string& answer) { return answer.find(',') == std::string::npos; }
 
 void listOperatorFiles(Ui& ui) {
-  TextItemReader listing(textItems(directoryListing("*.PER")), place);
+  TextItemReader listing(textItems(directoryListing("*.PER")));
   while (!listing.atEnd()) {
     std::string item = listing.next();
     if (item.size() < 12 || item.substr(9, 3) != "PER") continue;
@@ -162,7 +160,7 @@ void listOperatorFiles(Ui& ui) {
     ui.locate(ui.console().cursorRow, 3);
     ui.printLine(item);
   }
-  deleteFileIfPresent("DIR.DAT", place);
+  deleteFileIfPresent("DIR.DAT");
 }
 
 Next enterOperatorData(Ui& ui, int) {

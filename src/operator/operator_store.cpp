@@ -2,10 +2,10 @@
 
 #include "shell/stored_file.hpp"
 
-void saveOperatorFile(std::string_view fileName, const OperatorData& data, std::string_view place) {
-  writeWholeFile(fileName, encodeOperatorFile(data), place);
+void saveOperatorFile(std::string_view fileName, const OperatorData& data) {
+  writeWholeFile(fileName, encodeOperatorFile(data));
 }
 
-OperatorData loadOperatorFile(std::string_view fileName, std::string_view place) {
-  return readStoredFile(fileName, decodeOperatorFile, place);
+OperatorData loadOperatorFile(std::string_view fileName) {
+  return readStoredFile(fileName, decodeOperatorFile);
 }

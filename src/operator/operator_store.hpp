@@ -5,8 +5,8 @@
 #include "records/operator_file.hpp"
 
 // Writes the whole ".PER" file in the current directory.
-void saveOperatorFile(std::string_view fileName, const OperatorData& data, std::string_view place);
+void saveOperatorFile(std::string_view fileName, const OperatorData& data);
 
 // Reads a ".PER" file; values come back without their trailing blanks. A
 // missing or short file is the fatal stop.
-OperatorData loadOperatorFile(std::string_view fileName, std::string_view place);
+OperatorData loadOperatorFile(std::string_view fileName);

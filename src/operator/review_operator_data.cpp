@@ -14,7 +14,6 @@
 
 namespace {
 
-const char* const place = "STAMPA LOG";
 const Key escape = "\x1b";
 
 const std::array<const char*, 10> reviewPrompts = {
@@ -137,7 +136,7 @@ Next reviewOperatorData(Ui& ui, int) {
   Key key = askKeepChangeOrStore(ui);
   if (key == "N") return {Screen::enterOperatorData};
   // Stored without the entry form's message: the drive question follows.
-  if (key == "R") saveOperatorFile(ui.state.operatorFileName, ui.state.operatorData, place);
+  if (key == "R") saveOperatorFile(ui.state.operatorFileName, ui.state.operatorData);
   return chooseDataDrive(ui);
 }
 
@@ -147,7 +146,7 @@ Next chooseDataDrive(Ui& ui) {
   ui.printLine("STAMPA LOG");
   showBandTitle(ui);
   ui.state.driveLetter = findCurrentDrive().letter;
-  deleteListingFiles(place);
+  deleteListingFiles();
   askDataDrive(ui);
   const std::string& drive = ui.state.driveLetter;
   if (drive == "A" || drive == "B") remindFloppy(ui);

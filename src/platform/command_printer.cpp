@@ -26,8 +26,7 @@ bool endedWell(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 
 
 class CommandPrinter final : public LineSink {
  public:
-  CommandPrinter(std::string command, std::string place)
-      : command_(std::move(command)), place_(std::move(place)) {}
+  CommandPrinter(std::string command) : command_(std::move(command)) {}
   // A run cut short (a damaged log, a fatal stop, the main-menu reset) lets
   // the command end as it would, but never hangs the program.
   ~CommandPrinter() override {
@@ -45,7 +44,7 @@ class CommandPrinter final : public LineSink {
 
   // A command that ended well but left bytes unread in its pipe did not
   // print them.
-  void close(std::string_view place) override {
+  void close() override {
     if (running_.id < 0) return;
     std::size_t unread = 0;
     if (!awaitReadOrEnded(running_, printerBound(), unread)) stopWith(ETIMEDOUT);
@@ -54,13 +53,13 @@ class CommandPrinter final : public LineSink {
     if (!status) stopWith(ETIMEDOUT);
     running_ = {};
     output_.finish();
-    if (!endedWell(*status) || unread > 0) stopForDevice(EIO, place);
+    if (!endedWell(*status) || unread > 0) stopForDevice(EIO);
   }
 
  private:
   void start() {
     std::vector<std::string> words = commandWords(command_);
-    if (words.empty()) throw FatalStop(unavailableText, place_);
+    if (words.empty()) throw FatalStop(unavailableText);
     int error = output_.start(openOutputFile(), printerOutputBound);
     // A command that stops reading must give a write error, not end the program.
     signal(SIGPIPE, SIG_IGN);
@@ -68,7 +67,7 @@ class CommandPrinter final : public LineSink {
     output_.closeCommandEnd();
     if (error != 0) {
       output_.finish();
-      throw FatalStop(unavailableText, place_);
+      throw FatalStop(unavailableText);
     }
   }
 
@@ -78,7 +77,7 @@ class CommandPrinter final : public LineSink {
     std::filesystem::path path = hostPath(outputFileName);
     const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     int output = hostCalls().open(path.c_str(), flags, 0644);
-    if (output < 0) stopForFile(errno, path, place_);
+    if (output < 0) stopForFile(errno, path);
     fcntl(output, F_SETFL, fcntl(output, F_GETFL) & ~O_NONBLOCK);
     return output;
   }
@@ -89,17 +88,16 @@ class CommandPrinter final : public LineSink {
     closeQuietly(std::exchange(running_.input, -1));
     killPrinterProcess(std::exchange(running_.id, -1));
     output_.finish();
-    stopForDevice(error, place_);
+    stopForDevice(error);
   }
 
   std::string command_;
-  std::string place_;
   PrinterProcess running_;
   PrinterOutput output_;
 };
 
 }  // namespace
 
-std::unique_ptr<LineSink> commandPrinter(std::string command, std::string place) {
-  return std::make_unique<CommandPrinter>(std::move(command), std::move(place));
+std::unique_ptr<LineSink> commandPrinter(std::string command) {
+  return std::make_unique<CommandPrinter>(std::move(command));
 }

@@ -11,4 +11,4 @@
 // status checked; a later line starts it again. Its standard output and
 // error are appended to LPT1.ERR in the current directory, never the
 // screen.
-std::unique_ptr<LineSink> commandPrinter(std::string command, std::string place);
+std::unique_ptr<LineSink> commandPrinter(std::string command);

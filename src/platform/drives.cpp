@@ -21,9 +21,7 @@ bool isDosNameCharacter(unsigned char c) {
          std::string_view::npos;
 }
 
-[[noreturn]] void badName(std::string_view dosName) {
-  throw FatalStop("Nome del file errato", std::string(dosName));
-}
+[[noreturn]] void badName() { throw FatalStop("Nome del file errato"); }
 
 }  // namespace
 
@@ -44,7 +42,7 @@ std::optional<std::string> entryNamed(const std::filesystem::path& directory,
 
 std::filesystem::path driveDirectory(char letter) {
   char drive = upper(std::string(1, letter))[0];
-  if (drive < 'A' || drive > 'I') badName(std::string(1, letter) + ":");
+  if (drive < 'A' || drive > 'I') badName();
   std::string variable = std::string("TRAFILOG_DRIVE_") + drive;
   const char* mapped = std::getenv(variable.c_str());
   if (mapped != nullptr && *mapped != '\0') return mapped;
@@ -63,7 +61,7 @@ std::filesystem::path hostPath(std::string_view dosName) {
   std::string_view extension = dot == std::string_view::npos ? "" : name.substr(dot + 1);
   if (!isSafeNamePart(base) || base.size() > 8 || extension.size() > 3 ||
       (dot != std::string_view::npos && !isSafeNamePart(extension))) {
-    badName(dosName);
+    badName();
   }
   std::filesystem::path directory = driveDirectory(drive);
   return directory / entryNamed(directory, name).value_or(upper(name));

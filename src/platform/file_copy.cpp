@@ -3,7 +3,7 @@
 #include "platform/drives.hpp"
 #include "platform/file_io.hpp"
 
-void copyFile(std::string_view fromDosName, std::string_view toDosName, std::string_view place) {
-  std::string bytes = readAllOrStop(hostPath(fromDosName), place);
-  replaceFileContent(hostPath(toDosName), bytes, place);
+void copyFile(std::string_view fromDosName, std::string_view toDosName) {
+  std::string bytes = readAllOrStop(hostPath(fromDosName));
+  replaceFileContent(hostPath(toDosName), bytes);
 }

@@ -4,4 +4,4 @@
 
 // A byte-for-byte copy, written under a temporary name, synced and renamed,
 // so a crash never leaves a half copy under the real name.
-void copyFile(std::string_view fromDosName, std::string_view toDosName, std::string_view place);
+void copyFile(std::string_view fromDosName, std::string_view toDosName);

@@ -36,12 +36,12 @@ std::string unguessablePart() {
 
 }  // namespace
 
-int openOrStop(const std::filesystem::path& path, int flags, std::string_view place) {
+int openOrStop(const std::filesystem::path& path, int flags) {
   int descriptor;
   do {
     descriptor = hostCalls().open(path.c_str(), flags | O_CLOEXEC, 0644);
   } while (descriptor < 0 && errno == EINTR);
-  if (descriptor < 0) stopForFile(errno, path, place);
+  if (descriptor < 0) stopForFile(errno, path);
   return descriptor;
 }
 
@@ -59,23 +59,22 @@ int writeAllBytes(int descriptor, std::string_view bytes) {
   return 0;
 }
 
-void writeAllOrStop(int descriptor, std::string_view bytes, const std::filesystem::path& path,
-                    std::string_view place) {
-  if (int error = writeAllBytes(descriptor, bytes)) stopForFile(error, path, place);
+void writeAllOrStop(int descriptor, std::string_view bytes, const std::filesystem::path& path) {
+  if (int error = writeAllBytes(descriptor, bytes)) stopForFile(error, path);
 }
 
-void syncDataOrStop(int descriptor, const std::filesystem::path& path, std::string_view place) {
-  if (hostCalls().fdatasync(descriptor) != 0) stopForFile(errno, path, place);
+void syncDataOrStop(int descriptor, const std::filesystem::path& path) {
+  if (hostCalls().fdatasync(descriptor) != 0) stopForFile(errno, path);
 }
 
-void syncDirectoryOrStop(const std::filesystem::path& directory, std::string_view place) {
-  int descriptor = openOrStop(directory, O_RDONLY | O_DIRECTORY, place);
+void syncDirectoryOrStop(const std::filesystem::path& directory) {
+  int descriptor = openOrStop(directory, O_RDONLY | O_DIRECTORY);
   if (hostCalls().fsync(descriptor) != 0) {
     int error = errno;
     closeQuietly(descriptor);
     // Some file systems cannot sync a directory; their entries are then as
     // durable as they can be made.
-    if (error != EINVAL && error != ENOTSUP) stopForFile(error, directory, place);
+    if (error != EINVAL && error != ENOTSUP) stopForFile(error, directory);
     return;
   }
   closeQuietly(descriptor);
@@ -103,9 +102,9 @@ int readAllBytes(const std::filesystem::path& path, std::string& content) {
   return 0;
 }
 
-std::string readAllOrStop(const std::filesystem::path& path, std::string_view place) {
+std::string readAllOrStop(const std::filesystem::path& path) {
   std::string content;
-  if (int error = readAllBytes(path, content)) stopForFile(error, path, place);
+  if (int error = readAllBytes(path, content)) stopForFile(error, path);
   return content;
 }
 
@@ -148,34 +147,32 @@ int tryCreateTemporaryFor(const std::filesystem::path& path, TemporaryFile& made
   }
 }
 
-TemporaryFile createTemporaryFor(const std::filesystem::path& path, std::string_view place) {
+TemporaryFile createTemporaryFor(const std::filesystem::path& path) {
   TemporaryFile made{-1, {}};
-  if (int error = tryCreateTemporaryFor(path, made)) stopForFile(error, path, place);
+  if (int error = tryCreateTemporaryFor(path, made)) stopForFile(error, path);
   return made;
 }
 
-void renameIntoPlace(TemporaryFile& temporary, const std::filesystem::path& path,
-                     std::string_view place) {
+void renameIntoPlace(TemporaryFile& temporary, const std::filesystem::path& path) {
   if (hostCalls().rename(temporary.path.c_str(), path.c_str()) != 0) {
     int error = errno;
     hostCalls().unlink(temporary.path.c_str());
     closeQuietly(std::exchange(temporary.descriptor, -1));
-    stopForFile(error, path, place);
+    stopForFile(error, path);
   }
   closeQuietly(std::exchange(temporary.descriptor, -1));
-  syncDirectoryOrStop(directoryOf(path), place);
+  syncDirectoryOrStop(directoryOf(path));
 }
 
-void replaceFileContent(const std::filesystem::path& path, std::string_view bytes,
-                        std::string_view place) {
-  TemporaryFile temporary = createTemporaryFor(path, place);
+void replaceFileContent(const std::filesystem::path& path, std::string_view bytes) {
+  TemporaryFile temporary = createTemporaryFor(path);
   try {
-    writeAllOrStop(temporary.descriptor, bytes, path, place);
-    if (hostCalls().fsync(temporary.descriptor) != 0) stopForFile(errno, path, place);
+    writeAllOrStop(temporary.descriptor, bytes, path);
+    if (hostCalls().fsync(temporary.descriptor) != 0) stopForFile(errno, path);
   } catch (...) {
     closeQuietly(temporary.descriptor);
     hostCalls().unlink(temporary.path.c_str());
     throw;
   }
-  renameIntoPlace(temporary, path, place);
+  renameIntoPlace(temporary, path);
 }

@@ -79,10 +79,8 @@ std::string deviceErrorText(int error) {
   }
 }
 
-void stopForFile(int error, const std::filesystem::path& path, std::string_view place) {
-  throw FatalStop(fileErrorText(error, path), std::string(place));
+void stopForFile(int error, const std::filesystem::path& path) {
+  throw FatalStop(fileErrorText(error, path));
 }
 
-void stopForDevice(int error, std::string_view place) {
-  throw FatalStop(deviceErrorText(error), std::string(place));
-}
+void stopForDevice(int error) { throw FatalStop(deviceErrorText(error)); }

@@ -12,5 +12,5 @@ std::string fileErrorText(int error, const std::filesystem::path& path);
 // The fatal-stop text of a failing write to a printer device or command.
 std::string deviceErrorText(int error);
 
-[[noreturn]] void stopForFile(int error, const std::filesystem::path& path, std::string_view place);
-[[noreturn]] void stopForDevice(int error, std::string_view place);
+[[noreturn]] void stopForFile(int error, const std::filesystem::path& path);
+[[noreturn]] void stopForDevice(int error);

@@ -27,18 +27,17 @@ bool isFifo(const std::filesystem::path& path) {
 
 class PortPrinter final : public LineSink {
  public:
-  PortPrinter(std::filesystem::path path, std::string place)
-      : path_(std::move(path)), place_(std::move(place)) {}
+  PortPrinter(std::filesystem::path path) : path_(std::move(path)) {}
   ~PortPrinter() override { closeQuietly(descriptor_); }
 
   void writeLine(std::string_view line) override {
     if (descriptor_ < 0) open();
     int error = writeAllWithin(descriptor_, std::string(line) + "\r\n", printerBound());
     if (error == 0) return;
-    if (isDevice_) stopForDevice(error == EPIPE ? EIO : error, place_);
-    stopForFile(error, path_, place_);
+    if (isDevice_) stopForDevice(error == EPIPE ? EIO : error);
+    stopForFile(error, path_);
   }
-  void close(std::string_view) override { closeQuietly(std::exchange(descriptor_, -1)); }
+  void close() override { closeQuietly(std::exchange(descriptor_, -1)); }
 
  private:
   bool namesDevice() const { return path_.string().rfind("/dev/", 0) == 0; }
@@ -54,10 +53,10 @@ class PortPrinter final : public LineSink {
       int error = errno;
       if (error == EINTR) continue;
       if (error != ENXIO || !isFifo(path_)) {
-        if (namesDevice()) throw FatalStop("Periferica non disponibile", place_);
-        stopForFile(error, path_, place_);
+        if (namesDevice()) throw FatalStop("Periferica non disponibile");
+        stopForFile(error, path_);
       }
-      if (std::chrono::steady_clock::now() >= deadline) stopForDevice(ETIMEDOUT, place_);
+      if (std::chrono::steady_clock::now() >= deadline) stopForDevice(ETIMEDOUT);
       std::this_thread::sleep_for(openRetry);
     }
     struct stat status {};
@@ -67,13 +66,12 @@ class PortPrinter final : public LineSink {
   }
 
   std::filesystem::path path_;
-  std::string place_;
   int descriptor_ = -1;
   bool isDevice_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<LineSink> portPrinter(std::filesystem::path path, std::string place) {
-  return std::make_unique<PortPrinter>(std::move(path), std::move(place));
+std::unique_ptr<LineSink> portPrinter(std::filesystem::path path) {
+  return std::make_unique<PortPrinter>(std::move(path));
 }

@@ -10,4 +10,4 @@
 // the first line and closed at close(); a later line opens it again. A path
 // outside /dev is created when missing and appended to. Neither the open
 // nor a write waits longer than the printer bound without progress.
-std::unique_ptr<LineSink> portPrinter(std::filesystem::path path, std::string place);
+std::unique_ptr<LineSink> portPrinter(std::filesystem::path path);

@@ -20,28 +20,28 @@ std::string withLineEnd(std::string_view line) { return std::string(line) + "\r\
 // place: a run that ends any other way leaves the old file as it was.
 class PrintFile final : public LineSink {
  public:
-  PrintFile(TemporaryFile temporary, std::filesystem::path path, std::string place)
-      : temporary_(std::move(temporary)), path_(std::move(path)), place_(std::move(place)) {}
+  PrintFile(TemporaryFile temporary, std::filesystem::path path)
+      : temporary_(std::move(temporary)), path_(std::move(path)) {}
   ~PrintFile() override { discard(); }
 
   // A failed write leaves the real name as it was: the part written is
   // dropped rather than renamed into place later.
   void writeLine(std::string_view line) override {
     try {
-      writeAllOrStop(temporary_.descriptor, withLineEnd(line), path_, place_);
+      writeAllOrStop(temporary_.descriptor, withLineEnd(line), path_);
     } catch (const FatalStop&) {
       discard();
       throw;
     }
   }
-  void close(std::string_view place) override {
+  void close() override {
     if (temporary_.descriptor < 0) return;
     if (hostCalls().fsync(temporary_.descriptor) != 0) {
       int error = errno;
       discard();
-      stopForFile(error, path_, place);
+      stopForFile(error, path_);
     }
-    renameIntoPlace(temporary_, path_, place);
+    renameIntoPlace(temporary_, path_);
   }
 
  private:
@@ -53,20 +53,19 @@ class PrintFile final : public LineSink {
 
   TemporaryFile temporary_;
   std::filesystem::path path_;
-  std::string place_;
 };
 
 }  // namespace
 
-std::unique_ptr<LineSink> openPrinter(std::string_view place) {
+std::unique_ptr<LineSink> openPrinter() {
   const char* named = std::getenv("TRAFILOG_PRINTER");
   std::string target = named != nullptr && *named != '\0' ? named : "";
-  if (target.empty()) return portPrinter(hostPath("LPT1.PRN"), std::string(place));
-  if (target[0] == '|') return commandPrinter(target.substr(1), std::string(place));
-  return portPrinter(target, std::string(place));
+  if (target.empty()) return portPrinter(hostPath("LPT1.PRN"));
+  if (target[0] == '|') return commandPrinter(target.substr(1));
+  return portPrinter(target);
 }
 
-std::unique_ptr<LineSink> createPrintFile(std::string_view dosName, std::string_view place) {
+std::unique_ptr<LineSink> createPrintFile(std::string_view dosName) {
   std::filesystem::path path = hostPath(dosName);
-  return std::make_unique<PrintFile>(createTemporaryFor(path, place), path, std::string(place));
+  return std::make_unique<PrintFile>(createTemporaryFor(path), path);
 }

@@ -17,7 +17,7 @@ class LineSink {
   // Destroying a printer that was not closed ends it without a fatal stop;
   // destroying a print file that was not closed drops it, and the old file
   // keeps its content.
-  virtual void close(std::string_view place) = 0;
+  virtual void close() = 0;
 };
 
 // The printer: by default the file LPT1.PRN in the current directory
@@ -27,8 +27,8 @@ class LineSink {
 // the bound of TRAFILOG_PRINTER_TIMEOUT ends in "Timeout di periferica". A
 // command is split into words at blanks (quotes group words) and run
 // without a shell, its output appended to LPT1.ERR (64 KiB a print run).
-std::unique_ptr<LineSink> openPrinter(std::string_view place);
+std::unique_ptr<LineSink> openPrinter();
 
 // A print file on a data drive, created or emptied; it is filled under a
 // temporary name and renamed into place when closed.
-std::unique_ptr<LineSink> createPrintFile(std::string_view dosName, std::string_view place);
+std::unique_ptr<LineSink> createPrintFile(std::string_view dosName);

@@ -18,20 +18,20 @@ class RecordFile {
   ~RecordFile();
 
   // Opens the file for reading and writing, creating it empty when missing.
-  void open(std::string_view dosName, std::string_view place);
+  void open(std::string_view dosName);
   // Opens an existing file for reading only; a missing one is the fatal stop.
-  void openForReading(std::string_view dosName, std::string_view place);
+  void openForReading(std::string_view dosName);
   // Takes the one writer's lock on the open file (an advisory flock, held
   // until the file is closed). False when another open of the file holds
   // it; a file system that cannot lock gives true and no lock.
-  bool takeWriterLock(std::string_view place);
+  bool takeWriterLock();
   void close();
   bool isOpen() const { return descriptor_ >= 0; }
 
-  void write(long recordNumber, std::string_view record, std::string_view place);
+  void write(long recordNumber, std::string_view record);
   // The record's bytes; a record past the end reads as blanks.
-  std::string read(long recordNumber, std::string_view place);
-  long long byteLength(std::string_view place) const;
+  std::string read(long recordNumber);
+  long long byteLength() const;
 
  private:
   // 0, or the errno of the write that failed.

@@ -12,16 +12,14 @@ bool fileExists(std::string_view dosName) {
   return std::filesystem::is_regular_file(hostPath(dosName), ignored);
 }
 
-void writeWholeFile(std::string_view dosName, std::string_view bytes, std::string_view place) {
-  replaceFileContent(hostPath(dosName), bytes, place);
+void writeWholeFile(std::string_view dosName, std::string_view bytes) {
+  replaceFileContent(hostPath(dosName), bytes);
 }
 
-std::string readWholeFile(std::string_view dosName, std::string_view place) {
-  return readAllOrStop(hostPath(dosName), place);
-}
+std::string readWholeFile(std::string_view dosName) { return readAllOrStop(hostPath(dosName)); }
 
-void deleteFileIfPresent(std::string_view dosName, std::string_view place) {
+void deleteFileIfPresent(std::string_view dosName) {
   if (!fileExists(dosName)) return;
   std::filesystem::path path = hostPath(dosName);
-  if (hostCalls().unlink(path.c_str()) != 0 && errno != ENOENT) stopForFile(errno, path, place);
+  if (hostCalls().unlink(path.c_str()) != 0 && errno != ENOENT) stopForFile(errno, path);
 }

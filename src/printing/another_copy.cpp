@@ -5,8 +5,6 @@
 
 namespace {
 
-const char* const place = "STAMPA LOG";
-
 const ScreenText menuTexts[] = {
     {2, 32, coloursInForce, "STAMPA LOG"},
     {6, 10, coloursInForce, "Un'altra copia   [ S / N / Q ]  ?  "},
@@ -31,7 +29,7 @@ Next askAnotherCopy(Ui& ui, int) {
     ProgramState& state = ui.state;
     // The printer is opened by the set-up; opening it here covers a state
     // that reached this menu some other way.
-    if (!state.printer) state.printer = openPrinter(place);
+    if (!state.printer) state.printer = openPrinter();
     state.printTarget = state.printer.get();
     ui.locate(6, 3);
     ui.printLine(Ui::blankLine);

@@ -22,5 +22,5 @@ void writeLogSummaryFile(ProgramState& state) {
                            .opCity = data.opCity,
                            .opProvince = data.opProvince,
                            .countries = setup.countries};
-  writeWholeFile(logSummaryName(state.contestBaseName), encodeLogSummary(summary), "STAMPA LOG");
+  writeWholeFile(logSummaryName(state.contestBaseName), encodeLogSummary(summary));
 }

@@ -7,12 +7,10 @@
 
 namespace {
 
-const char* const place = "STAMPA LOG";
-
 void redirectToPrintFile(Ui& ui) {
   ProgramState& state = ui.state;
   std::string fileName = printCopyName(onDrive(state.driveLetter, state.contestBaseName));
-  state.printFile = createPrintFile(fileName, place);
+  state.printFile = createPrintFile(fileName);
   state.printTarget = state.printFile.get();
   ui.setColour(Role::fileNotice);
   ui.locate(20, 10);

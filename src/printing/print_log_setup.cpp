@@ -10,7 +10,6 @@
 
 namespace {
 
-const char* const place = "STAMPA LOG";
 const std::string escape = "\x1b";
 
 // A comma would split the value when the text file it goes into is read back.
@@ -221,7 +220,7 @@ Next printLogSetup(Ui& ui, int) {
   ui.drawFrame();
   ui.locate(2, 32);
   ui.printLine("STAMPA LOG");
-  ui.state.printer = openPrinter(place);
+  ui.state.printer = openPrinter();
   ui.state.printTarget = ui.state.printer.get();
   readSheetData(ui);
   if (confirmed(ui)) return {Screen::enterOperatorData};

@@ -16,9 +16,6 @@
 
 namespace {
 
-const char* const place = "STAMPA LOG";
-// The place a failed read of the log names.
-const char* const scanPlace = "scanRecords";
 const std::string sevenBlanks(7, ' ');
 
 void startSheet(ProgramState& state, LineBlock& block) {
@@ -163,11 +160,11 @@ void fillLastSheet(SheetPrintState& run, LineBlock& block) {
 // command has then ended and said how). Further copies go to the printer.
 void finishPrintTarget(ProgramState& state) {
   if (state.printFile && state.printTarget == state.printFile.get()) {
-    state.printFile->close(place);
+    state.printFile->close();
     state.printFile.reset();
     state.printTarget = state.printer.get();
   } else if (state.printTarget != nullptr) {
-    state.printTarget->close(place);
+    state.printTarget->close();
   }
 }
 
@@ -188,8 +185,8 @@ Next printLogSheets(Ui& ui, int) {
   const std::string logName = onDrive(state.driveLetter, state.contestBaseName);
   long long byteLength = 0;
   if (fileExists(logName)) {
-    state.contestLog.openForReading(logName, place);
-    byteLength = state.contestLog.byteLength(place);
+    state.contestLog.openForReading(logName);
+    byteLength = state.contestLog.byteLength();
   }
   if (byteLength % qsoRecordLength != 0) {
     state.contestLog.close();
@@ -197,7 +194,7 @@ Next printLogSheets(Ui& ui, int) {
   }
   const long recordCount = static_cast<long>(byteLength / qsoRecordLength);
   run.recordCount = static_cast<float>(recordCount);
-  const std::vector<QsoRecord> records = readRecords(state.contestLog, recordCount, scanPlace);
+  const std::vector<QsoRecord> records = readRecords(state.contestLog, recordCount);
   const bool needsFilling =
       printRecords(state, block, records, bestQrbText(records, state.contestBaseName));
   state.contestLog.close();

@@ -143,12 +143,12 @@ std::string sortedListing(std::string_view listing) {
   return crLfText(lines);
 }
 
-void deleteListingFiles(std::string_view place) {
-  for (const char* name : {listingFile, sortedListingFile}) deleteFileIfPresent(name, place);
+void deleteListingFiles() {
+  for (const char* name : {listingFile, sortedListingFile}) deleteFileIfPresent(name);
 }
 
-std::string listingHeader(std::string_view sortedListing, std::string_view place) {
-  TextItemReader reader(textItems(sortedListing), place);
+std::string listingHeader(std::string_view sortedListing) {
+  TextItemReader reader(textItems(sortedListing));
   for (;;) {
     std::string item = reader.next();
     if (item.rfind("Directory", 0) == 0) return item;
@@ -156,17 +156,16 @@ std::string listingHeader(std::string_view sortedListing, std::string_view place
 }
 
 CurrentDrive findCurrentDrive() {
-  const char* const place = "findCurrentDrive";
   CurrentDrive current;
   DirectoryListing& listings = current.listings;
   listings.listing = directoryListing("*.");
   listings.sorted = sortedListing(listings.listing);
-  std::string header = listingHeader(listings.sorted, place);
+  std::string header = listingHeader(listings.sorted);
   current.letter = fitted(header.substr(std::min<std::size_t>(13, header.size())), 2);
   return current;
 }
 
-void leaveListingFiles(const DirectoryListing& listings, std::string_view place) {
-  writeWholeFile(listingFile, listings.listing, place);
-  writeWholeFile(sortedListingFile, listings.sorted, place);
+void leaveListingFiles(const DirectoryListing& listings) {
+  writeWholeFile(listingFile, listings.listing);
+  writeWholeFile(sortedListingFile, listings.sorted);
 }

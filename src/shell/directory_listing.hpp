@@ -23,11 +23,11 @@ std::string sortedListing(std::string_view listing);
 // The header item of a sorted listing, the first that begins with
 // "Directory"; a listing without one ends in the fatal stop "Input oltre la
 // fine del file".
-std::string listingHeader(std::string_view sortedListing, std::string_view place);
+std::string listingHeader(std::string_view sortedListing);
 
 // Deletes "DIR.DAT" and "DIR1.DAT" where they exist, as the summary dialog
 // leaves them.
-void deleteListingFiles(std::string_view place);
+void deleteListingFiles();
 
 struct DirectoryListing {
   std::string listing;
@@ -46,4 +46,4 @@ CurrentDrive findCurrentDrive();
 
 // Leaves the listings in the current directory as "DIR.DAT" and "DIR1.DAT",
 // each written whole.
-void leaveListingFiles(const DirectoryListing& listings, std::string_view place);
+void leaveListingFiles(const DirectoryListing& listings);

@@ -24,10 +24,10 @@ int runScreens(Ui& ui, ScreenLookup lookup, Next first) {
 
 // On the rows after the cursor, moved up as far as it takes to stay above
 // the frame's bottom row: the stop never scrolls the screen.
-void showFatalStop(Ui& ui, const std::string& text, const std::string& place) {
+void showFatalStop(Ui& ui, const std::string& text, const std::string& screenName) {
   ui.setColour(Role::plain);
   std::vector<std::string> rows;
-  const std::string said = text + " in " + place;
+  const std::string said = text + " in " + screenName;
   for (std::size_t at = 0; at < said.size(); at += screenColumns)
     rows.push_back(said.substr(at, screenColumns));
   rows.push_back("Premere un tasto per tornare al sistema");

@@ -23,6 +23,6 @@ using ScreenLookup = const ScreenEntry& (*)(Screen screen);
 // stop of the print run), 1 after a fatal stop.
 int runScreens(Ui& ui, ScreenLookup lookup, Next first);
 
-// The fatal stop's screen: the text and the place on a new row, then
+// The fatal stop's screen: the text and the screen's name on a new row, then
 // "Premere un tasto per tornare al sistema" and a key.
-void showFatalStop(Ui& ui, const std::string& text, const std::string& place);
+void showFatalStop(Ui& ui, const std::string& text, const std::string& screenName);

@@ -13,15 +13,14 @@
 // "Input oltre la fine del file", one with lines too many "File NOME
 // danneggiato: righe in piu'".
 template <class Value>
-Value readStoredFile(std::string_view dosName, Value (*decode)(std::string_view),
-                     std::string_view place) {
-  std::string bytes = readWholeFile(dosName, place);
+Value readStoredFile(std::string_view dosName, Value (*decode)(std::string_view)) {
+  std::string bytes = readWholeFile(dosName);
   try {
     return decode(bytes);
   } catch (const ExtraLines&) {
     std::string_view name = dosName.substr(dosName.find(':') + 1);
-    throw FatalStop(extraLinesText(std::string(name)), std::string(place));
+    throw FatalStop(extraLinesText(std::string(name)));
   } catch (const ShortFile&) {
-    stopPastTheEnd(place);
+    stopPastTheEnd();
   }
 }

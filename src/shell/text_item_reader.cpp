@@ -5,17 +5,14 @@
 #include "platform/text_file.hpp"
 #include "records/text_items.hpp"
 
-TextItemReader::TextItemReader(std::string_view dosName, std::string_view place)
-    : TextItemReader(textItems(readWholeFile(dosName, place)), place) {}
+TextItemReader::TextItemReader(std::string_view dosName)
+    : TextItemReader(textItems(readWholeFile(dosName))) {}
 
-TextItemReader::TextItemReader(std::vector<std::string> items, std::string_view place)
-    : items_(std::move(items)), place_(place) {}
+TextItemReader::TextItemReader(std::vector<std::string> items) : items_(std::move(items)) {}
 
 std::string TextItemReader::next() {
-  if (atEnd()) stopPastTheEnd(place_);
+  if (atEnd()) stopPastTheEnd();
   return items_[at_++];
 }
 
-void stopPastTheEnd(std::string_view place) {
-  throw FatalStop(cp437("Input oltre la fine del file"), std::string(place));
-}
+void stopPastTheEnd() { throw FatalStop(cp437("Input oltre la fine del file")); }

@@ -9,17 +9,16 @@
 // file".
 class TextItemReader {
  public:
-  TextItemReader(std::string_view dosName, std::string_view place);
+  TextItemReader(std::string_view dosName);
   // The items of bytes already in memory, as if read from a file.
-  TextItemReader(std::vector<std::string> items, std::string_view place);
+  TextItemReader(std::vector<std::string> items);
   std::string next();
   bool atEnd() const { return at_ >= items_.size(); }
 
  private:
   std::vector<std::string> items_;
   std::size_t at_ = 0;
-  std::string place_;
 };
 
 // The fatal stop of a file that ends before the item a reader needs.
-[[noreturn]] void stopPastTheEnd(std::string_view place);
+[[noreturn]] void stopPastTheEnd();

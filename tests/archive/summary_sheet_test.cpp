@@ -34,13 +34,11 @@ class PrintSummarySheet : public ::testing::Test {
   }
   void writeCompanionFiles() {
     writeWholeFile("V12'06'6.DA1",
-                   totalsBytes({"2026", "06", "12", "I2ABC", "JN45AB", 456, 45, "OE5XYZ", 850}),
-                   "test");
-    writeWholeFile(
-        "V12'06'6.DA2",
-        summaryBytes({"PORTABLE", "I2XYZ I2QQQ", "FT-736R", "500", "4X17EL", "MONTE GENEROSO", "CO",
-                      " 23", "MARIO ROSSI", "I2ABC", "GARIBALDI 12", "20100 MILANO", "MI", "   7"}),
-        "test");
+                   totalsBytes({"2026", "06", "12", "I2ABC", "JN45AB", 456, 45, "OE5XYZ", 850}));
+    writeWholeFile("V12'06'6.DA2",
+                   summaryBytes({"PORTABLE", "I2XYZ I2QQQ", "FT-736R", "500", "4X17EL",
+                                 "MONTE GENEROSO", "CO", " 23", "MARIO ROSSI", "I2ABC",
+                                 "GARIBALDI 12", "20100 MILANO", "MI", "   7"}));
   }
 
   TempDir dir;
@@ -58,7 +56,7 @@ TEST_F(PrintSummarySheet, ExampleSheetTwiceOnThePrinter) {
   console.type("M");
   EXPECT_EQ(printSummarySheet(ui, 0).screen, Screen::mainMenu);
   const std::string sheet = archiveFixture("summary_multi_operator_144.txt");
-  EXPECT_EQ(readWholeFile("LPT1.PRN", "test"), sheet + sheet);
+  EXPECT_EQ(readWholeFile("LPT1.PRN"), sheet + sheet);
   EXPECT_EQ(state.contestBaseName, "V12'06'6");
   EXPECT_EQ(console.beeps, 3);
   EXPECT_EQ(console.row(10, 10, 44), "PREMI  : M=MENU   S = ALTRA COPIA :");
@@ -80,7 +78,7 @@ TEST_F(PrintSummarySheet, APrinterCommandEndsWithEachSheetAndItsFailureStops) {
     EXPECT_EQ(stop.text, "Errore di I/O su periferica");
   }
   const std::string sheet = archiveFixture("summary_multi_operator_144.txt");
-  EXPECT_EQ(readWholeFile("paper", "test"), sheet + sheet);
+  EXPECT_EQ(readWholeFile("paper"), sheet + sheet);
   EXPECT_EQ(console.beeps, 1) << "one PREMI, after the first sheet";
 }
 
@@ -89,10 +87,10 @@ TEST_F(PrintSummarySheet, APrinterCommandEndsWithEachSheetAndItsFailureStops) {
 // keeps its own value.
 TEST_F(PrintSummarySheet, AQuotedNameInTheLogSummaryFileChangesThatValueOnly) {
   writeCompanionFiles();
-  std::string bytes = readWholeFile("V12'06'6.DA2", "test");
+  std::string bytes = readWholeFile("V12'06'6.DA2");
   const std::string name = "MARIO ROSSI             ";
   bytes.replace(bytes.find(name), name.size(), "\"Radio\" Club Nord");
-  writeWholeFile("V12'06'6.DA2", bytes, "test");
+  writeWholeFile("V12'06'6.DA2", bytes);
   const LogSummary summary = readLogSummaryFile("V12'06'6");
   EXPECT_EQ(summary.opName, "Radio");
   EXPECT_EQ(summary.squareCount, "23");
@@ -106,10 +104,10 @@ TEST_F(PrintSummarySheet, AQuotedNameInTheLogSummaryFileChangesThatValueOnly) {
 // every later value: the sheet stops as for a line too few, with its text.
 TEST_F(PrintSummarySheet, ALogSummaryFileWithALineTooManyIsDamaged) {
   writeCompanionFiles();
-  std::string bytes = readWholeFile("V12'06'6.DA2", "test");
+  std::string bytes = readWholeFile("V12'06'6.DA2");
   const std::string name = "MARIO ROSSI             ";
   bytes.insert(bytes.find(name), "10\r\n");
-  writeWholeFile("V12'06'6.DA2", bytes, "test");
+  writeWholeFile("V12'06'6.DA2", bytes);
   EXPECT_EQ(fatalTextOf([] { readLogSummaryFile("V12'06'6"); }),
             "File V12'06'6.DA2 danneggiato: righe in piu'");
 }
@@ -127,7 +125,7 @@ TEST_F(PrintSummarySheet, MissingCompanionFileIsTheFatalStop) {
 
 TEST_F(PrintSummarySheet, MissingLogSummaryFileIsTheFatalStopToo) {
   writeCompanionFiles();
-  deleteFileIfPresent("V12'06'6.DA2", "test");
+  deleteFileIfPresent("V12'06'6.DA2");
   console.enter();
   EXPECT_THROW(printSummarySheet(ui, 0), FatalStop);
 }

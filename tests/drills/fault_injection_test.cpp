@@ -61,7 +61,8 @@ class FailingCalls : public HostCalls {
 };
 
 // Runs the screens from the set-up until the script runs out or a fatal
-// stop; gives the stop's text, empty when there was none.
+// stop; gives the stop's text and the name of the screen it is shown in,
+// empty when there was none.
 std::string runUntilStop(LoggingSession& session) {
   Next next{Screen::setUpContest};
   try {
@@ -69,7 +70,7 @@ std::string runUntilStop(LoggingSession& session) {
   } catch (const ScriptExhausted&) {
     return {};
   } catch (const FatalStop& stop) {
-    return stop.text + " | " + stop.place;
+    return stop.text + " | " + screenEntry(next.screen).name;
   }
 }
 

@@ -73,7 +73,6 @@ TEST_F(ContestLogFile, AMissingDataDriveIsAFatalStop) {
     ADD_FAILURE() << "no fatal stop";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.text, "Disco non pronto");
-    EXPECT_EQ(stop.place, "openContestLog");
   }
 }
 

@@ -43,8 +43,8 @@ class LockProbe : public HostCalls {
   int rename(const char* from, const char* to) override {
     if (std::filesystem::path(to).extension() == ".DA1") {
       RecordFile other(37);
-      other.open(logName, "probe");
-      logFreeAtTotals = other.takeWriterLock("probe");
+      other.open(logName);
+      logFreeAtTotals = other.takeWriterLock();
     }
     return HostCalls::rename(from, to);
   }
@@ -183,6 +183,6 @@ TEST(EndOfWork, TheLogStaysLockedUntilTheTotalsAreWritten) {
   ASSERT_TRUE(probe.logFreeAtTotals.has_value());
   EXPECT_FALSE(*probe.logFreeAtTotals);
   RecordFile after(37);
-  after.open(logName, "test");
-  EXPECT_TRUE(after.takeWriterLock("test"));
+  after.open(logName);
+  EXPECT_TRUE(after.takeWriterLock());
 }

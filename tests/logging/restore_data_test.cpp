@@ -152,10 +152,8 @@ TEST(RestoreData, CrashWithoutTotalsFile) {
 TEST(RestoreData, ALongerTotalsFileOrLogIsNamedInOneRow) {
   StoredContest contest;
   contest.putLog(recordBytes({"1200", "I1AAA", "590001", "590000", "JN53GM", 100}));
-  writeWholeFile(
-      logName + ".DA1",
-      crLfText({"2008", "06", "05", "IK1XY", "IK1XY", "JN63GM", " 100", " 1", "I1AAA", " 100"}),
-      "test");
+  writeWholeFile(logName + ".DA1", crLfText({"2008", "06", "05", "IK1XY", "IK1XY", "JN63GM", " 100",
+                                             " 1", "I1AAA", " 100"}));
   contest.console.type("");
   EXPECT_THROW(restoreData(contest.ui, 0), ScriptExhausted) << "at the pause";
   EXPECT_EQ(contest.console.row(12, 22, 80).substr(0, 44),
@@ -244,7 +242,7 @@ TEST(RestoreData, DamagedIdentityLinesAreNotTaken) {
   {
     StoredContest sound;
     sound.putLog(log);
-    writeWholeFile(logName + ".DA1", totalsFile({"2007", "6", "5", "IK1XY", "jn45ab"}), "test");
+    writeWholeFile(logName + ".DA1", totalsFile({"2007", "6", "5", "IK1XY", "jn45ab"}));
     restore(sound);
     EXPECT_EQ(sound.state.contest.ownCall, "IK1XY") << "a sound file is taken";
     EXPECT_EQ(sound.state.contest.maxQso.call, "I9ZZZ");
@@ -253,7 +251,7 @@ TEST(RestoreData, DamagedIdentityLinesAreNotTaken) {
     SCOPED_TRACE(identity.damage);
     StoredContest contest;
     contest.putLog(log);
-    writeWholeFile(logName + ".DA1", totalsFile(identity.lines), "test");
+    writeWholeFile(logName + ".DA1", totalsFile(identity.lines));
     restore(contest);
     const ContestState& c = contest.state.contest;
     EXPECT_EQ(c.ownCall, "I1AB  ");

@@ -150,8 +150,8 @@ TEST(SetUpContest, ALogHeldByAnotherCopyIsRefused) {
   const std::string records(2 * 37, 'x');
   std::ofstream(session.dir / "V05'06'6", std::ios::binary) << records;
   RecordFile otherCopy(37);
-  otherCopy.open("V05'06'6", "other copy");
-  ASSERT_TRUE(otherCopy.takeWriterLock("other copy"));
+  otherCopy.open("V05'06'6");
+  ASSERT_TRUE(otherCopy.takeWriterLock());
   session.typeSetUp();
   session.console.type(" ");
   Next next = setUpContest(session.ui, 0);

@@ -8,7 +8,7 @@ namespace {
 
 TEST(OperatorFile, WrittenFilledToTheWidthsIn136Bytes) {
   OperatorScreen screen;
-  saveOperatorFile("ROSSI.PER", rossiData(), "test");
+  saveOperatorFile("ROSSI.PER", rossiData());
   std::string bytes = fileBytes(screen.dir / "ROSSI.PER");
   EXPECT_EQ(bytes.size(), 136u);
   EXPECT_EQ(bytes, fileBytes(operatorFixture("ROSSI.PER")));
@@ -19,8 +19,8 @@ TEST(OperatorFile, LongValuesAreCutAndReadBackWithoutTrailingBlanks) {
   OperatorData data = rossiData();
   data.opStreet = "Via Giuseppe Garibaldi";
   data.watts = "";
-  saveOperatorFile("ROSSI.PER", data, "test");
-  OperatorData back = loadOperatorFile("ROSSI.PER", "test");
+  saveOperatorFile("ROSSI.PER", data);
+  OperatorData back = loadOperatorFile("ROSSI.PER");
   EXPECT_EQ(back.opStreet, "Via Giuseppe Gar");
   EXPECT_EQ(back.watts, "");
   EXPECT_EQ(back.opName, "Mario Rossi");
@@ -32,7 +32,7 @@ TEST(OperatorFile, ShortFileIsTheFatalStop) {
   OperatorScreen screen;
   std::ofstream(screen.dir / "SHORT.PER", std::ios::binary) << "Mario Rossi\r\nVia Roma\r\n";
   try {
-    loadOperatorFile("SHORT.PER", "test");
+    loadOperatorFile("SHORT.PER");
     FAIL() << "a short file was read";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.text, "Input oltre la fine del file");

@@ -20,7 +20,7 @@ class ReviewOperatorData : public ::testing::Test, protected OperatorScreen {
     state.operatorData = rossiData();
     state.printSetup.sheetBand = "VHF";
     state.contestBaseName = "V05'11'6";
-    state.printer = openPrinter("test");
+    state.printer = openPrinter();
     state.printTarget = state.printer.get();
     state.sheetPrint.squareCount = 7;
   }
@@ -76,9 +76,8 @@ TEST_F(ReviewOperatorData, TwoCharactersReplaceAValueAndOneKeepsIt) {
 TEST_F(ReviewOperatorData, ALoadedValueWithACommaMustBeRetyped) {
   writeWholeFile("ROSSI.PER",
                  operatorBytes({"Mario Rossi", "Via Roma, 5", "20100 Milano", "MI", "Monte Penice",
-                                "PV", "IC-9700", "GS-35B", "500", "4X17EL"}),
-                 "test");
-  state.operatorData = loadOperatorFile("ROSSI.PER", "test");
+                                "PV", "IC-9700", "GS-35B", "500", "4X17EL"}));
+  state.operatorData = loadOperatorFile("ROSSI.PER");
   console.enter();
   console.enter();
   console.line("x");
@@ -103,7 +102,7 @@ TEST_F(ReviewOperatorData, StoringRewritesTheLoadedFileAndGoesOnToTheDrive) {
   Next next = reviewOperatorData(ui, 0);
   EXPECT_EQ(next.screen, Screen::printLogSheets);
   EXPECT_EQ(console.keysLeft(), 0u) << "no key taken by a stored message";
-  OperatorData back = loadOperatorFile("ROSSI.PER", "test");
+  OperatorData back = loadOperatorFile("ROSSI.PER");
   EXPECT_EQ(back.watts, "50");
   EXPECT_EQ(back.opName, "Mario Rossi");
   EXPECT_EQ(fileBytes(dir / "ROSSI.PER").size(), 136u);

@@ -52,10 +52,10 @@ TEST(LeftTemporaries, OnlyTheContestsOwnUnlockedTemporariesAreRemoved) {
 // so the clean-up of another copy never takes it while it is written.
 TEST(LeftTemporaries, AFileBeingWrittenIsNeverTaken) {
   TempDir dir;
-  TemporaryFile made = createTemporaryFor(dir / "V05'06'8.DA1", "test");
+  TemporaryFile made = createTemporaryFor(dir / "V05'06'8.DA1");
   removeLeftTemporaries(dir / "V05'06'8");
   EXPECT_TRUE(std::filesystem::exists(made.path));
-  renameIntoPlace(made, dir / "V05'06'8.DA1", "test");
+  renameIntoPlace(made, dir / "V05'06'8.DA1");
   EXPECT_TRUE(std::filesystem::exists(dir / "V05'06'8.DA1"));
   EXPECT_EQ(made.descriptor, -1);
 }

@@ -33,9 +33,9 @@ Outcome printedWith(const std::string& target, int lines) {
   setenv("TRAFILOG_PRINTER", target.c_str(), 1);
   const auto start = steady_clock::now();
   std::string text = fatalTextOf([&] {
-    auto printer = openPrinter("test");
+    auto printer = openPrinter();
     for (int n = 0; n < lines; ++n) printer->writeLine(std::string(200, 'x'));
-    printer->close("test");
+    printer->close();
   });
   return {text, std::chrono::duration_cast<milliseconds>(steady_clock::now() - start)};
 }
@@ -72,10 +72,10 @@ TEST(PrinterCommand, ItsExitStatusCountsAndNothingHangsPastTheBound) {
 TEST(PrinterCommand, ItsOutputIsAppendedToLpt1ErrAndItStartsAgainAfterEachClose) {
   TempDir dir;
   setenv("TRAFILOG_PRINTER", "|sh -c 'echo request id is 7; cat >>paper; echo done >&2'", 1);
-  auto printer = openPrinter("test");
+  auto printer = openPrinter();
   for (const char* line : {"FOGLIO 1", "FOGLIO 2"}) {
     printer->writeLine(line);
-    printer->close("test");
+    printer->close();
   }
   EXPECT_EQ(fileBytes(dir / "paper"), "FOGLIO 1\r\nFOGLIO 2\r\n");
   EXPECT_EQ(fileBytes(dir / "LPT1.ERR"), "request id is 7\ndone\nrequest id is 7\ndone\n");
@@ -86,7 +86,7 @@ TEST(PrinterCommand, ItsOutputIsAppendedToLpt1ErrAndItStartsAgainAfterEachClose)
 TEST(PrinterCommand, ItsOutputIsBoundedInEachPrintRun) {
   TempDir dir;
   setenv("TRAFILOG_PRINTER", "|sh -c 'yes | head -c 200000; cat >paper'", 1);
-  auto printer = openPrinter("test");
+  auto printer = openPrinter();
   const std::string kept = [] {
     std::string y;
     while (y.size() < 65536) y += "y\n";
@@ -96,7 +96,7 @@ TEST(PrinterCommand, ItsOutputIsBoundedInEachPrintRun) {
       kept + "trafilog: altri 134464 byte scritti dal comando di stampa non registrati\n";
   for (int run = 1; run <= 2; ++run) {
     printer->writeLine("FOGLIO");
-    EXPECT_EQ(fatalTextOf([&] { printer->close("test"); }), "(no fatal stop)");
+    EXPECT_EQ(fatalTextOf([&] { printer->close(); }), "(no fatal stop)");
   }
   EXPECT_EQ(fileBytes(dir / "LPT1.ERR"), said + said);
   EXPECT_EQ(fileBytes(dir / "paper"), "FOGLIO\r\n");
@@ -141,7 +141,7 @@ TEST(PrinterCommand, ALinkPlantedAtLpt1ErrIsNotWrittenThrough) {
   std::filesystem::create_symlink(outside / "kept", dir / "LPT1.ERR");
   std::filesystem::current_path(dir.path());
   setenv("TRAFILOG_PRINTER", "|sh -c 'echo planted; cat >paper'", 1);
-  auto printer = openPrinter("test");
+  auto printer = openPrinter();
   EXPECT_EQ(fatalTextOf([&] { printer->writeLine("x"); }), "Percorso di ricerca non trovato");
   EXPECT_EQ(fileBytes(outside / "kept"), "kept\n");
 }

@@ -19,15 +19,15 @@ namespace {
 TEST(Printer, AppendsCp437LinesWithCrLfToLpt1PrnByDefault) {
   TempDir dir;
   {
-    auto printer = openPrinter("test");
+    auto printer = openPrinter();
     printer->writeLine(
         "\x1b"
         "E\xC9\xCD\xBB");
     printer->writeLine("");
   }
-  auto printer = openPrinter("test");
+  auto printer = openPrinter();
   printer->writeLine("N\xF8 1");
-  printer->close("test");
+  printer->close();
   EXPECT_EQ(fileBytes(dir / "LPT1.PRN"),
             "\x1b"
             "E\xC9\xCD\xBB\r\n\r\nN\xF8 1\r\n");
@@ -36,17 +36,17 @@ TEST(Printer, AppendsCp437LinesWithCrLfToLpt1PrnByDefault) {
 TEST(Printer, NamedFileAndCommandReceiveTheSameBytes) {
   TempDir dir;
   setenv("TRAFILOG_PRINTER", (dir / "paper.txt").c_str(), 1);
-  auto toFile = openPrinter("test");
+  auto toFile = openPrinter();
   toFile->writeLine("RIGA 1");
-  toFile->close("test");
+  toFile->close();
   EXPECT_EQ(fileBytes(dir / "paper.txt"), "RIGA 1\r\n");
 
   setenv("TRAFILOG_PRINTER", ("|dd status=none 'of=" + (dir / "piped out").string() + "'").c_str(),
          1);
-  auto toCommand = openPrinter("test");
+  auto toCommand = openPrinter();
   toCommand->writeLine("RIGA 1");
   toCommand->writeLine("\xB3 2");
-  toCommand->close("test");
+  toCommand->close();
   EXPECT_EQ(fileBytes(dir / "piped out"), "RIGA 1\r\n\xB3 2\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "LPT1.PRN"));
 }
@@ -58,7 +58,7 @@ TEST(Printer, PortsThatCannotBeOpenedAreUnavailableAtTheFirstLine) {
   for (const char* target : {"/dev/no-such-printer", "|no-such-printer-command -o raw", "|"}) {
     setenv("TRAFILOG_PRINTER", target, 1);
     std::unique_ptr<LineSink> printer;
-    EXPECT_EQ(fatalTextOf([&] { printer = openPrinter("test"); }), "(no fatal stop)") << target;
+    EXPECT_EQ(fatalTextOf([&] { printer = openPrinter(); }), "(no fatal stop)") << target;
     EXPECT_EQ(fatalTextOf([&] { printer->writeLine("x"); }), "Periferica non disponibile")
         << target;
   }
@@ -68,7 +68,7 @@ TEST(Printer, PortsThatCannotBeOpenedAreUnavailableAtTheFirstLine) {
 TEST(Printer, ACommandThatStopsReadingIsAnIoErrorNotACrash) {
   TempDir dir;
   setenv("TRAFILOG_PRINTER", "|true", 1);
-  auto printer = openPrinter("test");
+  auto printer = openPrinter();
   std::string line(1000, 'x');
   EXPECT_EQ(fatalTextOf([&] {
               for (int n = 0; n < 100000; ++n) printer->writeLine(line);
@@ -99,7 +99,7 @@ TEST(Printer, DeviceFaultsAndAFullPrinterFileEndInTheirTexts) {
   };
   for (const Case& c : cases) {
     setenv("TRAFILOG_PRINTER", c.target.c_str(), 1);
-    auto printer = openPrinter("test");
+    auto printer = openPrinter();
     RecordingHostCalls host;
     host.failures["write"] = c.error;
     HostCallsOverride seam(host);
@@ -113,13 +113,13 @@ TEST(Printer, DeviceFaultsAndAFullPrinterFileEndInTheirTexts) {
 TEST(PrintFile, IsFilledUnderATemporaryNameAndRenamedOnlyWhenClosed) {
   TempDir dir;
   std::ofstream(dir / "V05'06'8.CPY") << "old run\r\n";
-  auto printFile = createPrintFile("V05'06'8.CPY", "test");
+  auto printFile = createPrintFile("V05'06'8.CPY");
   printFile->writeLine("FOGLIO 1");
   EXPECT_EQ(fileBytes(dir / "V05'06'8.CPY"), "old run\r\n");
-  printFile->close("test");
+  printFile->close();
   EXPECT_EQ(fileBytes(dir / "V05'06'8.CPY"), "FOGLIO 1\r\n");
   {
-    auto again = createPrintFile("A:V05'06'8.CPY", "test");
+    auto again = createPrintFile("A:V05'06'8.CPY");
     again->writeLine("FOGLIO 2");
   }
   EXPECT_EQ(fileBytes(dir / "V05'06'8.CPY"), "FOGLIO 1\r\n");
@@ -130,7 +130,7 @@ TEST(PrintFile, AFailedWriteLeavesTheOldFileAndNoPartOfTheNewOne) {
   TempDir dir;
   std::ofstream(dir / "V05'06'8.CPY") << "old run\r\n";
   {
-    auto printFile = createPrintFile("V05'06'8.CPY", "test");
+    auto printFile = createPrintFile("V05'06'8.CPY");
     printFile->writeLine("FOGLIO 1");
     RecordingHostCalls host;
     host.failures["write"] = ENOSPC;

@@ -13,14 +13,14 @@ TEST(RecordFileForReading, ReadsRecordsAndNeverWritesOrCreates) {
   std::ofstream(dir / "V12'06'6", std::ios::binary) << "ABC"
                                                     << "DEF";
   RecordFile file(3);
-  file.openForReading("A:V12'06'6", "test");
-  EXPECT_EQ(file.byteLength("test"), 6);
-  EXPECT_EQ(file.read(2, "test"), "DEF");
-  EXPECT_THROW(file.write(3, "GHI", "test"), FatalStop);
-  EXPECT_EQ(file.byteLength("test"), 6);
+  file.openForReading("A:V12'06'6");
+  EXPECT_EQ(file.byteLength(), 6);
+  EXPECT_EQ(file.read(2), "DEF");
+  EXPECT_THROW(file.write(3, "GHI"), FatalStop);
+  EXPECT_EQ(file.byteLength(), 6);
 
   RecordFile missing(3);
-  EXPECT_THROW(missing.openForReading("A:V13'06'6", "test"), FatalStop);
+  EXPECT_THROW(missing.openForReading("A:V13'06'6"), FatalStop);
   EXPECT_FALSE(std::filesystem::exists(dir / "V13'06'6"));
 }
 

@@ -32,17 +32,17 @@ TEST(RecordFile, CreatingSyncsTheDirectoryAndEveryWriteIsSyncedBeforeItReturns) 
   RecordingHostCalls host;
   HostCallsOverride seam(host);
   RecordFile file(37);
-  file.open("A:V05'06'8", "test");
+  file.open("A:V05'06'8");
   EXPECT_EQ(host.calls, (std::vector<std::string>{"open V05'06'8", "open+create V05'06'8",
                                                   "open <dir>", "fsync <dir>", "close <dir>"}));
   for (long n = 1; n <= 3; ++n) {
     host.calls.clear();
-    file.write(n, recordOf(n), "test");
+    file.write(n, recordOf(n));
     EXPECT_EQ(host.calls, (std::vector<std::string>{"pwrite V05'06'8", "fdatasync V05'06'8"}));
   }
   file.close();
   host.calls.clear();
-  file.open("A:V05'06'8", "test");
+  file.open("A:V05'06'8");
   EXPECT_EQ(host.calls, (std::vector<std::string>{"open V05'06'8"}))
       << "an existing file is opened without creating it again";
 }
@@ -50,15 +50,15 @@ TEST(RecordFile, CreatingSyncsTheDirectoryAndEveryWriteIsSyncedBeforeItReturns) 
 TEST(RecordFile, RecordsLandAtTheirNumberAndReadBackPastTheEndAsBlanks) {
   TempDir dir;
   RecordFile file(37);
-  file.open("V05'06'8", "test");
-  EXPECT_EQ(file.byteLength("test"), 0);
-  file.write(1, recordOf(1), "test");
-  file.write(2, recordOf(2), "test");
-  file.write(1, recordOf(9), "test");
+  file.open("V05'06'8");
+  EXPECT_EQ(file.byteLength(), 0);
+  file.write(1, recordOf(1));
+  file.write(2, recordOf(2));
+  file.write(1, recordOf(9));
   EXPECT_EQ(fileBytes(dir / "V05'06'8"), recordOf(9) + recordOf(2));
-  EXPECT_EQ(file.byteLength("test"), 74);
-  EXPECT_EQ(file.read(2, "test"), recordOf(2));
-  EXPECT_EQ(file.read(3, "test"), std::string(37, ' '));
+  EXPECT_EQ(file.byteLength(), 74);
+  EXPECT_EQ(file.read(2), recordOf(2));
+  EXPECT_EQ(file.read(3), std::string(37, ' '));
 }
 
 TEST(RecordFile, KilledWriterLosesNoRecordWhoseWriteReturned) {
@@ -70,9 +70,9 @@ TEST(RecordFile, KilledWriterLosesNoRecordWhoseWriteReturned) {
   if (child == 0) {
     ::close(acknowledgements[0]);
     RecordFile file(37);
-    file.open("V05'06'8", "writer");
+    file.open("V05'06'8");
     for (long n = 1; n <= 600; ++n) {
-      file.write(n, recordOf(n), "writer");
+      file.write(n, recordOf(n));
       if (::write(acknowledgements[1], &n, sizeof n) != sizeof n) _exit(2);
     }
     pause();
@@ -118,13 +118,13 @@ TEST(RecordFile, HostFailuresEndInTheirItalianText) {
     SCOPED_TRACE(std::string(injected.call) + " " + std::to_string(injected.error));
     TempDir dir;
     RecordFile file(37);
-    if (std::string(injected.call) != "open") file.open("V05'06'8", "test");
+    if (std::string(injected.call) != "open") file.open("V05'06'8");
     RecordingHostCalls host;
     host.failures[injected.call] = injected.error;
     HostCallsOverride seam(host);
     EXPECT_EQ(fatalTextOf([&] {
-                file.open("V05'06'8", "test");
-                file.write(1, recordOf(1), "test");
+                file.open("V05'06'8");
+                file.write(1, recordOf(1));
               }),
               cp437(injected.text));
   }
@@ -149,15 +149,15 @@ class OneFailedSync : public HostCalls {
 TEST(RecordFile, AFailedSyncUndoesTheWrite) {
   TempDir dir;
   RecordFile file(37);
-  file.open("V05'06'8", "test");
-  file.write(1, recordOf(1), "test");
-  file.write(2, recordOf(2), "test");
+  file.open("V05'06'8");
+  file.write(1, recordOf(1));
+  file.write(2, recordOf(2));
   const std::string before = fileBytes(dir / "V05'06'8");
   for (long number : {3L, 1L}) {
     SCOPED_TRACE(number);
     OneFailedSync host;
     HostCallsOverride seam(host);
-    EXPECT_EQ(fatalTextOf([&] { file.write(number, recordOf(9), "test"); }),
+    EXPECT_EQ(fatalTextOf([&] { file.write(number, recordOf(9)); }),
               "Errore di supporto del disco");
     EXPECT_EQ(fileBytes(dir / "V05'06'8"), before);
   }
@@ -167,12 +167,11 @@ TEST(RecordFile, RealHostFailuresEndInTheirItalianText) {
   TempDir dir;
   setenv("TRAFILOG_DRIVE_A", (dir / "no-such-drive").c_str(), 1);
   RecordFile file(37);
-  EXPECT_EQ(fatalTextOf([&] { file.open("A:V05'06'8", "test"); }), "Disco non pronto");
+  EXPECT_EQ(fatalTextOf([&] { file.open("A:V05'06'8"); }), "Disco non pronto");
 
   std::ofstream(dir / "plain") << "x";
   setenv("TRAFILOG_DRIVE_D", (dir / "plain").c_str(), 1);
-  EXPECT_EQ(fatalTextOf([&] { file.open("D:V05'06'8", "test"); }),
-            "Percorso di ricerca non trovato");
+  EXPECT_EQ(fatalTextOf([&] { file.open("D:V05'06'8"); }), "Percorso di ricerca non trovato");
 }
 
 // One writer at a time: a second open of the file, from this program or
@@ -181,20 +180,20 @@ TEST(RecordFile, RealHostFailuresEndInTheirItalianText) {
 TEST(RecordFile, OneWriterHoldsTheLockUntilItCloses) {
   TempDir dir;
   RecordFile first(37), second(37);
-  first.open("V05'06'8", "test");
-  ASSERT_TRUE(first.takeWriterLock("test"));
-  second.open("V05'06'8", "test");
-  EXPECT_FALSE(second.takeWriterLock("test"));
+  first.open("V05'06'8");
+  ASSERT_TRUE(first.takeWriterLock());
+  second.open("V05'06'8");
+  EXPECT_FALSE(second.takeWriterLock());
   first.close();
-  EXPECT_TRUE(second.takeWriterLock("test"));
+  EXPECT_TRUE(second.takeWriterLock());
 
   for (int error : {ENOLCK, EOPNOTSUPP}) {
     RecordingHostCalls host;
     host.failures["flock"] = error;
     HostCallsOverride seam(host);
     RecordFile third(37);
-    third.open("V05'06'8", "test");
-    EXPECT_TRUE(third.takeWriterLock("test")) << error;
+    third.open("V05'06'8");
+    EXPECT_TRUE(third.takeWriterLock()) << error;
   }
 }
 
@@ -252,9 +251,8 @@ TEST(RecordFile, APathThatIsNoRegularFileIsRefusedAtOpening) {
     std::filesystem::remove_all(log);
     c.plant(log);
     RecordFile file(37);
-    EXPECT_EQ(fatalTextOf([&] { file.open("A:V05'06'8", "test"); }), cp437(c.text)) << c.what;
-    EXPECT_EQ(fatalTextOf([&] { file.openForReading("A:V05'06'8", "test"); }), cp437(c.text))
-        << c.what;
+    EXPECT_EQ(fatalTextOf([&] { file.open("A:V05'06'8"); }), cp437(c.text)) << c.what;
+    EXPECT_EQ(fatalTextOf([&] { file.openForReading("A:V05'06'8"); }), cp437(c.text)) << c.what;
     EXPECT_FALSE(file.isOpen()) << c.what;
   }
   EXPECT_EQ(fileBytes(dir / "outside.txt"), "keep me");
@@ -262,7 +260,7 @@ TEST(RecordFile, APathThatIsNoRegularFileIsRefusedAtOpening) {
   // A drive directory whose name is longer than the system takes.
   setenv("TRAFILOG_DRIVE_A", (dir / std::string(300, 'd')).c_str(), 1);
   RecordFile file(37);
-  EXPECT_EQ(fatalTextOf([&] { file.open("A:V05'06'8", "test"); }), "Nome del file errato");
+  EXPECT_EQ(fatalTextOf([&] { file.open("A:V05'06'8"); }), "Nome del file errato");
 }
 
 // A path swapped between the look at it and the open: what the open gave is
@@ -283,9 +281,9 @@ TEST(RecordFile, WhatTheOpenGaveIsCheckedAgain) {
   OpenedAsAFifo host;
   HostCallsOverride seam(host);
   RecordFile file(37);
-  EXPECT_EQ(fatalTextOf([&] { file.open("V05'06'8", "test"); }),
+  EXPECT_EQ(fatalTextOf([&] { file.open("V05'06'8"); }),
             cp437("Il log del contest non è un file normale"));
-  EXPECT_EQ(fatalTextOf([&] { file.openForReading("V05'06'8", "test"); }),
+  EXPECT_EQ(fatalTextOf([&] { file.openForReading("V05'06'8"); }),
             cp437("Il log del contest non è un file normale"));
   EXPECT_FALSE(file.isOpen());
 }
@@ -297,9 +295,9 @@ TEST(RecordFile, ALinkToARegularFileInsideTheDriveKeepsWorking) {
   std::ofstream(dir / "logs" / "real", std::ios::binary) << recordOf(1);
   std::filesystem::create_symlink("logs/real", dir / "V05'06'8");
   RecordFile file(37);
-  file.open("V05'06'8", "test");
-  ASSERT_TRUE(file.takeWriterLock("test"));
-  file.write(2, recordOf(2), "test");
+  file.open("V05'06'8");
+  ASSERT_TRUE(file.takeWriterLock());
+  file.write(2, recordOf(2));
   EXPECT_EQ(fileBytes(dir / "logs" / "real"), recordOf(1) + recordOf(2));
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "V05'06'8"));
 }

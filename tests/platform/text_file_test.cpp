@@ -20,7 +20,7 @@ TEST(TextFile, WritesTheBytesUnderATemporaryNameThenRenames) {
   TempDir dir;
   RecordingHostCalls host;
   HostCallsOverride seam(host);
-  writeWholeFile("V05'06'8.DA1", "IK2ABC\r\n 1234\r\n" + cp437("Città") + "\r\n\r\n", "test");
+  writeWholeFile("V05'06'8.DA1", "IK2ABC\r\n 1234\r\n" + cp437("Città") + "\r\n\r\n");
   EXPECT_EQ(fileBytes(dir / "V05'06'8.DA1"), "IK2ABC\r\n 1234\r\nCitt\x85\r\n\r\n");
   // Locked from its creation to the end of its rename.
   EXPECT_EQ(host.calls, (std::vector<std::string>{
@@ -49,7 +49,7 @@ TEST(TextFile, ATemporaryNameThatIsTakenIsNeverWrittenInto) {
   TempDir dir;
   NamePlantedAtOpen host;
   HostCallsOverride seam(host);
-  writeWholeFile("V05'06'8.DA1", "new\r\n", "test");
+  writeWholeFile("V05'06'8.DA1", "new\r\n");
   ASSERT_FALSE(host.planted.empty());
   EXPECT_EQ(fileBytes(host.planted), "planted");
   EXPECT_EQ(fileBytes(dir / "V05'06'8.DA1"), "new\r\n");
@@ -57,11 +57,11 @@ TEST(TextFile, ATemporaryNameThatIsTakenIsNeverWrittenInto) {
 
 TEST(TextFile, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
   TempDir dir;
-  writeWholeFile("ROSSI.PER", "old\r\n", "test");
+  writeWholeFile("ROSSI.PER", "old\r\n");
   RecordingHostCalls host;
   host.failures["write"] = ENOSPC;
   HostCallsOverride seam(host);
-  EXPECT_EQ(fatalTextOf([] { writeWholeFile("ROSSI.PER", "new\r\n", "test"); }), "Disco pieno");
+  EXPECT_EQ(fatalTextOf([] { writeWholeFile("ROSSI.PER", "new\r\n"); }), "Disco pieno");
   EXPECT_EQ(fileBytes(dir / "ROSSI.PER"), "old\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -69,7 +69,7 @@ TEST(TextFile, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
 TEST(TextFile, ReplacesAFileUnderTheCaseItHasOnDisk) {
   TempDir dir;
   std::ofstream(dir / "rossi.per") << "old\r\n";
-  writeWholeFile("ROSSI.PER", "new\r\n", "test");
+  writeWholeFile("ROSSI.PER", "new\r\n");
   EXPECT_EQ(fileBytes(dir / "rossi.per"), "new\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "ROSSI.PER"));
 }
@@ -77,18 +77,18 @@ TEST(TextFile, ReplacesAFileUnderTheCaseItHasOnDisk) {
 TEST(TextFile, ExistenceReadingAndDeletion) {
   TempDir dir;
   EXPECT_FALSE(fileExists("V05'06'8.DA2"));
-  EXPECT_EQ(fatalTextOf([] { readWholeFile("V05'06'8.DA2", "test"); }), "File non trovato");
-  EXPECT_NO_THROW(deleteFileIfPresent("V05'06'8.DA2", "test")) << "one already gone is no fault";
+  EXPECT_EQ(fatalTextOf([] { readWholeFile("V05'06'8.DA2"); }), "File non trovato");
+  EXPECT_NO_THROW(deleteFileIfPresent("V05'06'8.DA2")) << "one already gone is no fault";
   std::filesystem::create_directory(dir / "DIR.DAT");
   EXPECT_FALSE(fileExists("DIR.DAT")) << "a directory is not a file";
-  writeWholeFile("V05'06'8.DA2", "1\r\n2\r\n", "test");
+  writeWholeFile("V05'06'8.DA2", "1\r\n2\r\n");
   EXPECT_TRUE(fileExists("v05'06'8.da2"));
-  EXPECT_EQ(readWholeFile("V05'06'8.DA2", "test"), "1\r\n2\r\n");
-  deleteFileIfPresent("V05'06'8.DA2", "test");
+  EXPECT_EQ(readWholeFile("V05'06'8.DA2"), "1\r\n2\r\n");
+  deleteFileIfPresent("V05'06'8.DA2");
   EXPECT_FALSE(fileExists("V05'06'8.DA2"));
   setenv("TRAFILOG_DRIVE_B", (dir / "missing").c_str(), 1);
-  EXPECT_EQ(fatalTextOf([] { readWholeFile("B:X.DA1", "test"); }), "Disco non pronto");
-  EXPECT_EQ(fatalTextOf([] { writeWholeFile("B:X.DA1", "1\r\n", "test"); }), "Disco non pronto");
+  EXPECT_EQ(fatalTextOf([] { readWholeFile("B:X.DA1"); }), "Disco non pronto");
+  EXPECT_EQ(fatalTextOf([] { writeWholeFile("B:X.DA1", "1\r\n"); }), "Disco non pronto");
 }
 
 TEST(FileCopy, CopiesByteForByteThroughATemporaryNameAndMakesNoScratchFile) {
@@ -98,7 +98,7 @@ TEST(FileCopy, CopiesByteForByteThroughATemporaryNameAndMakesNoScratchFile) {
   std::ofstream(dir / "V05'06'8", std::ios::binary) << bytes;
   RecordingHostCalls host;
   HostCallsOverride seam(host);
-  copyFile("C:V05'06'8", "C:V05'06'8.BAK", "test");
+  copyFile("C:V05'06'8", "C:V05'06'8.BAK");
   EXPECT_EQ(fileBytes(dir / "V05'06'8.BAK"), bytes);
   EXPECT_NE(
       std::find(host.calls.begin(), host.calls.end(), "rename .V05'06'8.BAK.*.tmp V05'06'8.BAK"),
@@ -113,10 +113,10 @@ TEST(FileCopy, AFailedCopyLeavesNoHalfCopyUnderTheRealName) {
   RecordingHostCalls host;
   host.failures["fsync"] = EIO;
   HostCallsOverride seam(host);
-  EXPECT_EQ(fatalTextOf([] { copyFile("V05'06'8", "V05'06'8.BAK", "test"); }),
+  EXPECT_EQ(fatalTextOf([] { copyFile("V05'06'8", "V05'06'8.BAK"); }),
             "Errore di supporto del disco");
   EXPECT_FALSE(std::filesystem::exists(dir / "V05'06'8.BAK"));
-  EXPECT_EQ(fatalTextOf([] { copyFile("V06'06'8", "V06'06'8.BAK", "test"); }), "File non trovato");
+  EXPECT_EQ(fatalTextOf([] { copyFile("V06'06'8", "V06'06'8.BAK"); }), "File non trovato");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class OutputMenus : public ::testing::Test {
                           "GS-35B    ",
                           "500",
                           "4X17EL  "};
-    state.printer = openPrinter("test");
+    state.printer = openPrinter();
     state.printTarget = state.printer.get();
   }
 
@@ -75,7 +75,7 @@ TEST_F(OutputMenus, PrintFileOnTheDataDriveBecomesTheTarget) {
   EXPECT_EQ(console.row(20, 10, 53), "STAMPA REINDIRIZZATA SU FILE :A:V05'11'6.CPY");
   EXPECT_EQ(console.colourAt(20, 10), std::make_pair(2, 0));
   state.printTarget->writeLine("RIGA");
-  state.printFile->close("test");
+  state.printFile->close();
   EXPECT_EQ(fileBytes(dir / "floppy" / "V05'11'6.CPY"), "RIGA\r\n");
 }
 
@@ -123,13 +123,12 @@ TEST_F(OutputMenus, FailingSummaryWriteIsTheFatalStop) {
     chooseOutput(ui);
     FAIL() << "the write did not fail";
   } catch (const FatalStop& stop) {
-    EXPECT_FALSE(stop.text.empty());
-    EXPECT_EQ(stop.place, "STAMPA LOG");
+    EXPECT_EQ(stop.text, "Errore di accesso al percorso di ricerca del file");
   }
 }
 
 TEST_F(OutputMenus, AnotherCopyOnThePrinterAfterAPrintFile) {
-  state.printFile = createPrintFile("C:V05'11'6.CPY", "test");
+  state.printFile = createPrintFile("C:V05'11'6.CPY");
   state.printTarget = state.printFile.get();
   console.type("zs");
   Next next = askAnotherCopy(ui, 0);

@@ -37,10 +37,8 @@ class PrintLogSheets : public ::testing::Test {
   }
   void copyFixtureLog(const std::string& name) { writeLog(fixtureBytes(name)); }
   void writeTotals(long qrbTotal, long qsoCount, long qrbBest) {
-    writeWholeFile(
-        logName + ".DA1",
-        totalsBytes({"2026", "06", "12", "I2ABC", "JN45AB", qrbTotal, qsoCount, "I0CKK", qrbBest}),
-        "test");
+    writeWholeFile(logName + ".DA1", totalsBytes({"2026", "06", "12", "I2ABC", "JN45AB", qrbTotal,
+                                                  qsoCount, "I0CKK", qrbBest}));
   }
   std::string printed() const {
     std::string bytes;
@@ -83,7 +81,7 @@ TEST_F(PrintLogSheets, FortyContactsFillOneSheetAndAFurtherCopyIsTheSame) {
   EXPECT_EQ(run().screen, Screen::askAnotherCopy);
   EXPECT_EQ(printed(), fixtureBytes("sheets_laser_40.txt"));
   EXPECT_EQ(state.sheetPrint.squareCount, 7);
-  const std::vector<std::string> summary = crLfLines(readWholeFile(logName + ".DA2", "test"));
+  const std::vector<std::string> summary = crLfLines(readWholeFile(logName + ".DA2"));
   ASSERT_EQ(summary.size(), 14u);
   EXPECT_EQ(summary[7], " 7");
 }
@@ -148,7 +146,7 @@ TEST_F(PrintLogSheets, UntrustedTotalsFileGivesWayToTheLog) {
   };
   copyFixtureLog("log_40_contacts");
   for (const Case& c : cases) {
-    writeWholeFile(logName + ".DA1", crLfText(c.lines), "test");
+    writeWholeFile(logName + ".DA1", crLfText(c.lines));
     run();
     EXPECT_EQ(printed(), fixtureBytes("sheets_laser_40.txt")) << c.what;
   }
@@ -306,8 +304,8 @@ TEST_F(PrintLogSheets, ReadsEachRecordOnceAndWritesASheetAtATime) {
   };
   setenv("TRAFILOG_PRINTER", (dir / "PAPER.PRN").c_str(), 1);
   const Target targets[] = {
-      {"printer", [] { return openPrinter("test"); }, "PAPER.PRN", dir / "PAPER.PRN"},
-      {"print file", [] { return createPrintFile("A:" + logName + ".CPY", "test"); },
+      {"printer", [] { return openPrinter(); }, "PAPER.PRN", dir / "PAPER.PRN"},
+      {"print file", [] { return createPrintFile("A:" + logName + ".CPY"); },
        "." + logName + ".CPY.*.tmp", dir / (logName + ".CPY")},
   };
   for (const Target& target : targets) {
@@ -317,7 +315,7 @@ TEST_F(PrintLogSheets, ReadsEachRecordOnceAndWritesASheetAtATime) {
     state.printTarget = sinkUnderTest.get();
     state.printFile.reset();
     printLogSheets(ui, 0);
-    sinkUnderTest->close("test");
+    sinkUnderTest->close();
     EXPECT_EQ(host.count("pread", logName), 600) << target.what;
     EXPECT_EQ(host.count("write", target.shownName), 1 + 15) << target.what;
     EXPECT_EQ(fileBytes(target.paper), linePerLine) << target.what;
@@ -339,10 +337,10 @@ TEST_F(PrintLogSheets, PrintFileIsInPlaceWhenTheRunEnds) {
   auto printer = std::make_unique<CapturedLines>();
   CapturedLines* printerLines = printer.get();
   state.printer = std::move(printer);
-  state.printFile = createPrintFile("A:" + logName + ".CPY", "test");
+  state.printFile = createPrintFile("A:" + logName + ".CPY");
   state.printTarget = state.printFile.get();
   printLogSheets(ui, 0);
-  EXPECT_EQ(readWholeFile("A:" + logName + ".CPY", "test"), fixtureBytes("sheets_laser_40.txt"));
+  EXPECT_EQ(readWholeFile("A:" + logName + ".CPY"), fixtureBytes("sheets_laser_40.txt"));
   EXPECT_EQ(state.printTarget, printerLines);
   EXPECT_TRUE(printerLines->lines.empty());
 }
@@ -351,13 +349,13 @@ TEST_F(PrintLogSheets, PrintFileIsInPlaceWhenTheRunEnds) {
 // sheets of the earlier run, and leaves no part of its own behind.
 TEST_F(PrintLogSheets, ADamagedLogKeepsTheOldPrintFile) {
   writeLog(recordBytes({"1400", "I1AA", "590001", "590001", "JN45AB", 5}) + "X");
-  writeWholeFile("A:" + logName + ".CPY", crLfText({"old run"}), "test");
-  state.printFile = createPrintFile("A:" + logName + ".CPY", "test");
+  writeWholeFile("A:" + logName + ".CPY", crLfText({"old run"}));
+  state.printFile = createPrintFile("A:" + logName + ".CPY");
   state.printTarget = state.printFile.get();
   console.type(" ");
   EXPECT_EQ(printLogSheets(ui, 0).screen, Screen::exitProgram);
   state = ProgramState{};
-  EXPECT_EQ(readWholeFile("A:" + logName + ".CPY", "test"), "old run\r\n");
+  EXPECT_EQ(readWholeFile("A:" + logName + ".CPY"), "old run\r\n");
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
   }

@@ -22,7 +22,7 @@ class CapturedLines : public LineSink {
     }
     lines.emplace_back(text);
   }
-  void close(std::string_view) override { ++closes; }
+  void close() override { ++closes; }
   int closes = 0;
   int writes = 0;
   std::vector<std::string> lines;

@@ -102,22 +102,22 @@ TEST(DirectoryListing, FindCurrentDriveGivesTheDriveAndWritesNothing) {
   EXPECT_EQ(current.letter, "C:");
   EXPECT_FALSE(fileExists("DIR.DAT"));
   EXPECT_FALSE(fileExists("DIR1.DAT"));
-  EXPECT_EQ(listingHeader(listings.sorted, "test"), "Directory of C:\\CONTEST");
+  EXPECT_EQ(listingHeader(listings.sorted), "Directory of C:\\CONTEST");
   EXPECT_EQ(listings.sorted, sortedListing(listings.listing));
   EXPECT_EQ(fileRows(linesOf(listings.listing)), std::vector<std::string>{"V05'06'8    "});
 
-  leaveListingFiles(listings, "test");
-  EXPECT_EQ(readWholeFile("DIR.DAT", "test"), listings.listing);
-  EXPECT_EQ(readWholeFile("DIR1.DAT", "test"), listings.sorted);
-  deleteListingFiles("test");
+  leaveListingFiles(listings);
+  EXPECT_EQ(readWholeFile("DIR.DAT"), listings.listing);
+  EXPECT_EQ(readWholeFile("DIR1.DAT"), listings.sorted);
+  deleteListingFiles();
   EXPECT_FALSE(fileExists("DIR.DAT"));
   EXPECT_FALSE(fileExists("DIR1.DAT"));
-  deleteListingFiles("test");
+  deleteListingFiles();
 }
 
 TEST(DirectoryListing, AListingWithoutHeaderIsReadPastItsEnd) {
   try {
-    listingHeader(crLfText({"V05'06'8", "        1 file(s)"}), "test");
+    listingHeader(crLfText({"V05'06'8", "        1 file(s)"}));
     ADD_FAILURE() << "no fatal stop";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.text, "Input oltre la fine del file");

@@ -19,7 +19,7 @@ Next countingStart(Ui& ui, int stage) {
 
 Next endingMenu(Ui&, int) { return {Screen::exitProgram}; }
 
-Next failingScreen(Ui&, int) { throw FatalStop("Disco pieno", "writeQsoRecord"); }
+Next failingScreen(Ui&, int) { throw FatalStop("Disco pieno"); }
 
 Next exhaustedScreen(Ui&, int) { throw std::bad_alloc(); }
 

@@ -10,8 +10,8 @@ namespace {
 
 TEST(TextItemReader, GivesItemsInOrderThenStopsPastTheEnd) {
   TempDir dir;
-  writeWholeFile("ROSSI.PER", "IK2ABC\r\n 42\r\n", "test");
-  TextItemReader reader("ROSSI.PER", "lettura");
+  writeWholeFile("ROSSI.PER", "IK2ABC\r\n 42\r\n");
+  TextItemReader reader("ROSSI.PER");
   EXPECT_EQ(reader.next(), "IK2ABC");
   EXPECT_FALSE(reader.atEnd());
   EXPECT_EQ(reader.next(), "42");
@@ -21,10 +21,9 @@ TEST(TextItemReader, GivesItemsInOrderThenStopsPastTheEnd) {
     ADD_FAILURE() << "no fatal stop";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.text, "Input oltre la fine del file");
-    EXPECT_EQ(stop.place, "lettura");
   }
   try {
-    TextItemReader missing("BIANCHI.PER", "test");
+    TextItemReader missing("BIANCHI.PER");
     ADD_FAILURE() << "no fatal stop";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.text, "File non trovato");
