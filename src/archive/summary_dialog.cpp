@@ -48,20 +48,19 @@ void showAnswer(Ui& ui, int row, const std::string& text, int trailingBlanks) {
   ui.printLine(std::string(static_cast<std::size_t>(trailingBlanks), ' '));
 }
 
-void askDay(Ui& ui, const SystemDate& today) {
-  SummaryAnswers& answers = ui.state.summary;
-  answers.summaryDay = twoDigitAnswer(ui, 5, "Giorno     ( gg )       ", today.day);
-  showAnswer(ui, 5, answers.summaryDay, 15);
+std::string askDay(Ui& ui, const SystemDate& today) {
+  const std::string day = twoDigitAnswer(ui, 5, "Giorno     ( gg )       ", today.day);
+  showAnswer(ui, 5, day, 15);
+  return day;
 }
 
-void askMonth(Ui& ui, const SystemDate& today) {
-  SummaryAnswers& answers = ui.state.summary;
-  answers.summaryMonth = twoDigitAnswer(ui, 7, "Mese       ( mm )       ", today.month);
-  showAnswer(ui, 7, fitted(italianMonthName(answers.summaryMonth), 9), 5);
+std::string askMonth(Ui& ui, const SystemDate& today) {
+  const std::string month = twoDigitAnswer(ui, 7, "Mese       ( mm )       ", today.month);
+  showAnswer(ui, 7, fitted(italianMonthName(month), 9), 5);
+  return month;
 }
 
-void askYear(Ui& ui, const SystemDate& today) {
-  ProgramState& state = ui.state;
+std::string askYear(Ui& ui, const SystemDate& today) {
   for (;;) {
     ui.locate(9, 3);
     ui.printText("Anno       (aaaa)       ");
@@ -71,16 +70,15 @@ void askYear(Ui& ui, const SystemDate& today) {
     const float year = numberValue(answer);
     const std::string yearText = fitted(answer, 4);
     if (year >= firstContestYear && year <= lastContestYear && fitsFileName(yearText)) {
-      state.summary.summaryYear = yearText;
       showAnswer(ui, 9, yearText, 9);
-      return;
+      return yearText;
     }
     ui.beep();
   }
 }
 
-void askCategory(Ui& ui) {
-  SummaryAnswers& answers = ui.state.summary;
+// Two characters: the category's digit and letter.
+std::string askCategory(Ui& ui) {
   for (;;) {
     ui.locate(11, 3);
     ui.printLine(cp437("CATEGORIA [ 1 ÷ 9   A ÷ I (1A...2B...3E) ] :"));
@@ -96,9 +94,7 @@ void askCategory(Ui& ui) {
       ui.beep();
       continue;
     }
-    answers.categoryDigit = answer[0];
-    answers.categoryLetter = answer[1];
-    return;
+    return answer;
   }
 }
 
@@ -109,35 +105,36 @@ const ScreenText bandTexts[] = {
     {16, 5, coloursInForce, "9=47 GHz        10=........"},
 };
 
-void askBand(Ui& ui) {
-  SummaryAnswers& answers = ui.state.summary;
+// The band's entry as typed; its number value is 1-10.
+std::string askBand(Ui& ui) {
   for (;;) {
     showTexts(ui, bandTexts);
     ui.locate(17, 5);
+    std::string entry;
     {
       const ScopedColour colour(ui, Role::keyBar);
-      answers.bandEntry = ui.readLine("");
+      entry = ui.readLine("");
     }
-    answers.bandNumber = numberValue(answers.bandEntry);
-    if (answers.bandNumber >= 1 && answers.bandNumber <= 10) return;
+    const float band = numberValue(entry);
+    if (band >= 1 && band <= 10) return entry;
     ui.beep();
   }
 }
 
-void askStation(Ui& ui) {
-  SummaryAnswers& answers = ui.state.summary;
+std::string askReceiver(Ui& ui) {
   ui.locate(19, 5);
   ui.printLine("RX :");
   ui.locate(19, 10);
-  answers.rxText = ui.readLine("");
+  return ui.readLine("");
+}
+
+// "<metres> m."; an empty answer is refused.
+std::string askAltitude(Ui& ui) {
   for (;;) {
     ui.locate(20, 5);
     ui.printText("Altezza s.l.m. in metri :");
     const std::string altitude = ui.readLine("");
-    if (!altitude.empty()) {
-      answers.altitudeText = altitude + " m.";
-      return;
-    }
+    if (!altitude.empty()) return altitude + " m.";
     ui.beep();
   }
 }
@@ -157,8 +154,7 @@ void setRangeLetter(SummaryAnswers& answers) {
   if (band > 8) answers.rangeLetter = "E";
 }
 
-void askOtherBand(Ui& ui) {
-  SummaryAnswers& answers = ui.state.summary;
+void askOtherBand(Ui& ui, SummaryAnswers& answers) {
   ui.setColour(Role::text);
   ui.locate(22, 10);
   ui.printLine(fortyBlanks);
@@ -190,6 +186,22 @@ SystemDate showDriveAndDate(Ui& ui) {
   return today;
 }
 
+// The answers in the order asked, up to the confirmation.
+SummaryAnswers askAnswers(Ui& ui, const SystemDate& today) {
+  SummaryAnswers answers;
+  answers.summaryDay = askDay(ui, today);
+  answers.summaryMonth = askMonth(ui, today);
+  answers.summaryYear = askYear(ui, today);
+  const std::string category = askCategory(ui);
+  answers.categoryDigit = category[0];
+  answers.categoryLetter = category[1];
+  answers.bandEntry = askBand(ui);
+  answers.bandNumber = numberValue(answers.bandEntry);
+  answers.rxText = askReceiver(ui);
+  answers.altitudeText = askAltitude(ui);
+  return answers;
+}
+
 }  // namespace
 
 Next summaryDialog(Ui& ui, int) {
@@ -201,13 +213,7 @@ Next summaryDialog(Ui& ui, int) {
   const CurrentDrive current = findCurrentDrive();
   ui.state.driveLetter = current.letter;
   leaveListingFiles(current.listings, "summaryDialog");
-  const SystemDate today = showDriveAndDate(ui);
-  askDay(ui, today);
-  askMonth(ui, today);
-  askYear(ui, today);
-  askCategory(ui);
-  askBand(ui);
-  askStation(ui);
+  SummaryAnswers answers = askAnswers(ui, showDriveAndDate(ui));
   if (!confirmed(ui)) {
     ui.setColour(Role::plain);
     ui.clearScreen();
@@ -215,7 +221,9 @@ Next summaryDialog(Ui& ui, int) {
   }
   ui.locate(22, 10);
   ui.printLine(fortyBlanks);
-  setRangeLetter(ui.state.summary);
-  if (ui.state.summary.bandNumber == 10) askOtherBand(ui);
+  setRangeLetter(answers);
+  if (answers.bandNumber == 10) askOtherBand(ui, answers);
+  // The sheet's screen prints from them.
+  ui.state.summary = answers;
   return {Screen::printSummarySheet};
 }
