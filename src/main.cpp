@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "app/command_line.hpp"
 #include "app/screen_table.hpp"
 #include "platform/clock.hpp"
+#include "platform/mirror_log.hpp"
 #include "platform/station.hpp"
 #include "platform/terminal_check.hpp"
 #include "platform/terminal_console.hpp"
@@ -26,16 +28,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", problem->c_str());
     return 1;
   }
+  int status = 70;
   try {
     TerminalConsole console;
     SystemClock clock;
     ProgramState state;
     Ui ui(console, clock, state);
     ui.station = &std::get<Station>(station);
-    return runScreens(ui, screenEntry, {Screen::start});
+    status = runScreens(ui, screenEntry, {Screen::start});
   } catch (const std::exception& error) {
     // The console is gone by now, so the terminal is back and the text shows.
     std::fprintf(stderr, "trafilog: %s\n", error.what());
-    return 70;
   }
+  if (std::size_t left = mirrorRecordsLeft())
+    std::fprintf(stderr, "trafilog: copia di sicurezza non riuscita, %zu QSO non scritti\n", left);
+  return status;
 }

@@ -55,10 +55,17 @@ void closeEveryFile(ProgramState& state) {
 
 // The backup and the totals go to the mirror drive too, once the mirror
 // log holds every record. The contest's own files are whole by now, so a
-// mirror drive that fails stops nothing.
-void copyToMirror(ProgramState& state) {
+// mirror drive that fails stops nothing; one that does not catch up in time
+// is not written to and is named in one row.
+void copyToMirror(Ui& ui) {
+  ProgramState& state = ui.state;
   if (!state.mirror) return;
-  state.mirror->finish();
+  if (!state.mirror->finish()) {
+    ui.locate(16, 15);
+    const ScopedColour colour(ui, Role::logNotice);
+    ui.printText("Copia di sicurezza non riuscita");
+    return;
+  }
   const std::filesystem::path directory = state.mirror->path().parent_path();
   const std::string& log = state.contest.contestFileName;
   for (const std::string& name : {backupName(log), contestTotalsName(log)}) {
@@ -91,7 +98,7 @@ Next endOfWork(Ui& ui, int) {
   if (contest.qrbTotal != 0 || contest.qsoNumber != 0 || contest.qrbMax != 0) {
     writeContestTotals(state.contest);
   }
-  copyToMirror(state);
+  copyToMirror(ui);
   // Closing gives up the one writer's lock, so another copy may take the
   // contest only once its backup and totals are written.
   state.contestLog.close();

@@ -3,10 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
-#include <memory>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "platform/host_calls.hpp"
 
@@ -16,45 +20,77 @@ namespace {
 // record handed.
 constexpr std::chrono::seconds retryAfter{2};
 
+std::atomic<std::size_t> recordsLeft{0};
+
+bool syncDirectory(HostCalls& calls, const std::filesystem::path& directory) {
+  int descriptor = calls.open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (descriptor < 0) return false;
+  bool synced = calls.fsync(descriptor) == 0;
+  calls.close(descriptor);
+  return synced;
+}
+
 }  // namespace
 
+// What the worker shares with the program. The worker holds it too, so a
+// worker left inside a hung drive's call outlives its MirrorLog safely.
+struct MirrorLog::Shared {
+  explicit Shared(std::filesystem::path file) : path(std::move(file)) {}
+  void run();
+  bool writeOne(long recordNumber, const std::string& bytes);
+  bool idle() const { return pending.empty() && !busy; }
+  // Nothing in hand, and nothing left or the drive failing.
+  bool settled() const { return !busy && (pending.empty() || failed); }
+
+  const std::filesystem::path path;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::pair<long, std::string>> pending;
+  bool busy = false;
+  bool failed = false;
+  bool stopping = false;
+  bool nameSynced = false;  // the worker's own
+};
+
 MirrorLog::MirrorLog(std::filesystem::path path)
-    : path_(std::move(path)), worker_([this] { run(); }) {}
+    : path_(std::move(path)), shared_(std::make_shared<Shared>(path_)) {
+  std::thread([shared = shared_] { shared->run(); }).detach();
+}
 
 MirrorLog::~MirrorLog() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  changed_.notify_all();
-  worker_.join();
+  std::unique_lock lock(shared_->mutex);
+  shared_->stopping = true;
+  shared_->changed.notify_all();
+  shared_->changed.wait_for(lock, patience, [this] { return shared_->settled(); });
+  recordsLeft += shared_->pending.size();
 }
 
 void MirrorLog::write(long recordNumber, std::string bytes) {
   {
-    std::lock_guard lock(mutex_);
-    pending_.emplace_back(recordNumber, std::move(bytes));
+    std::lock_guard lock(shared_->mutex);
+    shared_->pending.emplace_back(recordNumber, std::move(bytes));
   }
-  changed_.notify_all();
+  shared_->changed.notify_all();
 }
 
 MirrorLog::Standing MirrorLog::standing() const {
-  std::lock_guard lock(mutex_);
-  return {pending_.size(), failed_};
+  std::lock_guard lock(shared_->mutex);
+  return {shared_->pending.size(), shared_->failed};
 }
 
-void MirrorLog::finish() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return (pending_.empty() && !busy_) || failed_; });
+bool MirrorLog::finish() {
+  std::unique_lock lock(shared_->mutex);
+  shared_->changed.wait_for(lock, patience, [this] { return shared_->settled(); });
+  return shared_->idle();
 }
 
 // The file is opened for each record, so a drive taken away or a directory
 // gone shows at the next record, not never. The directory is synced once a
 // session, so that a power cut cannot leave the drive without a log made
 // there.
-bool MirrorLog::writeOne(long recordNumber, const std::string& bytes) {
+bool MirrorLog::Shared::writeOne(long recordNumber, const std::string& bytes) {
   HostCalls& calls = hostCalls();
-  int descriptor = calls.open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int descriptor = calls.open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (descriptor < 0) return false;
   off_t offset = static_cast<off_t>(recordNumber - 1) * static_cast<off_t>(bytes.size());
   std::size_t done = 0;
@@ -68,37 +104,32 @@ bool MirrorLog::writeOne(long recordNumber, const std::string& bytes) {
   }
   written = written && calls.fdatasync(descriptor) == 0;
   calls.close(descriptor);
-  if (written && !nameSynced_) nameSynced_ = syncDirectory(calls);
-  return written && nameSynced_;
+  if (written && !nameSynced) nameSynced = syncDirectory(calls, path.parent_path());
+  return written && nameSynced;
 }
 
-bool MirrorLog::syncDirectory(HostCalls& calls) const {
-  int descriptor = calls.open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (descriptor < 0) return false;
-  bool synced = calls.fsync(descriptor) == 0;
-  calls.close(descriptor);
-  return synced;
-}
-
-void MirrorLog::run() {
-  std::unique_lock lock(mutex_);
+// The worker ends once it is stopping and has nothing left or fails.
+void MirrorLog::Shared::run() {
+  std::unique_lock lock(mutex);
   for (;;) {
-    changed_.wait_for(lock, retryAfter,
-                      [this] { return stopping_ || (!pending_.empty() && !failed_); });
-    if (pending_.empty() && stopping_) return;
-    if (pending_.empty()) continue;
-    std::pair<long, std::string> next = pending_.front();
-    busy_ = true;
+    changed.wait_for(lock, retryAfter,
+                     [this] { return stopping || (!pending.empty() && !failed); });
+    if (pending.empty() && stopping) return;
+    if (pending.empty()) continue;
+    std::pair<long, std::string> next = pending.front();
+    busy = true;
     lock.unlock();
     bool written = writeOne(next.first, next.second);
     lock.lock();
-    busy_ = false;
-    if (written) pending_.pop_front();
-    failed_ = !written;
-    changed_.notify_all();
-    if (!written && stopping_) return;
+    busy = false;
+    if (written) pending.pop_front();
+    failed = !written;
+    changed.notify_all();
+    if (!written && stopping) return;
   }
 }
+
+std::size_t mirrorRecordsLeft() { return recordsLeft; }
 
 std::filesystem::path mirrorDirectory() {
   const char* named = std::getenv("TRAFILOG_MIRROR_DRIVE");

@@ -1,24 +1,27 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <utility>
-
-class HostCalls;
 
 // A copy of the contest log on a second drive (TRAFILOG_MIRROR_DRIVE, a USB
 // stick at field day): each record stored or corrected in the log is handed
 // here once the log's own sync has returned, and a worker thread writes and
 // syncs it into a log of the same name there, so the next key is never held
-// by the second drive. A failing drive only shows in the standing.
+// by the second drive. A failing drive only shows in the standing, and a
+// drive that hangs inside a call is left to its worker: the log itself is
+// durable already.
 class MirrorLog {
  public:
+  // How long the end of a mirror and `finish` wait for a drive that does
+  // not answer.
+  static constexpr std::chrono::seconds patience{3};
+
   explicit MirrorLog(std::filesystem::path path);
+  // Waits for the worker at most `patience`, then leaves it to end by itself
+  // and counts what it had not synced (a failing drive's records too).
   ~MirrorLog();
   MirrorLog(const MirrorLog&) = delete;
   MirrorLog& operator=(const MirrorLog&) = delete;
@@ -30,25 +33,20 @@ class MirrorLog {
     bool failed;         // the last try to write there failed
   };
   Standing standing() const;
-  // Waits until every record handed is synced there or a try failed.
-  void finish();
+  // Waits until every record handed is synced there or a try failed, at
+  // most `patience`; whether every record is synced there.
+  bool finish();
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  void run();
-  bool writeOne(long recordNumber, const std::string& bytes);
-  bool syncDirectory(HostCalls& calls) const;
-
+  struct Shared;
   std::filesystem::path path_;
-  mutable std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<std::pair<long, std::string>> pending_;
-  bool busy_ = false;
-  bool failed_ = false;
-  bool stopping_ = false;
-  bool nameSynced_ = false;  // the worker's own
-  std::thread worker_;
+  std::shared_ptr<Shared> shared_;
 };
+
+// Records that mirrors left unsynced at their end, over the whole run, to
+// be said once the terminal is back.
+std::size_t mirrorRecordsLeft();
 
 // The mirror for a contest log's file name, when TRAFILOG_MIRROR_DRIVE names
 // a directory; none otherwise.
