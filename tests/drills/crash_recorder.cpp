@@ -16,8 +16,9 @@ CrashRecorder::CrashRecorder(std::filesystem::path directory, std::filesystem::p
 std::string CrashRecorder::nameOf(const char* path) const {
   std::filesystem::path full = std::filesystem::absolute(path).lexically_normal();
   if (!full.has_filename()) full = full.parent_path();
+  // The mirror first: it may lie inside the directory.
   for (const auto& [directory, prefix] :
-       {std::pair{directory_, std::string()}, std::pair{mirror_, mirrorPrefix}}) {
+       {std::pair{mirror_, mirrorPrefix}, std::pair{directory_, std::string()}}) {
     if (directory.empty()) continue;
     if (full == directory) return prefix + ".";
     if (full.parent_path() == directory) return prefix + full.filename().string();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,15 +119,40 @@ struct RecordVersion {
 struct Expected {
   std::vector<std::vector<RecordVersion>> records;  // by record number - 1
   std::map<std::string, std::vector<RecordVersion>> companions;
+  // Where each of the mirror's writes was seen to have returned, and the
+  // records the mirror's log held synced then.
+  std::vector<std::pair<std::size_t, long>> mirrorSyncs;
+
+  long mirrorSyncedBefore(std::size_t point) const {
+    long synced = 0;
+    for (const auto& [at, held] : mirrorSyncs)
+      if (at < point) synced = std::max(synced, held);
+    return synced;
+  }
 };
 
 Expected expectedFrom(const std::vector<DiskOperation>& operations) {
   Expected expected;
   int log = -1;
+  int mirror = -1;
+  long mirrorWritten = 0;
+  long mirrorSynced = 0;
   for (std::size_t at = 0; at < operations.size(); ++at) {
     const DiskOperation& operation = operations[at];
     if (operation.kind == DiskOperation::Kind::create && operation.name == logName)
       log = operation.file;
+    if (operation.kind == DiskOperation::Kind::create && operation.name == mirrorLogName)
+      mirror = operation.file;
+    if (operation.kind == DiskOperation::Kind::write && operation.file == mirror)
+      mirrorWritten =
+          std::max(mirrorWritten,
+                   static_cast<long>((operation.offset + operation.bytes.size()) / recordBytes));
+    // The worker's next sync shows that the write before it had returned,
+    // the mirror's directory synced with it where the log was new there.
+    if (operation.kind == DiskOperation::Kind::syncFile && operation.file == mirror) {
+      expected.mirrorSyncs.emplace_back(at, mirrorSynced);
+      mirrorSynced = mirrorWritten;
+    }
     if (operation.kind == DiskOperation::Kind::write && operation.file == log) {
       std::size_t number = static_cast<std::size_t>(operation.offset) / recordBytes;
       if (expected.records.size() <= number) expected.records.resize(number + 1);
@@ -175,6 +201,7 @@ struct Tally {
   long exportRefusals = 0;
   long memoryPartRecords = 0;
   long mirrorTaken = 0;
+  long mirrorLost = 0;
   std::vector<std::string> faults;
 
   void fault(const CrashState& state, const std::string& what) {
@@ -208,14 +235,19 @@ std::string bytesOf(const DiskImage& image, const std::string& name) {
   return found == image.end() ? std::string() : found->second;
 }
 
+bool isWritten(const std::vector<RecordVersion>& versions, const std::string& record,
+               std::size_t number, std::size_t point) {
+  return versionAt(versions, record, point) >= 0 || isTornMix(versions, record, number, point);
+}
+
 // How many records from the first are each one a version written before
-// the point.
+// the point, or two of them torn at a sector boundary.
 long writtenRecords(const std::string& bytes, const Expected& expected, std::size_t point) {
   long count = 0;
   for (std::size_t number = 0;
        number < expected.records.size() && (number + 1) * recordBytes <= bytes.size() &&
-       versionAt(expected.records[number], bytes.substr(number * recordBytes, recordBytes),
-                 point) >= 0;
+       isWritten(expected.records[number], bytes.substr(number * recordBytes, recordBytes), number,
+                 point);
        ++number)
     ++count;
   return count;
@@ -233,6 +265,12 @@ void checkRestore(const CrashState& state, const Expected& expected,
   const long taken = static_cast<long>(run.state.contest.qsoNumber);
   const long confirmed = static_cast<long>(confirmedLog.size() / recordBytes);
   const long mirrored = writtenRecords(bytesOf(state.image, mirrorLogName), expected, state.point);
+  const long mirrorSynced = expected.mirrorSyncedBefore(state.point);
+  if (mirrored < mirrorSynced) {
+    ++tally.mirrorLost;
+    tally.fault(state, std::to_string(mirrorSynced) + " synced on the mirror, " +
+                           std::to_string(mirrored) + " there");
+  }
   if (taken < confirmed || taken < mirrored) {
     ++tally.lost;
     tally.fault(state, std::to_string(confirmed) + " confirmed, " + std::to_string(mirrored) +
@@ -386,12 +424,14 @@ TEST(CrashStates, NoPowerCutLosesAConfirmedContactOrCountsAHalfOne) {
             << "; print runs refused with their text: " << tally.printRefusals
             << "; exports refused: " << tally.exportRefusals
             << "; part records the station memory took: " << tally.memoryPartRecords
-            << "; restores that took the mirror: " << tally.mirrorTaken << "\n";
+            << "; restores that took the mirror: " << tally.mirrorTaken
+            << "; states that lost a record the mirror had synced: " << tally.mirrorLost << "\n";
   for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
   EXPECT_EQ(tally.lost, 0);
   EXPECT_EQ(tally.notWhole, 0);
   EXPECT_EQ(tally.companionsNeitherOldNorNew, 0);
   EXPECT_EQ(tally.memoryPartRecords, 0);
+  EXPECT_EQ(tally.mirrorLost, 0);
 }
 
 }  // namespace
