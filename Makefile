@@ -18,8 +18,10 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
+# The plain build compiles the benchmarks too, so that a change that breaks
+# them is seen in make test, not first in make bench.
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAFILOG_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The program's contest files land in run/, which git ignores, not among the

@@ -160,7 +160,7 @@ void memoryBuildCold(benchmark::State& state) {
       close(descriptor);
     }
     state.ResumeTiming();
-    benchmark::DoNotOptimize(fixture().build().size());
+    benchmark::DoNotOptimize(fixture().build().stationCount());
   }
 }
 BENCHMARK(memoryBuildCold)->Unit(benchmark::kMillisecond)->Iterations(5);

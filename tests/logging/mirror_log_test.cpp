@@ -89,11 +89,11 @@ class HeldStick : public HostCalls {
 };
 
 // A stick held from now on, in force while the session lives. A worker left
-// inside the held sync may return from it after the test, so the sticks
-// last as long as the run.
+// inside the held sync may return from it after the test, even while the
+// process exits, so the sticks are never destroyed.
 HeldStick& heldStick(const std::filesystem::path& stick) {
-  static std::deque<HeldStick> sticks;
-  return sticks.emplace_back(stick);
+  static auto* sticks = new std::deque<HeldStick>;
+  return sticks->emplace_back(stick);
 }
 
 struct HeldSession : MirroredSession {
