@@ -282,7 +282,12 @@ void logContacts(PtyProgram& program, const Paths& paths, int contacts,
   const std::string logPath = paths.directory + "/" + contestFile;
   std::vector<double> store, echo, written, bytes;
   int unsynced = 0;
-  typeAndSettle(program, "1");
+  // While the station memory is built the index wakes every 20 ms, so the
+  // program can look settled before it has read the "1": wait for the form.
+  program.type("1");
+  program.waitFor([](const TerminalModel& screen) { return showsCallQuestion(screen, 1); },
+                  "the first contact's call question", stepTimeout);
+  program.settle(stepTimeout);
   for (int contact = 1; contact <= contacts; ++contact) {
     typeContact(program, contact, echo);
     long long bytesBefore = program.bytesRead();
