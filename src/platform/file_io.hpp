@@ -16,8 +16,12 @@ void closeQuietly(int descriptor);
 [[nodiscard]] int writeAllBytes(int descriptor, std::string_view bytes);
 void writeAllOrStop(int descriptor, std::string_view bytes, const std::filesystem::path& path);
 void syncDataOrStop(int descriptor, const std::filesystem::path& path);
-// Makes a new or renamed entry of the directory survive a power cut.
+// Makes a new or renamed entry of the directory survive a power cut: 0, or
+// the errno of the step that failed.
+[[nodiscard]] int syncDirectoryEntries(const std::filesystem::path& directory);
 void syncDirectoryOrStop(const std::filesystem::path& directory);
+// The directory a file's entry stands in ("." for a bare name).
+std::filesystem::path directoryOfFile(const std::filesystem::path& path);
 
 // The whole content of a file into `content`: 0, or the errno of the step
 // that failed.
