@@ -59,6 +59,17 @@ int writeAllBytes(int descriptor, std::string_view bytes) {
   return 0;
 }
 
+int writeAllBytesAt(int descriptor, off_t offset, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = hostCalls().pwrite(descriptor, bytes.data(), bytes.size(), offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? errno : ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += written;
+  }
+  return 0;
+}
+
 void writeAllOrStop(int descriptor, std::string_view bytes, const std::filesystem::path& path) {
   if (int error = writeAllBytes(descriptor, bytes)) stopForFile(error, path);
 }
