@@ -16,7 +16,8 @@ void startContact(LoggingSession& session) {
   session.console.line("I2XYZ");
 }
 
-// The index frame with the first contact's entry rows above the statistics.
+// The colours of the first contact's entry screen, by the letters its colour
+// picture uses.
 const ColourLegend entryColours = {
     {'g', {2, 0}}, {'r', {4, 0}},  {'w', {15, 0}}, {'y', {30, 0}},
     {'k', {0, 7}}, {'c', {12, 7}}, {'t', {12, 0}},
