@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "memory/edi_contacts.hpp"
-#include "memory/station_call.hpp"
 #include "memory/stored_logs.hpp"
+#include "records/number_text.hpp"
 #include "records/qso_record.hpp"
 
 namespace {
@@ -30,7 +30,7 @@ struct Sources {
 };
 
 bool isEdiName(std::string_view name) {
-  return name.size() > 4 && upperAscii(name.substr(name.size() - 4)) == ".EDI";
+  return name.size() > 4 && upperCased(name.substr(name.size() - 4)) == ".EDI";
 }
 
 class SourceScan {
@@ -40,7 +40,7 @@ class SourceScan {
   void scan(const std::filesystem::path& directory) {
     std::vector<std::string> names = directoryNames(directory);
     std::unordered_map<std::string, std::string> byUpperName;
-    for (const std::string& name : names) byUpperName.emplace(upperAscii(name), name);
+    for (const std::string& name : names) byUpperName.emplace(upperCased(name), name);
     for (const std::string& name : names) {
       if (std::optional<ContestKey> key = contestKeyOfBaseName(name)) {
         takeLog(directory, name, *key, byUpperName);
