@@ -60,17 +60,15 @@ class SourceScan {
                const std::unordered_map<std::string, std::string>& byUpperName) {
     std::optional<DirectoryFile> log = readableFile(directory, name);
     if (!log || contest_.isOwnLog(log->facts) || seenBefore(log->facts)) return;
-    std::optional<std::string> totals;
+    std::optional<ContestDate> totalsStart;
     auto totalsName = byUpperName.find(contestTotalsName(name));
     if (totalsName != byUpperName.end()) {
-      if (std::optional<DirectoryFile> file = readableFile(directory, totalsName->second)) {
-        totals = frontBytes(file->path, 4096);
+      if (std::optional<std::string> totals = totalsFileBytes(directory, totalsName->second)) {
+        totalsStart = totalsDate(key, *totals);
       }
     }
-    std::optional<ContestDate> totalsStart;
-    if (totals) totalsStart = totalsDate(key, *totals);
     if (contest_.holdsThisDate(key, totalsStart)) return;
-    ContestDate date = storedLogDate(key, totals, log->facts.modifiedNanoseconds);
+    ContestDate date = storedLogDate(key, totalsStart, log->facts.modifiedNanoseconds);
     if (date == contest_.startDate) return;
     sources_.logs.push_back({date, log->path});
   }
