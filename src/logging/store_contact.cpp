@@ -11,14 +11,16 @@
 
 namespace {
 
-void writeContact(ProgramState& state) {
-  ContestState& contest = state.contest;
+// The record, then its frequency line: both on disk before the next key.
+void writeContact(Ui& ui) {
+  ContestState& contest = ui.state.contest;
   contest.qso.qrb = qrbField(contest.qrbLast);
   long number = roundHalfEven(contest.qsoNumber);
   if (number >= 1 && number <= workedCallsCapacity)
     contest.workedCalls[number - 1] = contest.qso.call;
   contest.nextRstSent += 1;
-  writeQsoRecord(state, number, contest.qso);
+  writeQsoRecord(ui.state, number, contest.qso);
+  recordFrequency(ui, number, contest.qso);
 }
 
 Next showNextContact(Ui& ui) {
@@ -30,8 +32,7 @@ Next showNextContact(Ui& ui) {
 }  // namespace
 
 Next storeContact(Ui& ui) {
-  writeContact(ui.state);
-  recordFrequency(ui, roundHalfEven(ui.state.contest.qsoNumber), ui.state.contest.qso);
+  writeContact(ui);
   return showNextContact(ui);
 }
 
@@ -45,8 +46,7 @@ Next storeDuplicate(Ui& ui) {
   contest.dupeCount += 1;
   showQsoData(ui);
   // Confirmed with "S": on disk before the key that only acknowledges it.
-  writeContact(ui.state);
-  recordFrequency(ui, roundHalfEven(contest.qsoNumber), contest.qso);
+  writeContact(ui);
   ui.beep();
   ui.locate(15, 55);
   ui.setColour(Role::keptDuplicate);

@@ -27,6 +27,7 @@ Station stationWith(const char* name, const std::string& value) {
   setenv(name, value.c_str(), 1);
   auto station = stationFromEnvironment();
   unsetenv(name);
+  unsetenv("TRAFILOG_RIG_OFFSET");  // a test's offset stays its own
   if (auto* problem = std::get_if<std::string>(&station)) ADD_FAILURE() << *problem;
   return std::move(std::get<Station>(station));
 }
