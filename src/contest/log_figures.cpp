@@ -26,10 +26,6 @@ LogFigures figuresOf(const std::vector<QsoRecord>& records) {
   return figures;
 }
 
-LogFigures scanRecords(RecordFile& file, long recordCount) {
-  return figuresOf(readRecords(file, recordCount));
-}
-
 LogFigures setBestFromRecords(ContestState& contest, const std::vector<QsoRecord>& records) {
   LogFigures figures = figuresOf(records);
   contest.qrbMax = figures.qrbMax;

@@ -16,9 +16,6 @@ std::vector<QsoRecord> readRecords(RecordFile& file, long recordCount);
 // the first record that holds it.
 LogFigures figuresOf(const std::vector<QsoRecord>& records);
 
-// The same over records 1 to `recordCount` of a contest log.
-LogFigures scanRecords(RecordFile& file, long recordCount);
-
 // Sets qrbMax and maxQso (call included) from records already read: their
 // largest QRB and the first record that holds it. Returns their figures.
 LogFigures setBestFromRecords(ContestState& contest, const std::vector<QsoRecord>& records);

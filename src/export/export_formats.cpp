@@ -13,17 +13,24 @@
 namespace {
 
 // The map is centred on the own locator, whatever rule the points follow.
-void checkMapCentre(const ExportHeader& header) {
+void checkMapCentre(const ExportHeader& header, std::ostream&) {
   if (checkLocator(header.ownLocator) == LocatorCheck::valid) return;
   throw ExportError(contestTotalsName(header.baseName) +
                         ": locatore della stazione non valido per la mappa: " + header.ownLocator,
                     inputStatus);
 }
 
+// Contest robots sort a Cabrillo log by its CONTEST: line.
+void checkContestName(const ExportHeader& header, std::ostream& err) {
+  if (!header.contestName.empty()) return;
+  err << "trafilog-export: attenzione, CONTEST: e' vuoto; i robot dei contest vogliono"
+         " il nome del contest dell'organizzatore (--contest)\n";
+}
+
 constexpr std::array<ExportFormat, 4> formats = {{
     {"edi", ".EDI", ediText, nullptr},
     {"adif", ".ADI", adifText, nullptr},
-    {"cabrillo", ".LOG", cabrilloText, nullptr},
+    {"cabrillo", ".LOG", cabrilloText, checkContestName},
     {"report", ".HTML", reportHtml, checkMapCentre},
 }};
 

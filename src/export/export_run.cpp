@@ -164,11 +164,7 @@ void exportContest(const ExportOptions& options, std::ostream& out, std::ostream
   reportFoldedCalls(log, totals, err);
   claimPoints(log, header.ownLocator, options.points);
   const ExportFormat& format = *options.format;
-  if (format.check) format.check(header);
-  if (format.name == "cabrillo" && options.contestName.empty()) {
-    err << "trafilog-export: attenzione, CONTEST: e' vuoto; i robot dei contest vogliono"
-           " il nome del contest dell'organizzatore (--contest)\n";
-  }
+  if (format.check) format.check(header, err);
   std::string text = format.writer(header, log);
   if (options.output == "-") {
     out << text << std::flush;

@@ -227,8 +227,8 @@ std::string stationDots(const std::vector<StationDot>& dots) {
     const ExportedContact& contact = *dot.contact;
     text += "<circle class=\"station\" data-call=\"" + markup(contact.storedCall()) +
             "\" data-locator=\"" + contact.locator() + "\" cx=\"" + svgNumber(dot.x) + "\" cy=\"" +
-            svgNumber(dot.y) +
-            "\" r=\"3.5\" fill=\"#e6550d\" stroke=\"#ffffff\" stroke-width=\"0.8\"><title>" +
+            svgNumber(dot.y) + "\" r=\"" + svgNumber(dotRadius) +
+            "\" fill=\"#e6550d\" stroke=\"#ffffff\" stroke-width=\"0.8\"><title>" +
             markup(contact.storedCall()) + " " + contact.locator() + "</title></circle>\n";
   }
   return text;

@@ -23,16 +23,6 @@ int openForAppending(const std::filesystem::path& path, bool& created) {
   return descriptor;
 }
 
-int syncDirectoryOf(const std::filesystem::path& path) {
-  std::filesystem::path directory = path.parent_path();
-  if (directory.empty()) directory = ".";
-  int descriptor = hostCalls().open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (descriptor < 0) return errno;
-  int error = hostCalls().fsync(descriptor) == 0 ? 0 : errno;
-  closeQuietly(descriptor);
-  return error == EINVAL || error == ENOTSUP ? 0 : error;
-}
-
 }  // namespace
 
 int appendAndSync(const std::filesystem::path& path, std::string_view bytes) {
@@ -42,6 +32,6 @@ int appendAndSync(const std::filesystem::path& path, std::string_view bytes) {
   int error = writeAllBytes(descriptor, bytes);
   if (error == 0 && hostCalls().fdatasync(descriptor) != 0) error = errno;
   closeQuietly(descriptor);
-  if (error == 0 && created) error = syncDirectoryOf(path);
+  if (error == 0 && created) error = syncDirectoryEntries(directoryOfFile(path));
   return error;
 }

@@ -14,11 +14,6 @@
 
 namespace {
 
-std::filesystem::path directoryOf(const std::filesystem::path& path) {
-  std::filesystem::path directory = path.parent_path();
-  return directory.empty() ? std::filesystem::path(".") : directory;
-}
-
 // Twelve letters and digits from the system's random source.
 std::string unguessablePart() {
   static constexpr char alphabet[] =
@@ -35,6 +30,11 @@ std::string unguessablePart() {
 }
 
 }  // namespace
+
+std::filesystem::path directoryOfFile(const std::filesystem::path& path) {
+  std::filesystem::path directory = path.parent_path();
+  return directory.empty() ? std::filesystem::path(".") : directory;
+}
 
 int openOrStop(const std::filesystem::path& path, int flags) {
   int descriptor;
@@ -59,6 +59,17 @@ int writeAllBytes(int descriptor, std::string_view bytes) {
   return 0;
 }
 
+int writeAllBytesAt(int descriptor, off_t offset, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = hostCalls().pwrite(descriptor, bytes.data(), bytes.size(), offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? errno : ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += written;
+  }
+  return 0;
+}
+
 void writeAllOrStop(int descriptor, std::string_view bytes, const std::filesystem::path& path) {
   if (int error = writeAllBytes(descriptor, bytes)) stopForFile(error, path);
 }
@@ -67,17 +78,21 @@ void syncDataOrStop(int descriptor, const std::filesystem::path& path) {
   if (hostCalls().fdatasync(descriptor) != 0) stopForFile(errno, path);
 }
 
-void syncDirectoryOrStop(const std::filesystem::path& directory) {
-  int descriptor = openOrStop(directory, O_RDONLY | O_DIRECTORY);
-  if (hostCalls().fsync(descriptor) != 0) {
-    int error = errno;
-    closeQuietly(descriptor);
-    // Some file systems cannot sync a directory; their entries are then as
-    // durable as they can be made.
-    if (error != EINVAL && error != ENOTSUP) stopForFile(error, directory);
-    return;
-  }
+int syncDirectoryEntries(const std::filesystem::path& directory) {
+  int descriptor;
+  do {
+    descriptor = hostCalls().open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) return errno;
+  int error = hostCalls().fsync(descriptor) == 0 ? 0 : errno;
   closeQuietly(descriptor);
+  // Some file systems cannot sync a directory; their entries are then as
+  // durable as they can be made.
+  return error == EINVAL || error == ENOTSUP ? 0 : error;
+}
+
+void syncDirectoryOrStop(const std::filesystem::path& directory) {
+  if (int error = syncDirectoryEntries(directory)) stopForFile(error, directory);
 }
 
 int readAllBytes(const std::filesystem::path& path, std::string& content) {
@@ -131,7 +146,7 @@ int tryCreateTemporaryFor(const std::filesystem::path& path, TemporaryFile& made
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   for (int attempt = 0;; ++attempt) {
     std::filesystem::path temporary =
-        directoryOf(path) / ("." + path.filename().string() + "." + unguessablePart() + ".tmp");
+        directoryOfFile(path) / ("." + path.filename().string() + "." + unguessablePart() + ".tmp");
     int descriptor = hostCalls().open(temporary.c_str(), flags, 0644);
     if (descriptor >= 0 && lockedWhileNamed(descriptor, temporary)) {
       made = {descriptor, temporary};
@@ -161,7 +176,7 @@ void renameIntoPlace(TemporaryFile& temporary, const std::filesystem::path& path
     stopForFile(error, path);
   }
   closeQuietly(std::exchange(temporary.descriptor, -1));
-  syncDirectoryOrStop(directoryOf(path));
+  syncDirectoryOrStop(directoryOfFile(path));
 }
 
 void replaceFileContent(const std::filesystem::path& path, std::string_view bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,10 +16,16 @@ void closeQuietly(int descriptor);
 // Every byte written, through short writes and signals: 0, or the errno of
 // the write that failed (ENOSPC for one that took nothing).
 [[nodiscard]] int writeAllBytes(int descriptor, std::string_view bytes);
+// The same at a position of the file, through pwrite.
+[[nodiscard]] int writeAllBytesAt(int descriptor, off_t offset, std::string_view bytes);
 void writeAllOrStop(int descriptor, std::string_view bytes, const std::filesystem::path& path);
 void syncDataOrStop(int descriptor, const std::filesystem::path& path);
-// Makes a new or renamed entry of the directory survive a power cut.
+// Makes a new or renamed entry of the directory survive a power cut: 0, or
+// the errno of the step that failed.
+[[nodiscard]] int syncDirectoryEntries(const std::filesystem::path& directory);
 void syncDirectoryOrStop(const std::filesystem::path& directory);
+// The directory a file's entry stands in ("." for a bare name).
+std::filesystem::path directoryOfFile(const std::filesystem::path& path);
 
 // The whole content of a file into `content`: 0, or the errno of the step
 // that failed.

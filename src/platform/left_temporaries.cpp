@@ -79,7 +79,7 @@ void removeIfUnlocked(const std::filesystem::path& path) {
 }  // namespace
 
 void removeLeftTemporaries(const std::filesystem::path& base) {
-  std::filesystem::path directory = base.parent_path().empty() ? "." : base.parent_path();
+  std::filesystem::path directory = directoryOfFile(base);
   std::string baseName = base.filename().string();
   std::error_code error;
   std::filesystem::directory_iterator entries(directory, error);

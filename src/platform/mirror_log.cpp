@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -12,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/file_io.hpp"
 #include "platform/host_calls.hpp"
 
 namespace {
@@ -93,16 +93,8 @@ bool MirrorLog::Shared::writeOne(long recordNumber, const std::string& bytes) {
   int descriptor = calls.open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (descriptor < 0) return false;
   off_t offset = static_cast<off_t>(recordNumber - 1) * static_cast<off_t>(bytes.size());
-  std::size_t done = 0;
-  bool written = true;
-  while (written && done < bytes.size()) {
-    ssize_t count = calls.pwrite(descriptor, bytes.data() + done, bytes.size() - done,
-                                 offset + static_cast<off_t>(done));
-    if (count < 0 && errno == EINTR) continue;
-    written = count > 0;
-    if (written) done += static_cast<std::size_t>(count);
-  }
-  written = written && calls.fdatasync(descriptor) == 0;
+  bool written =
+      writeAllBytesAt(descriptor, offset, bytes) == 0 && calls.fdatasync(descriptor) == 0;
   calls.close(descriptor);
   if (written && !nameSynced) nameSynced = syncDirectory(calls, path.parent_path());
   return written && nameSynced;

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/pipe_pair.hpp"
+
 namespace {
 
 constexpr std::size_t readAfterStopBound = 1 << 20;
@@ -37,13 +39,7 @@ int PrinterOutput::start(int file, std::size_t bound) {
   dropped_ = 0;
   int output[2];
   int stop[2];
-  if (pipe2(output, O_CLOEXEC) != 0) return errno;
-  if (pipe2(stop, O_CLOEXEC) != 0) {
-    int error = errno;
-    ::close(output[0]);
-    ::close(output[1]);
-    return error;
-  }
+  if (int error = openTwoPipes(output, stop)) return error;
   ourEnd_ = output[0];
   commandEnd_ = output[1];
   stopRead_ = stop[0];

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/pipe_pair.hpp"
 #include "platform/ready_within.hpp"
 
 namespace {
@@ -88,13 +89,7 @@ std::size_t bytesInPipe(int descriptor) {
 int startPrinterProcess(std::vector<std::string> words, int output, PrinterProcess& started) {
   int data[2];
   int status[2];
-  if (pipe2(data, O_CLOEXEC) != 0) return errno;
-  if (pipe2(status, O_CLOEXEC) != 0) {
-    int error = errno;
-    ::close(data[0]);
-    ::close(data[1]);
-    return error;
-  }
+  if (int error = openTwoPipes(data, status)) return error;
   pid_t child = fork();
   if (child == 0) runChild(data[0], output, status[1], words);
   if (child > 0) setpgid(child, child);  // the child does it too: whichever runs first

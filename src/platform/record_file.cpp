@@ -125,26 +125,15 @@ void RecordFile::write(long recordNumber, std::string_view record) {
   struct stat before {};
   bool appending = hostCalls().fstat(descriptor_, &before) == 0 && before.st_size <= offset;
   std::string old = appending ? std::string() : read(recordNumber);
-  int error = writeAt(offset, bytes);
+  int error = writeAllBytesAt(descriptor_, offset, bytes);
   if (error == 0 && hostCalls().fdatasync(descriptor_) != 0) error = errno;
   if (error == 0) return;
   bool undone = appending ? hostCalls().ftruncate(descriptor_, before.st_size) == 0
-                          : writeAt(offset, old) == 0;
+                          : writeAllBytesAt(descriptor_, offset, old) == 0;
   undone = undone && hostCalls().fdatasync(descriptor_) == 0;
   std::string text = fileErrorText(error, name_);
   if (!undone) text += cp437(" (l'ultimo QSO può essere rimasto nel log)");
   throw FatalStop(text);
-}
-
-int RecordFile::writeAt(off_t offset, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = hostCalls().pwrite(descriptor_, bytes.data(), bytes.size(), offset);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return written < 0 ? errno : ENOSPC;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-    offset += written;
-  }
-  return 0;
 }
 
 std::string RecordFile::read(long recordNumber) {

@@ -34,9 +34,6 @@ class RecordFile {
   long long byteLength() const;
 
  private:
-  // 0, or the errno of the write that failed.
-  int writeAt(off_t offset, std::string_view bytes);
-
   int recordLength_;
   int descriptor_ = -1;
   std::string name_;

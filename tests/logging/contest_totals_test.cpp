@@ -117,23 +117,31 @@ TEST(TotalsAgreeWithLog, EveryFigureMustMatch) {
   }
 }
 
+namespace {
+
+// The figures of records 1 to `recordCount` of the open log.
+LogFigures figuresOfLog(StoredContest& contest, long recordCount) {
+  return figuresOf(readRecords(contest.state.contestLog, recordCount));
+}
+
+}  // namespace
+
 TEST(ScanRecords, TotalLargestAndItsFirstRecord) {
   StoredContest contest;
   contest.putLog(recordBytes({"1200", "I1A", "590001", "590000", "JN53GM", 100}) +
                  recordBytes({"1201", "I1B", "590002", "590000", "JN53GM", 300}) +
                  recordBytes({"1202", "I1C", "590003", "590000", "JN53GM", 0}) +
                  recordBytes({"1203", "I1D", "590004", "590000", "JN53GM", 300}));
-  LogFigures figures = scanRecords(contest.state.contestLog, 4);
+  LogFigures figures = figuresOfLog(contest, 4);
   EXPECT_EQ(figures.records, 4);
   EXPECT_EQ(figures.qrbTotal, 700);
   EXPECT_EQ(figures.qrbMax, 300);
   EXPECT_EQ(figures.firstMaxRecord, 2);
 
-  LogFigures firstOnly = scanRecords(contest.state.contestLog, 1);
+  LogFigures firstOnly = figuresOfLog(contest, 1);
   EXPECT_EQ(firstOnly.qrbTotal, 100);
   EXPECT_EQ(firstOnly.firstMaxRecord, 1);
 
   contest.putLog(recordBytes({"1200", "I1A", "590001", "590000", "JN53GM", 0}));
-  EXPECT_EQ(scanRecords(contest.state.contestLog, 1).firstMaxRecord, 0)
-      << "duplicates only: no best record";
+  EXPECT_EQ(figuresOfLog(contest, 1).firstMaxRecord, 0) << "duplicates only: no best record";
 }

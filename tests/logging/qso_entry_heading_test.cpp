@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "logging/first_contact_screen.hpp"
 #include "logging/logging_session.hpp"
 #include "platform/cp437.hpp"
 #include "support/screen_picture.hpp"
@@ -25,28 +26,13 @@ LoggingSession& typedUpToConfirmation(LoggingSession& session, const std::string
 TEST(EnterQsoHeading, ShownWithTheQrbBeforeTheConfirmation) {
   LoggingSession session;
   typedUpToConfirmation(session, "JN53GM");
-  EXPECT_TRUE(screenIs(session.console, framed(R"(
-              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
-                             C O N T E S T VHF
-                   ╔══════════════════════════════════════╗
-                   ║             INPUT   QSO              ║
-                   ╚══════════════════════════════════════╝
-                     QSO  Nr.      :  1
-
+  EXPECT_TRUE(screenIs(session.console, firstContactScreen(R"(
                    Call  ( M = MENU )    ? I2XYZ
                    Ora (xxxx) (C = CALL) ? 1330
                    Azimut         271°     Qrb   161 Km
                    Rst Send     ? 590001
                    Rst Rec      ? 590000
                    WW Loc.      ? JN53GM                Ok  [ S/N ]  ?
- ╔════════════════════════════════════╦═════════════════════════════════════╗
- ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
- ║   Qrb medio  : 0                   ║                                     ║
- ║   Qrb max    : 0                   ║                                     ║
- ║   Qrb ultimo : 0                   ║                                     ║
- ║   Qso numero : 0                   ║                                     ║
- ║   Qso doppi  : 0                   ║                                     ║
- ╚════════════════════════════════════╩═════════════════════════════════════╝
 )")));
   EXPECT_EQ(session.console.colourAt(12, 36), std::make_pair(15, 0));
   // Nothing is stored before "S".

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "logging/first_contact_screen.hpp"
 #include "logging/logging_session.hpp"
 #include "support/screen_picture.hpp"
 
@@ -15,7 +16,8 @@ void startContact(LoggingSession& session) {
   session.console.line("I2XYZ");
 }
 
-// The index frame with the first contact's entry rows above the statistics.
+// The colours of the first contact's entry screen, by the letters its colour
+// picture uses.
 const ColourLegend entryColours = {
     {'g', {2, 0}}, {'r', {4, 0}},  {'w', {15, 0}}, {'y', {30, 0}},
     {'k', {0, 7}}, {'c', {12, 7}}, {'t', {12, 0}},
@@ -31,28 +33,13 @@ TEST(QsoEntryPicture, EightRefusedReportsLeaveTheFrameWhereItWas) {
     session.console.line(refused);
   session.run({Screen::setUpContest});
   EXPECT_EQ(session.console.beeps, 8);
-  EXPECT_TRUE(screenIs(session.console, framed(R"(
-              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
-                             C O N T E S T VHF
-                   ╔══════════════════════════════════════╗
-                   ║             INPUT   QSO              ║
-                   ╚══════════════════════════════════════╝
-                     QSO  Nr.      :  1
-
+  EXPECT_TRUE(screenIs(session.console, firstContactScreen(R"(
                    Call  ( M = MENU )    ? I2XYZ
                    Ora (xxxx) (C = CALL) ? 0930
 
                    Rst Send     ? Ricominciare da capo
 
 
- ╔════════════════════════════════════╦═════════════════════════════════════╗
- ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
- ║   Qrb medio  : 0                   ║                                     ║
- ║   Qrb max    : 0                   ║                                     ║
- ║   Qrb ultimo : 0                   ║                                     ║
- ║   Qso numero : 0                   ║                                     ║
- ║   Qso doppi  : 0                   ║                                     ║
- ╚════════════════════════════════════╩═════════════════════════════════════╝
 )")));
   EXPECT_TRUE(coloursAre(session.console, R"(
 gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
@@ -95,28 +82,13 @@ TEST(QsoEntryPicture, AnswersTypedOverProposalsShowWhatWasTyped) {
   // The accepted time keeps the light red it was typed in.
   for (int column = 45; column <= 48; ++column)
     EXPECT_EQ(session.console.colourAt(11, column), std::make_pair(12, 0)) << column;
-  EXPECT_TRUE(screenIs(session.console, framed(R"(
-              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
-                             C O N T E S T VHF
-                   ╔══════════════════════════════════════╗
-                   ║             INPUT   QSO              ║
-                   ╚══════════════════════════════════════╝
-                     QSO  Nr.      :  1
-
+  EXPECT_TRUE(screenIs(session.console, firstContactScreen(R"(
                    Call  ( M = MENU )    ? I2XYZ
                    Ora (xxxx) (C = CALL) ? 0930
 
                    Rst Send     ? 590007
                    Rst Rec      ? 57
 
- ╔════════════════════════════════════╦═════════════════════════════════════╗
- ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
- ║   Qrb medio  : 0                   ║                                     ║
- ║   Qrb max    : 0                   ║                                     ║
- ║   Qrb ultimo : 0                   ║                                     ║
- ║   Qso numero : 0                   ║                                     ║
- ║   Qso doppi  : 0                   ║                                     ║
- ╚════════════════════════════════════╩═════════════════════════════════════╝
 )")));
 }
 
@@ -132,28 +104,13 @@ TEST(QsoEntryPicture, TypedOverAnswersAtTheConfirmation) {
   session.console.line("JN53GM");
   session.run({Screen::setUpContest});
   EXPECT_EQ(session.console.beeps, 1);
-  EXPECT_TRUE(screenIs(session.console, framed(R"(
-              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
-                             C O N T E S T VHF
-                   ╔══════════════════════════════════════╗
-                   ║             INPUT   QSO              ║
-                   ╚══════════════════════════════════════╝
-                     QSO  Nr.      :  1
-
+  EXPECT_TRUE(screenIs(session.console, firstContactScreen(R"(
                    Call  ( M = MENU )    ? I2XYZ
                    Ora (xxxx) (C = CALL) ? 0930
                    Azimut         271°     Qrb   161 Km
                    Rst Send     ? 590001
                    Rst Rec      ? 570003
                    WW Loc.      ? JN53GM                Ok  [ S/N ]  ?
- ╔════════════════════════════════════╦═════════════════════════════════════╗
- ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
- ║   Qrb medio  : 0                   ║                                     ║
- ║   Qrb max    : 0                   ║                                     ║
- ║   Qrb ultimo : 0                   ║                                     ║
- ║   Qso numero : 0                   ║                                     ║
- ║   Qso doppi  : 0                   ║                                     ║
- ╚════════════════════════════════════╩═════════════════════════════════════╝
 )")));
 }
 
@@ -176,28 +133,13 @@ TEST(QsoEntryPicture, RefusedLongAnswersLeaveNoTailAtTheEndOfTheirRow) {
   session.console.line("JN53GM");
   session.run({Screen::setUpContest});
   EXPECT_EQ(session.console.beeps, 5);
-  EXPECT_TRUE(screenIs(session.console, framed(R"(
-              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
-                             C O N T E S T VHF
-                   ╔══════════════════════════════════════╗
-                   ║             INPUT   QSO              ║
-                   ╚══════════════════════════════════════╝
-                     QSO  Nr.      :  1
-
+  EXPECT_TRUE(screenIs(session.console, firstContactScreen(R"(
                    Call  ( M = MENU )    ? I2XYZ
                    Ora (xxxx) (C = CALL) ? 0930
                    Azimut         271°     Qrb   161 Km
                    Rst Send     ? 590001
                    Rst Rec      ? 590000
                    WW Loc.      ? JN53GM                Ok  [ S/N ]  ?
- ╔════════════════════════════════════╦═════════════════════════════════════╗
- ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
- ║   Qrb medio  : 0                   ║                                     ║
- ║   Qrb max    : 0                   ║                                     ║
- ║   Qrb ultimo : 0                   ║                                     ║
- ║   Qso numero : 0                   ║                                     ║
- ║   Qso doppi  : 0                   ║                                     ║
- ╚════════════════════════════════════╩═════════════════════════════════════╝
 )")));
 }
 
@@ -233,28 +175,13 @@ TEST(QsoEntryPicture, ThreeHundredTypedCharactersStayInTheCallsRow) {
   session.console.type(typed);
   session.run({Screen::setUpContest});
   EXPECT_EQ(session.console.beeps, 45);
-  EXPECT_TRUE(screenIs(session.console, framed(R"(
-              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
-                             C O N T E S T VHF
-                   ╔══════════════════════════════════════╗
-                   ║             INPUT   QSO              ║
-                   ╚══════════════════════════════════════╝
-                     QSO  Nr.      :  1
-
+  EXPECT_TRUE(screenIs(session.console, firstContactScreen(R"(
                    Call  ( M = MENU )    ? MNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTU
 
 
 
 
 
- ╔════════════════════════════════════╦═════════════════════════════════════╗
- ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
- ║   Qrb medio  : 0                   ║                                     ║
- ║   Qrb max    : 0                   ║                                     ║
- ║   Qrb ultimo : 0                   ║                                     ║
- ║   Qso numero : 0                   ║                                     ║
- ║   Qso doppi  : 0                   ║                                     ║
- ╚════════════════════════════════════╩═════════════════════════════════════╝
 )")));
 }
 
@@ -408,27 +335,12 @@ TEST(QsoEntryPicture, LongAcceptedCallAndLocatorShowAsStoredAtTheConfirmation) {
     EXPECT_EQ(session.console.colourAt(10, column), std::make_pair(15, 0)) << column;
   for (int column = 36; column <= 41; ++column)
     EXPECT_EQ(session.console.colourAt(15, column), std::make_pair(15, 0)) << column;
-  EXPECT_TRUE(screenIs(session.console, framed(R"(
-              VHF    TRAFILOG  -  I1ABC    -   JN63GM   -
-                             C O N T E S T VHF
-                   ╔══════════════════════════════════════╗
-                   ║             INPUT   QSO              ║
-                   ╚══════════════════════════════════════╝
-                     QSO  Nr.      :  1
-
+  EXPECT_TRUE(screenIs(session.console, firstContactScreen(R"(
                    Call  ( M = MENU )    ? I2ABCDEFGH
                    Ora (xxxx) (C = CALL) ? 0930
                    Azimut         271°     Qrb   161 Km
                    Rst Send     ? 590001
                    Rst Rec      ? 590000
                    WW Loc.      ? JN53GM                Ok  [ S/N ]  ?
- ╔════════════════════════════════════╦═════════════════════════════════════╗
- ║   Qrb totale : 0                   ║  DATI QSO:  ULTIMO:     MAX: 0 Km   ║
- ║   Qrb medio  : 0                   ║                                     ║
- ║   Qrb max    : 0                   ║                                     ║
- ║   Qrb ultimo : 0                   ║                                     ║
- ║   Qso numero : 0                   ║                                     ║
- ║   Qso doppi  : 0                   ║                                     ║
- ╚════════════════════════════════════╩═════════════════════════════════════╝
 )")));
 }

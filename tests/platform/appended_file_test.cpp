@@ -25,6 +25,8 @@ TEST(AppendedFile, LinesGoToTheEndOfANewOrOldFileAndAreSynced) {
   }
   EXPECT_EQ(fileBytes(path), "001;0930;I4XYZ;432200000;USB\r\n002;0931;IK2AAA;432100000;CW\r\n");
   EXPECT_EQ(calls.count("fdatasync", "U05'06'8.FRQ"), 2);
+  // The new name's entry once, when the first line made the file.
+  EXPECT_EQ(calls.count("fsync", directory.path().filename().string()), 1);
 }
 
 TEST(AppendedFile, APlantedLinkIsNotWrittenThrough) {
