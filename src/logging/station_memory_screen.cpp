@@ -53,9 +53,7 @@ void blankStationRow(Ui& ui) {
 void showCallsHolding(Ui& ui, std::string_view typed) {
   const StationMemory* memory = readyMemory(ui.state);
   if (memory == nullptr) return;
-  std::string text = upperAscii(typed);
-  showStationRow(ui,
-                 text.size() < 3 ? std::string() : callsHoldingText(memory->callsHolding(text)));
+  showStationRow(ui, callsHoldingText(memory->callsHolding(typed)));
 }
 
 void showStationFacts(Ui& ui) {

@@ -5,6 +5,7 @@
 #include "locator/locator.hpp"
 #include "memory/station_call.hpp"
 #include "platform/directory_scan.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 
@@ -51,19 +52,10 @@ void lineValues(std::string_view line, std::vector<std::string_view>& values) {
   values.push_back(valueOf(line.substr(start)));
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 // A Loc1 of six characters that passes the locator check, or of four that
 // make a big square; upper-cased. Empty for anything else.
 std::string archivedLocator(std::string_view text) {
-  std::string locator = upperAscii(text);
+  std::string locator = upperCased(text);
   if (locator.size() == 6 && checkLocator(locator) == LocatorCheck::valid) return locator;
   // A big square passes as the first sub-square inside it.
   if (locator.size() == 4 && checkLocator(locator + "AA") == LocatorCheck::valid) return locator;
@@ -119,10 +111,11 @@ bool CallHistoryReader::takeHeader(std::string_view line) {
   if (names.front() != orderMarker) return false;
   bool hasCall = false;
   for (std::size_t column = 1; column < names.size(); ++column) {
-    if (sameName(names[column], "Call") && !hasCall) {
+    const std::string name = upperCased(names[column]);
+    if (name == "CALL" && !hasCall) {
       callColumn_ = column - 1;
       hasCall = true;
-    } else if (sameName(names[column], "Loc1") && !hasLocatorColumn_) {
+    } else if (name == "LOC1" && !hasLocatorColumn_) {
       locatorColumn_ = column - 1;
       hasLocatorColumn_ = true;
     }

@@ -12,6 +12,11 @@ std::size_t CallTable::sizeFor(std::size_t count) {
   return size;
 }
 
+void CallTable::emptyFor(std::size_t count) {
+  slots_.assign(sizeFor(count), none);
+  mask_ = slots_.size() - 1;
+}
+
 void CallTable::place(std::string_view call, std::uint32_t number) {
   std::size_t at = hashOf(call) & mask_;
   while (slots_[at] != none) at = (at + 1) & mask_;

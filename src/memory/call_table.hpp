@@ -32,16 +32,13 @@ class CallTable {
 
   // Room for `count` calls before the table first grows; while it is empty.
   void reserve(std::size_t count) {
-    if (count_ != 0) return;
-    slots_.assign(sizeFor(count), none);
-    mask_ = slots_.size() - 1;
+    if (count_ == 0) emptyFor(count);
   }
 
   template <typename CallAt>
   void rebuild(std::uint32_t count, const CallAt& callAt) {
     count_ = 0;
-    slots_.assign(sizeFor(count), none);
-    mask_ = slots_.size() - 1;
+    emptyFor(count);
     for (std::uint32_t number = 0; number < count; ++number) add(callAt(number), number, callAt);
   }
 
@@ -50,13 +47,14 @@ class CallTable {
  private:
   static std::size_t hashOf(std::string_view call);
   static std::size_t sizeFor(std::size_t count);
+  // Empty slots enough for `count` calls; the count is the caller's to keep.
+  void emptyFor(std::size_t count);
   void place(std::string_view call, std::uint32_t number);
 
   template <typename CallAt>
   void grow(const CallAt& callAt) {
     std::vector<std::uint32_t> old = std::move(slots_);
-    slots_.assign(sizeFor(count_ + 1), none);
-    mask_ = slots_.size() - 1;
+    emptyFor(count_ + 1);
     for (std::uint32_t number : old) {
       if (number != none) place(callAt(number), number);
     }

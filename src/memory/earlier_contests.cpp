@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "memory/edi_contacts.hpp"
-#include "memory/station_call.hpp"
 #include "memory/stored_logs.hpp"
+#include "records/number_text.hpp"
 #include "records/qso_record.hpp"
 
 namespace {
@@ -30,7 +30,7 @@ struct Sources {
 };
 
 bool isEdiName(std::string_view name) {
-  return name.size() > 4 && upperAscii(name.substr(name.size() - 4)) == ".EDI";
+  return name.size() > 4 && upperCased(name.substr(name.size() - 4)) == ".EDI";
 }
 
 class SourceScan {
@@ -40,7 +40,7 @@ class SourceScan {
   void scan(const std::filesystem::path& directory) {
     std::vector<std::string> names = directoryNames(directory);
     std::unordered_map<std::string, std::string> byUpperName;
-    for (const std::string& name : names) byUpperName.emplace(upperAscii(name), name);
+    for (const std::string& name : names) byUpperName.emplace(upperCased(name), name);
     for (const std::string& name : names) {
       if (std::optional<ContestKey> key = contestKeyOfBaseName(name)) {
         takeLog(directory, name, *key, byUpperName);
@@ -60,17 +60,15 @@ class SourceScan {
                const std::unordered_map<std::string, std::string>& byUpperName) {
     std::optional<DirectoryFile> log = readableFile(directory, name);
     if (!log || contest_.isOwnLog(log->facts) || seenBefore(log->facts)) return;
-    std::optional<std::string> totals;
+    std::optional<ContestDate> totalsStart;
     auto totalsName = byUpperName.find(contestTotalsName(name));
     if (totalsName != byUpperName.end()) {
-      if (std::optional<DirectoryFile> file = readableFile(directory, totalsName->second)) {
-        totals = frontBytes(file->path, 4096);
+      if (std::optional<std::string> totals = totalsFileBytes(directory, totalsName->second)) {
+        totalsStart = totalsDate(key, *totals);
       }
     }
-    std::optional<ContestDate> totalsStart;
-    if (totals) totalsStart = totalsDate(key, *totals);
     if (contest_.holdsThisDate(key, totalsStart)) return;
-    ContestDate date = storedLogDate(key, totals, log->facts.modifiedNanoseconds);
+    ContestDate date = storedLogDate(key, totalsStart, log->facts.modifiedNanoseconds);
     if (date == contest_.startDate) return;
     sources_.logs.push_back({date, log->path});
   }

@@ -4,6 +4,7 @@
 
 #include "locator/locator.hpp"
 #include "memory/station_call.hpp"
+#include "records/number_text.hpp"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::optional<ContestDate> qsoDate(std::string_view text, int startYear) {
 }
 
 std::string checkedLocator(std::string_view text) {
-  std::string locator = upperAscii(text);
+  std::string locator = upperCased(text);
   return locator.size() == 6 && checkLocator(locator) == LocatorCheck::valid ? locator
                                                                              : std::string();
 }

@@ -58,13 +58,10 @@ void OtherBandLogs::reread(Watched& log, const DirectoryFile& file) {
   log.stations = bytes ? loggedStations(*bytes) : std::vector<LoggedStation>();
   // A log of an earlier year under the same name, ended with its totals.
   std::optional<ContestKey> key = contestKeyOfBaseName(log.name);
-  std::optional<std::string> totals;
-  if (std::optional<DirectoryFile> totalsFile =
-          readableFile(log.directory, contestTotalsName(log.name))) {
-    totals = frontBytes(totalsFile->path, 4096);
-  }
-  if (key && totals && !contest_.holdsThisDate(*key, totalsDate(*key, *totals)))
+  std::optional<std::string> totals = totalsFileBytes(log.directory, contestTotalsName(log.name));
+  if (key && totals && !contest_.holdsThisDate(*key, totalsDate(*key, *totals))) {
     log.stations.clear();
+  }
   // Facts taken before the read: a write during it moves them again, so
   // the next refresh reads it once more. A change time this close to now
   // may not move at the next write of the same clock tick: read it again.

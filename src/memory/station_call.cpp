@@ -1,5 +1,7 @@
 #include "memory/station_call.hpp"
 
+#include "records/number_text.hpp"
+
 namespace {
 
 bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
@@ -17,19 +19,11 @@ bool holdsLetterAndDigit(std::string_view part) {
 
 }  // namespace
 
-std::string upperAscii(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
-
 std::optional<std::string> stationCall(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   if (text.empty() || text.size() > stationCallLength) return std::nullopt;
-  std::string call = upperAscii(text);
+  std::string call = upperCased(text);
   for (char c : call) {
     if (!isLetter(c) && !isDigit(c) && c != '/') return std::nullopt;
   }

@@ -12,9 +12,6 @@ inline constexpr std::size_t stationCallLength = 10;
 // no call can be (a record with damaged bytes, a hand-edited line).
 std::optional<std::string> stationCall(std::string_view text);
 
-// The text with its ASCII letters upper-cased.
-std::string upperAscii(std::string_view text);
-
 // The station behind a portable call: the longest "/"-separated part that
 // holds a letter and a digit (DL/IK2XYZ/P gives IK2XYZ; the first such part
 // of the greatest length). The call itself when it has no "/" or no part

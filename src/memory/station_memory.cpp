@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/number_text.hpp"
+
 namespace {
 
 constexpr std::string_view callAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/";
@@ -120,7 +122,7 @@ void StationMemory::addNeighbours(std::string_view call, std::vector<std::uint32
 
 std::vector<std::string> StationMemory::similarCalls(std::string_view typed,
                                                      std::size_t most) const {
-  const std::string call = upperAscii(typed);
+  const std::string call = upperCased(typed);
   std::vector<std::uint32_t> found;
   if (call.empty() || call.size() > stationCallLength) return {};
   addNeighbours(call, found);
@@ -142,7 +144,7 @@ std::vector<std::string> StationMemory::similarCalls(std::string_view typed,
 
 std::vector<std::string> StationMemory::callsHolding(std::string_view typed,
                                                      std::size_t most) const {
-  const std::string text = upperAscii(typed);
+  const std::string text = upperCased(typed);
   if (text.size() < 3 || trigramStarts_.empty()) return {};
   // The rarest three characters of the text give the fewest stations to try.
   std::uint32_t first = 0;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "locator/locator.hpp"
+#include "memory/drive_directories.hpp"
 #include "memory/station_call.hpp"
 #include "records/contest_totals_file.hpp"
 #include "records/qso_record.hpp"
@@ -57,11 +58,18 @@ std::optional<ContestDate> totalsDate(const ContestKey& key, std::string_view to
   return ContestDate{*year, *month, *day, true};
 }
 
-ContestDate storedLogDate(const ContestKey& key, std::optional<std::string_view> totalsBytes,
+ContestDate storedLogDate(const ContestKey& key, const std::optional<ContestDate>& totalsStart,
                           long long modifiedNanoseconds) {
-  if (totalsBytes) {
-    if (std::optional<ContestDate> date = totalsDate(key, *totalsBytes)) return *date;
-  }
+  if (totalsStart) return *totalsStart;
   return dateFromDecade(digitsValue(key.month).value_or(0), digitsValue(key.day).value_or(0),
                         key.year.back() - '0', modifiedNanoseconds);
+}
+
+std::optional<std::string> totalsFileBytes(const std::filesystem::path& directory,
+                                           std::string_view name) {
+  // A whole totals file is nine short lines.
+  constexpr std::size_t frontWanted = 4096;
+  std::optional<DirectoryFile> file = readableFile(directory, name);
+  if (!file) return std::nullopt;
+  return frontBytes(file->path, frontWanted);
 }

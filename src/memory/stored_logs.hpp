@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,12 +22,18 @@ struct LoggedStation {
 // left out.
 std::vector<LoggedStation> loggedStations(std::string_view bytes);
 
-// The start date of the contest a log of this name holds: its totals
-// file's when that is whole and names the same day, month and year digit;
-// otherwise the name's day and month in the year the decade rule gives for
-// the log's modification time.
-ContestDate storedLogDate(const ContestKey& key, std::optional<std::string_view> totalsBytes,
+// The date a whole totals file gives for a log of this name: its start
+// date when it names the same day, month and year digit.
+std::optional<ContestDate> totalsDate(const ContestKey& key, std::string_view totalsBytes);
+
+// The start date of the contest a log of this name holds: the date of its
+// totals file (totalsDate) when that gives one; otherwise the name's day
+// and month in the year the decade rule gives for the log's modification
+// time.
+ContestDate storedLogDate(const ContestKey& key, const std::optional<ContestDate>& totalsStart,
                           long long modifiedNanoseconds);
 
-// The date a whole totals file gives for this name, if it gives one.
-std::optional<ContestDate> totalsDate(const ContestKey& key, std::string_view totalsBytes);
+// The front of the totals file of that name in the directory, when it is a
+// regular file that can be read.
+std::optional<std::string> totalsFileBytes(const std::filesystem::path& directory,
+                                           std::string_view name);

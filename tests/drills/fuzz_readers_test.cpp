@@ -239,7 +239,7 @@ TEST(FuzzReaders, TheStationMemoryTakesOnlyWholeCallsFromAnyBytes) {
     const std::string typed = randomBytes(random, 12, callSpecials);
     ASSERT_LE(memory.similarCalls(typed).size(), 3u);
     for (const std::string& call : memory.callsHolding(typed)) {
-      ASSERT_NE(call.find(upperAscii(typed)), std::string::npos) << call;
+      ASSERT_NE(call.find(upperCased(typed)), std::string::npos) << call;
     }
   }
   budget.report(::testing::UnitTest::GetInstance()->current_test_info()->name());

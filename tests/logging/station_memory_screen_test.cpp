@@ -26,17 +26,24 @@ void writeEarlierContest(const LoggingSession& session) {
       << encodeContestTotals({"2008", "06", "12", "I1ABC ", "JN63GM", " 200", " 2", "X", " 100"});
 }
 
-// The set-up, then the wait (with a limit) for the memory's build; the
-// keys typed afterwards reach the index.
+// Waits, with a limit, for the memory's build to be done.
+bool memoryBuilt(const LoggingSession& session) {
+  auto built = [&session] {
+    return session.state.stationRecall && session.state.stationRecall->build.ready();
+  };
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!built() && std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return built();
+}
+
+// The set-up, then the wait for the memory's build; the keys typed
+// afterwards reach the index.
 Next setUpAndAwaitMemory(LoggingSession& session) {
   session.typeSetUp();
   Next next = session.run({Screen::setUpContest});
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while ((!session.state.stationRecall || !session.state.stationRecall->build.ready()) &&
-         std::chrono::steady_clock::now() < limit) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  EXPECT_TRUE(session.state.stationRecall && session.state.stationRecall->build.ready());
+  EXPECT_TRUE(memoryBuilt(session));
   return next;
 }
 
@@ -363,10 +370,7 @@ TEST(StationMemoryScreen, TheCallHistoryNoticeStandsOnTheIndexUntilAKey) {
   // A restore builds the memory again and says nothing more.
   session.console.type("3 ");
   session.run(indexAt(IndexStage::stats));
-  ASSERT_TRUE(session.state.stationRecall);
-  for (int wait = 0; wait < 4000 && !session.state.stationRecall->build.ready(); ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  ASSERT_TRUE(memoryBuilt(session));
   const int beeps = session.console.beeps;
   session.run(indexAt(IndexStage::stats));
   EXPECT_EQ(session.console.row(15, 3, 77), std::string(75, ' '));
