@@ -7,16 +7,11 @@
 #include "export/claimed_points.hpp"
 #include "locator/handbook_distance.hpp"
 #include "locator/locator.hpp"
+#include "records/blanks.hpp"
 
 namespace {
 
 const std::string lineEnd = "\r\n";
-
-std::string trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
 
 std::string otherOperators(const LogSummary& summary) {
   return summary.otherOperators == "###" ? "" : summary.otherOperators;
@@ -70,8 +65,8 @@ std::vector<std::pair<const char*, std::string>> headerLines(const ExportHeader&
       {"RCall", header.ownCall},
       {"RAdr1", summary.opStreet},
       {"RAdr2", summary.opProvince},
-      {"RPoCo", trimmed(city.substr(0, 6))},
-      {"RCity", trimmed(city.size() > 6 ? city.substr(6) : "")},
+      {"RPoCo", std::string(withoutBlanksAround(city.substr(0, 6)))},
+      {"RCity", std::string(withoutBlanksAround(city.size() > 6 ? city.substr(6) : ""))},
       {"RCoun", ""},
       {"RPhon", ""},
       {"RHBBS", ""},

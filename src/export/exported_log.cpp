@@ -4,15 +4,11 @@
 #include <set>
 
 #include "export/ascii_text.hpp"
+#include "records/blanks.hpp"
 #include "records/midnight_passing.hpp"
 #include "records/number_text.hpp"
 
 namespace {
-
-std::string withoutTrailingBlanks(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 // Readability and strength, with the tone digit when it is not 0.
 std::string rstOf(const std::string& report) {
@@ -30,13 +26,17 @@ std::string fourDigits(long value) {
 std::string ExportedContact::time() const {
   return fourDigits(roundHalfEven(numberValue(qso.time)));
 }
-std::string ExportedContact::storedCall() const { return withoutTrailingBlanks(qso.call); }
+std::string ExportedContact::storedCall() const {
+  return std::string(withoutTrailingBlanks(qso.call));
+}
 std::string ExportedContact::call() const { return callFolded(storedCall()); }
 std::string ExportedContact::rstSent() const { return rstOf(qso.rstSent); }
 std::string ExportedContact::serialSent() const { return qso.rstSent.substr(3, 3); }
 std::string ExportedContact::rstReceived() const { return rstOf(qso.rstReceived); }
 std::string ExportedContact::serialReceived() const { return qso.rstReceived.substr(3, 3); }
-std::string ExportedContact::locator() const { return withoutTrailingBlanks(qso.locator); }
+std::string ExportedContact::locator() const {
+  return std::string(withoutTrailingBlanks(qso.locator));
+}
 long ExportedContact::qrb() const { return roundHalfEven(numberValue(qso.qrb)); }
 
 ExportedLog exportedLog(const std::vector<QsoRecord>& records, CalendarDate startDate) {

@@ -4,6 +4,7 @@
 #include "export/export_error.hpp"
 #include "export/stored_contest.hpp"
 #include "locator/locator.hpp"
+#include "records/blanks.hpp"
 
 namespace {
 
@@ -16,12 +17,6 @@ bool allDigits(std::string_view text) {
   });
 }
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  return text;
-}
-
 bool validTime(std::string_view time) {
   if (!allDigits(time) || time.size() != 4) return false;
   return std::stoi(std::string(time.substr(0, 2))) < 24 &&
@@ -30,12 +25,12 @@ bool validTime(std::string_view time) {
 
 // The first faulty field of a record, or nothing.
 const char* faultyField(const QsoRecord& record) {
-  if (!validTime(trimmed(record.time))) return "ora";
-  if (trimmed(record.call).empty()) return "nominativo";
+  if (!validTime(withoutBlanksAround(record.time))) return "ora";
+  if (withoutBlanksAround(record.call).empty()) return "nominativo";
   if (!allDigits(record.rstSent)) return "rapporto inviato";
   if (!allDigits(record.rstReceived)) return "rapporto ricevuto";
   if (checkLocator(record.locator) != LocatorCheck::valid) return "locatore";
-  if (!allDigits(trimmed(record.qrb))) return "QRB";
+  if (!allDigits(withoutBlanksAround(record.qrb))) return "QRB";
   return nullptr;
 }
 

@@ -4,12 +4,9 @@
 #include <charconv>
 #include <optional>
 
-namespace {
+#include "records/blanks.hpp"
 
-std::string withoutTrailingBlanks(std::string_view text) {
-  std::size_t end = text.find_last_not_of(' ');
-  return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
-}
+namespace {
 
 bool allDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -76,7 +73,7 @@ std::string frequencyFileName(std::string_view logName) { return std::string(log
 std::string formatFrequencyLine(const FrequencyLine& line) {
   std::string number = std::to_string(line.number);
   number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
-  return number + ";" + line.time + ";" + withoutTrailingBlanks(line.call) + ";" +
+  return number + ";" + line.time + ";" + std::string(withoutTrailingBlanks(line.call)) + ";" +
          std::to_string(line.hertz) + ";" + line.mode + "\r\n";
 }
 

@@ -1,15 +1,7 @@
 #include "shell/line_entry.hpp"
 
+#include "records/blanks.hpp"
 #include "records/number_text.hpp"
-
-namespace {
-
-std::string_view trimmedRight(std::string_view text) {
-  std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-}  // namespace
 
 std::optional<std::string> parseLineEntry(std::string_view line) {
   std::size_t start = line.find_first_not_of(" \t");
@@ -24,7 +16,7 @@ std::optional<std::string> parseLineEntry(std::string_view line) {
   }
   std::size_t comma = rest.find(',');
   if (comma != std::string_view::npos) return std::nullopt;
-  return std::string(trimmedRight(rest));
+  return std::string(withoutTrailingBlanks(rest));
 }
 
 std::optional<float> parseNumberEntry(std::string_view line) {
