@@ -381,6 +381,11 @@ TEST(CrashStates, NoPowerCutLosesAConfirmedContactOrCountsAHalfOne) {
   ASSERT_GE(expected.records[correctedContact - 1].size(), 2u) << "the correction was stored";
   for (const std::string& name : companions)
     ASSERT_TRUE(expected.companions.count(name)) << name << " was never written";
+  // Else no state could show a record lost on the mirror. Each sync shows
+  // the write before it had returned, so the last record is not counted.
+  ASSERT_GE(expected.mirrorSyncedBefore(operations.size()),
+            static_cast<long>(expected.records.size()) - 1)
+      << "the mirror's log was not seen synced with the records";
 
   std::set<std::string> storedCalls;
   for (const auto& versions : expected.records)
