@@ -14,13 +14,14 @@ namespace {
 // An EDI file of a club's contest is larger than any one station logs.
 constexpr std::size_t largestEdiFile = 8 * 1024 * 1024;
 
+// Each source with the start date of its contest.
 struct EarlierLog {
   ContestDate date;
   std::filesystem::path path;
 };
 
 struct EarlierEdi {
-  ContestDate start;
+  ContestDate date;
   EdiContacts contacts;
 };
 
@@ -104,7 +105,7 @@ void addLog(StationMemoryBuilder& builder, const EarlierLog& log) {
 
 void addEdi(StationMemoryBuilder& builder, const EarlierEdi& edi) {
   for (const EdiContact& contact : edi.contacts.contacts) {
-    builder.addContact(contact.call, contact.locator, edi.start.ordinal(), contact.date);
+    builder.addContact(contact.call, contact.locator, edi.date.ordinal(), contact.date);
   }
 }
 
@@ -121,15 +122,13 @@ StationMemory buildEarlierContests(const ThisContest& contest,
   std::set<int> logDates;
   for (const EarlierLog& log : sources.logs) logDates.insert(log.date.ordinal());
   std::erase_if(sources.edis, [&](const EarlierEdi& edi) {
-    return logDates.count(edi.start.ordinal()) > 0 || edi.start == contest.startDate;
+    return logDates.count(edi.date.ordinal()) > 0 || edi.date == contest.startDate;
   });
   // One contest after another, oldest first, so each call counts a contest
   // once and the latest locator is kept.
   auto byStart = [](const auto& a, const auto& b) { return a.date.ordinal() < b.date.ordinal(); };
   std::stable_sort(sources.logs.begin(), sources.logs.end(), byStart);
-  std::stable_sort(sources.edis.begin(), sources.edis.end(), [](const auto& a, const auto& b) {
-    return a.start.ordinal() < b.start.ordinal();
-  });
+  std::stable_sort(sources.edis.begin(), sources.edis.end(), byStart);
   StationMemoryBuilder builder;
   // The call-history file's calls and one log's more, before the first growth.
   builder.reserve(history.stations.size() + storedLogCapacity);
@@ -139,7 +138,7 @@ StationMemory buildEarlierContests(const ThisContest& contest,
   auto edi = sources.edis.begin();
   for (const EarlierLog& log : sources.logs) {
     if (stop.stop_requested()) break;
-    for (; edi != sources.edis.end() && edi->start.ordinal() < log.date.ordinal(); ++edi) {
+    for (; edi != sources.edis.end() && edi->date.ordinal() < log.date.ordinal(); ++edi) {
       addEdi(builder, *edi);
     }
     addLog(builder, log);
