@@ -1,5 +1,6 @@
 #include "memory/station_call.hpp"
 
+#include "records/blanks.hpp"
 #include "records/number_text.hpp"
 
 namespace {
@@ -20,8 +21,7 @@ bool holdsLetterAndDigit(std::string_view part) {
 }  // namespace
 
 std::optional<std::string> stationCall(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = withoutBlanksAround(text);
   if (text.empty() || text.size() > stationCallLength) return std::nullopt;
   std::string call = upperCased(text);
   for (char c : call) {
