@@ -64,7 +64,7 @@ long wholeCount(const std::vector<QsoRecord>& records) {
 std::vector<QsoRecord> mirrorRecords(const MirrorLog& mirror) {
   std::string bytes;
   std::vector<QsoRecord> records;
-  if (readAllBytes(mirror.path(), bytes) != 0) return records;
+  if (readAllBytes(mirror.logPath(), bytes) != 0) return records;
   for (std::size_t at = 0; at + qsoRecordLength <= bytes.size() &&
                            records.size() < static_cast<std::size_t>(workedCallsCapacity);
        at += qsoRecordLength)

@@ -36,7 +36,7 @@ class MirrorLog {
   // Waits until every record handed is synced there or a try failed, at
   // most `patience`; whether every record is synced there.
   bool finish();
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& logPath() const { return path_; }
 
  private:
   struct Shared;
