@@ -66,7 +66,7 @@ void copyToMirror(Ui& ui) {
     ui.printText("Copia di sicurezza non riuscita");
     return;
   }
-  const std::filesystem::path directory = state.mirror->path().parent_path();
+  const std::filesystem::path directory = state.mirror->logPath().parent_path();
   const std::string& log = state.contest.contestFileName;
   for (const std::string& name : {backupName(log), contestTotalsName(log)}) {
     if (!fileExists(name)) continue;
